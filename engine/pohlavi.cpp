@@ -1,0 +1,82 @@
+// Sex, occupation group and life type.
+#include "engine/pohlavi.h"
+
+namespace zorvilka {
+
+namespace {
+
+constexpr bool obsahuje(const std::array<std::int32_t, 7>& kody, std::int32_t kod) {
+  for (auto k : kody)
+    if (k == kod) return true;
+  return false;
+}
+
+// Tables A to C folded into one cell per month and code, so that a reading is three lookups.
+struct Osud {
+  std::int32_t pohlavi = 0;
+  std::int32_t skupina = 0;
+  std::int32_t typ = 0;
+};
+using TabulkaOsudu = std::array<std::array<Osud, kPocetKodu>, 12>;
+
+constexpr TabulkaOsudu slozOsudy() {
+  TabulkaOsudu t{};
+  for (int m = 0; m < 12; ++m) {
+    for (std::int32_t kod = kPrvniKod; kod <= kPosledniKod; ++kod) {
+      Osud& o = t[m][kod - kPrvniKod];
+      if (obsahuje(kTabulkaA[m].muz.kody, kod)) o = {MUZ, kTabulkaA[m].muz.skupina, 0};
+      if (obsahuje(kTabulkaA[m].zena.kody, kod)) o = {ZENA, kTabulkaA[m].zena.skupina, 0};
+      const TabulkaTypu& typy = o.pohlavi == MUZ ? kTabulkaB : kTabulkaC;
+      for (int typ = 1; typ <= 7; ++typ)
+        if (typy[m][typ - 1] == kod) o.typ = typ;
+    }
+  }
+  return t;
+}
+constexpr TabulkaOsudu kOsudy = slozOsudy();
+
+// The halves of each month are disjoint and make 13..26, and each sex's life-type row holds
+// exactly that sex's seven codes: so every month and code give one sex, group and type.
+constexpr bool osudyUplne() {
+  for (int m = 0; m < 12; ++m) {
+    int muzu = 0;
+    for (const Osud& o : kOsudy[m]) {
+      if (o.pohlavi == 0 || o.typ == 0 || o.skupina < 1 || o.skupina > 4) return false;
+      muzu += o.pohlavi == MUZ;
+    }
+    if (muzu != 7) return false;
+    for (auto k : kTabulkaA[m].muz.kody)
+      if (obsahuje(kTabulkaA[m].zena.kody, k) || !obsahuje(kTabulkaB[m], k)) return false;
+    for (auto k : kTabulkaA[m].zena.kody)
+      if (!obsahuje(kTabulkaC[m], k)) return false;
+  }
+  return true;
+}
+static_assert(osudyUplne(), "tables A, B and C must split every month into two halves of seven");
+
+}  // namespace
+
+void urcipohlavi(std::int32_t mesic) {
+  if (vRozsahu(mesic, 1, 12) && vRozsahu(stav.kod, kPrvniKod, kPosledniKod)) {
+    const Osud& o = kOsudy[mesic - 1][stav.kod - kPrvniKod];
+    stav.pohlavi = o.pohlavi;
+    stav.skupina = o.skupina;
+  }
+  urcityp(mesic);
+}
+
+void urcityp(std::int32_t mesic) {
+  if (!vRozsahu(mesic, 1, 12) || !vRozsahu(stav.kod, kPrvniKod, kPosledniKod)) return;
+  // The folded table is keyed by the sex of the half the code falls in; a stale pohlavi from an
+  // earlier reading that disagrees has no type here.
+  const Osud& o = kOsudy[mesic - 1][stav.kod - kPrvniKod];
+  if (o.pohlavi == stav.pohlavi) stav.typ = o.typ;
+}
+
+std::string_view nazevpohlavi(std::int32_t p) {
+  if (p == MUZ) return "Muž";
+  if (p == ZENA) return "Žena";
+  return {};
+}
+
+}  // namespace zorvilka
