@@ -15,6 +15,20 @@ constexpr bool novaLetaVLednuAUnoru() {
 }
 static_assert(novaLetaVLednuAUnoru(), "every Chinese new year falls between 21 Jan and 20 Feb");
 
+// The table with each year's two animals beside its date, so that a reading needs no division.
+struct NovyRok {
+  std::int32_t den;
+  std::int32_t mesic;
+  std::string_view nove;
+  std::string_view predchozi;
+};
+constexpr std::array<NovyRok, kNovaLeta.size()> kNovaLetaSeZviraty = [] {
+  std::array<NovyRok, kNovaLeta.size()> t{};
+  for (std::size_t i = 0; i < t.size(); ++i)
+    t[i] = {kNovaLeta[i].den, kNovaLeta[i].mesic, kZvirata[i % 12], kZvirata[(i + 11) % 12]};
+  return t;
+}();
+
 }  // namespace
 
 void cina() {
@@ -22,8 +36,8 @@ void cina() {
   // One entry per year, so the birth year's entry is found by index and is the only one tested.
   const std::int32_t rok = stav.rok;
   if (!vRozsahu(rok, kPrvniRokNovychLet, kPosledniRokNovychLet)) return;
-  const std::int32_t i = rok - kPrvniRokNovychLet;
-  t9(kNovaLeta[i].den, kNovaLeta[i].mesic, rok, kZvirata[i % 12], kZvirata[(i + 11) % 12]);
+  const NovyRok& n = kNovaLetaSeZviraty[rok - kPrvniRokNovychLet];
+  t9(n.den, n.mesic, rok, n.nove, n.predchozi);
 }
 
 void t9(std::int32_t den, std::int32_t mesic, std::int32_t rok, std::string_view nove,

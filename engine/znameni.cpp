@@ -21,28 +21,56 @@ constexpr bool zverokruhNavazuje() {
 }
 static_assert(zverokruhNavazuje(), "the zodiac must split the year without gap or overlap");
 
+// Digit sum of 0..99.
+constexpr std::array<std::int32_t, 100> kCiferneSoucty = [] {
+  std::array<std::int32_t, 100> t{};
+  for (int n = 0; n < 100; ++n) t[n] = n / 10 + n % 10;
+  return t;
+}();
+
+// The lucky number of a digit sum 0..72: add its two digits, and once more if that is still
+// more than 9. This leaves the digital root, 1 + (s - 1) mod 9, for every sum from 1.
+constexpr std::array<std::int32_t, 4 * 18 + 1> kSoucetNaStastne = [] {
+  std::array<std::int32_t, 4 * 18 + 1> t{};
+  for (int s = 0; s < static_cast<int>(t.size()); ++s) {
+    int v = s / 10 + s % 10;
+    if (v > 9) v = v / 10 + v % 10;
+    t[s] = v;
+  }
+  return t;
+}();
+static_assert(kSoucetNaStastne[30] == 3 && kSoucetNaStastne[48] == 3 && kSoucetNaStastne[4] == 4);
+
+// Each month's two signs: the earlier one up to the day before `od`, the later one from `od`.
+struct ZnameniMesice {
+  std::int32_t od;
+  std::string_view drivejsi;
+  std::string_view pozdejsi;
+};
+constexpr std::array<ZnameniMesice, 12> kZnameniMesicu = [] {
+  std::array<ZnameniMesice, 12> t{};
+  for (std::size_t m = 0; m < 12; ++m)
+    t[m] = {kZverokruh[m].odDen, kZverokruh[(m + 11) % 12].nazev, kZverokruh[m].nazev};
+  return t;
+}();
+
 }  // namespace
 
 void urcistastne() {
   const std::int32_t den = stav.den;
   const std::int32_t mesic = stav.mesic;
   const std::int32_t rok = stav.rok;
-  std::int32_t s = den / 10 + den % 10;
-  s += mesic / 10 + mesic % 10;
-  s += rok / 100 - 10 * (rok / 1000) + rok / 1000;  // hundreds and thousands digits
-  s += rok / 10 - 10 * (rok / 100);                 // tens digit
-  s += rok % 10;
-  s = s / 10 + s % 10;  // 4..48 becomes 1..12
-  if (s > 9) s = s / 10 + s % 10;
-  stav.stastne = s;
+  if (!vRozsahu(den, 0, 99) || !vRozsahu(mesic, 0, 99) || !vRozsahu(rok, 0, 9999)) return;
+  // The sum of every decimal digit of the date, 4..48 for the dates the window passes.
+  const std::int32_t s = kCiferneSoucty[den] + kCiferneSoucty[mesic] +
+                         kCiferneSoucty[rok / 100] + kCiferneSoucty[rok % 100];
+  stav.stastne = kSoucetNaStastne[s];
 }
 
 void urciznameni(std::int32_t mesic) {
   if (!vRozsahu(mesic, 1, 12)) return;
-  // Sign mesic - 1 begins in this month; the sign before it ends here.
-  const Znameni& pozdejsi = kZverokruh[mesic - 1];
-  const Znameni& drivejsi = kZverokruh[(mesic + 10) % 12];
-  stav.textznameni = stav.den >= pozdejsi.odDen ? pozdejsi.nazev : drivejsi.nazev;
+  const ZnameniMesice& z = kZnameniMesicu[mesic - 1];
+  stav.textznameni = stav.den >= z.od ? z.pozdejsi : z.drivejsi;
 }
 
 }  // namespace zorvilka

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds Zorvilka and starts it.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/setup.sh" "$root/build"
+exec "$root/build/cli/zorvilka-cli" 15.6.1980

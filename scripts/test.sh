@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds Zorvilka and runs every test. With --sanitize, builds a separate copy with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests on that.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+if [[ ${1:-} == --sanitize ]]; then
+  build=$root/build-sanitize
+  "$root/scripts/setup.sh" "$build" -DZORVILKA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+else
+  build=$root/build
+  "$root/scripts/setup.sh" "$build"
+fi
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -1,0 +1,148 @@
+// One sweep over every date the window accepts (31 days x 12 months x 1900..2099).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/cina.h"
+#include "engine/misto.h"
+#include "engine/povolani.h"
+#include "engine/stav.h"
+#include "engine/znameni.h"
+
+namespace zorvilka {
+namespace {
+
+template <typename Pole>
+int poradi(const Pole& pole, std::string_view nazev) {
+  const auto it = std::find(pole.begin(), pole.end(), nazev);
+  return it == pole.end() ? -1 : static_cast<int>(it - pole.begin());
+}
+
+int poradiZnameni(std::string_view nazev) {
+  for (std::size_t i = 0; i < kZverokruh.size(); ++i)
+    if (kZverokruh[i].nazev == nazev) return static_cast<int>(i);
+  return -1;
+}
+
+// The digital root of every decimal digit of the date, the long way round.
+int ciferneKoren(int den, int mesic, int rok) {
+  int soucet = 0;
+  for (char c : std::to_string(den) + std::to_string(mesic) + std::to_string(rok)) soucet += c - '0';
+  return 1 + (soucet - 1) % 9;
+}
+
+struct Den {
+  std::int32_t den, mesic, rok;
+};
+
+template <typename F>
+void kazdyDen(F&& f) {
+  for (std::int32_t rok = 1900; rok <= 2099; ++rok)
+    for (std::int32_t mesic = 1; mesic <= 12; ++mesic)
+      for (std::int32_t den = 1; den <= 31; ++den) f(Den{den, mesic, rok});
+}
+
+TEST(Sweep, EveryReadingFillsEveryFieldWithinItsRange) {
+  inicializuj();
+  std::set<std::string_view> povolani;
+  kazdyDen([&](Den d) {
+    nastav(d.den, d.mesic, d.rok);
+    const Stav& s = stav;
+    SCOPED_TRACE(std::to_string(d.den) + "." + std::to_string(d.mesic) + "." + std::to_string(d.rok));
+    ASSERT_EQ(s.den, d.den);
+    ASSERT_EQ(s.mesic, d.mesic);
+    ASSERT_EQ(s.rok, d.rok);
+    ASSERT_EQ(s.desitky * 10 + s.jednotky, d.rok % 100);
+    ASSERT_TRUE(vRozsahu(s.kod, 13, 26));
+    ASSERT_TRUE(vRozsahu(s.rokzivota, 175, 1875) && s.rokzivota % 25 == 0) << s.rokzivota;
+    ASSERT_TRUE(s.pohlavi == MUZ || s.pohlavi == ZENA);
+    ASSERT_TRUE(vRozsahu(s.skupina, 1, 4));
+    ASSERT_TRUE(vRozsahu(s.typ, 1, 7));
+    ASSERT_TRUE(vRozsahu(s.misto, 1, 74));
+    ASSERT_EQ(s.textmista, kNazvyMist[s.misto]);
+    ASSERT_FALSE(s.textmista.empty());
+    const auto& tabulka = s.pohlavi == MUZ ? kPovolaniMuze : kPovolaniZeny;
+    ASSERT_EQ(s.textpovolani, tabulka[s.skupina - 1][s.typ - 1]);
+    ASSERT_EQ(s.stastne, ciferneKoren(d.den, d.mesic, d.rok));
+    ASSERT_GE(poradiZnameni(s.textznameni), 0) << s.textznameni;
+    ASSERT_GE(poradi(kZvirata, s.textcina), 0) << s.textcina;
+    ASSERT_EQ(s.stoleti, d.rok / 100 * 100);
+    ASSERT_TRUE(s.textcislo.empty());
+    povolani.insert(s.textpovolani);
+  });
+  EXPECT_EQ(povolani.size(), 56u) << "every occupation is reached by some date";
+}
+
+// A reading made right after any other reading equals the reading from a fresh state.
+TEST(Sweep, NothingCarriesOverFromThePreviousReading) {
+  std::uint32_t nahoda = 12345;
+  kazdyDen([&](Den d) {
+    nahoda = nahoda * 1664525u + 1013904223u;  // a fixed sequence of earlier dates
+    const auto r = nahoda >> 8;
+    inicializuj();
+    nastav(static_cast<std::int32_t>(r % 31 + 1), static_cast<std::int32_t>(r / 31 % 12 + 1),
+           static_cast<std::int32_t>(r / 372 % 200 + 1900));
+    nastav(d.den, d.mesic, d.rok);
+    const Stav poJinem = stav;
+    inicializuj();
+    nastav(d.den, d.mesic, d.rok);
+    ASSERT_EQ(poJinem, stav) << d.den << "." << d.mesic << "." << d.rok;
+  });
+}
+
+// Walking day by day through the year: the zodiac sign changes once a month, to the next sign;
+// the Chinese animal changes once, in January or February, to the next animal, and carries over
+// New Year's Eve unchanged.
+TEST(Sweep, SignsFollowTheirCyclesDayByDay) {
+  inicializuj();
+  int zvire = -1;
+  for (std::int32_t rok = 1900; rok <= 2099; ++rok) {
+    int zmenZvirete = 0;
+    for (std::int32_t mesic = 1; mesic <= 12; ++mesic) {
+      int znameni = -1;
+      int zmenZnameni = 0;
+      for (std::int32_t den = 1; den <= 31; ++den) {
+        nastav(den, mesic, rok);
+        const int z = poradiZnameni(stav.textznameni);
+        const int c = poradi(kZvirata, stav.textcina);
+        SCOPED_TRACE(std::to_string(den) + "." + std::to_string(mesic) + "." + std::to_string(rok));
+        if (znameni >= 0 && z != znameni) {
+          ASSERT_EQ(z, (znameni + 1) % 12);
+          ++zmenZnameni;
+        }
+        if (zvire >= 0 && c != zvire) {
+          ASSERT_EQ(c, (zvire + 1) % 12);
+          ASSERT_LE(mesic, 2);
+          ++zmenZvirete;
+        }
+        znameni = z;
+        zvire = c;
+      }
+      ASSERT_EQ(zmenZnameni, 1) << "month " << mesic << " of " << rok;
+    }
+    ASSERT_EQ(zmenZvirete, 1) << rok;
+  }
+}
+
+// Only the last two digits of the year count for the past life.
+TEST(Sweep, CenturiesApartGiveTheSamePastLife) {
+  inicializuj();
+  for (std::int32_t konec = 0; konec <= 99; ++konec) {
+    for (std::int32_t mesic = 1; mesic <= 12; ++mesic) {
+      for (std::int32_t den = 1; den <= 31; ++den) {
+        nastav(den, mesic, 1900 + konec);
+        const Stav a = stav;
+        nastav(den, mesic, 2000 + konec);
+        ASSERT_EQ(std::tie(a.kod, a.rokzivota, a.pohlavi, a.skupina, a.typ, a.misto, a.textmista,
+                           a.textpovolani),
+                  std::tie(stav.kod, stav.rokzivota, stav.pohlavi, stav.skupina, stav.typ,
+                           stav.misto, stav.textmista, stav.textpovolani));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorvilka
