@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Starts the program under a virtual X server and saves a screenshot of its window.
+# Usage: scripts/screenshot.sh [output.png] [build-dir]   (QT_SCALE_FACTOR etc. pass through)
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+out=${1:-$root/docs/screenshot.png}
+build=${2:-$root/build}
+for tool in Xvfb import xdotool; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (xvfb, imagemagick, xdotool)" >&2; exit 1; }
+done
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp &
+xvfb=$!
+trap 'kill $app $xvfb 2>/dev/null || true' EXIT
+sleep 1
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/ui/zorvilka" ${ZORVILKA_ARGS:-} &
+app=$!
+window=
+for _ in $(seq 50); do
+  window=$(DISPLAY=$display xdotool search --name '^Zorvilka$' 2>/dev/null | head -1) && [[ -n $window ]] && break
+  sleep 0.1
+done
+[[ -n $window ]] || { echo "the window did not appear" >&2; exit 1; }
+sleep 0.5
+if [[ -n ${ZORVILKA_SCREENSHOT_KEYS:-} ]]; then
+  DISPLAY=$display xdotool key --window "$window" $ZORVILKA_SCREENSHOT_KEYS
+  sleep 0.3
+fi
+mkdir -p "$(dirname "$out")"
+DISPLAY=$display import -window "$window" "$out"
+echo "$out"

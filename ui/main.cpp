@@ -1,0 +1,28 @@
+// Start-up: the engine's state, the application, the main window, the event loop.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "engine/stav.h"
+#include "ui/tform1.h"
+
+int main(int argc, char* argv[]) {
+  zorvilka::inicializuj();
+  QApplication app(argc, argv);
+  // The application's name, not its display name: Qt would append a display name to every
+  // window title.
+  QApplication::setApplicationName(QStringLiteral("Kelmora"));
+  QApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
+  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+  QTranslator qtCesky;
+  if (qtCesky.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtCesky);
+
+  zorvilka::ui::TForm1 Form1;
+  Form1.show();
+  const int kod = QApplication::exec();
+  zorvilka::uvolni();
+  return kod;
+}

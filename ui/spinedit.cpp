@@ -1,0 +1,71 @@
+// An integer spin field that lets any number be typed and brings it into range when read.
+#include "ui/spinedit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+namespace zorvilka::ui {
+
+TSpinEdit::TSpinEdit(int minimum, int maximum, int hodnota, QWidget* parent) : QSpinBox(parent) {
+  setRange(minimum, maximum);
+  setValue(hodnota);
+  setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  setAccelerated(true);
+}
+
+int TSpinEdit::cti(const QString& text, int minimum, int maximum) {
+  QStringView t = QStringView(text).trimmed();
+  bool zaporne = false;
+  if (!t.isEmpty() && (t.front() == u'+' || t.front() == u'-')) {
+    zaporne = t.front() == u'-';
+    t = t.mid(1);
+  }
+  if (t.isEmpty()) return minimum;
+  // Saturating, so that any run of digits is a number; only its side of the range matters.
+  qint64 n = 0;
+  for (QChar c : t) {
+    if (c < u'0' || c > u'9') return minimum;
+    n = qMin<qint64>(n * 10 + (c.unicode() - u'0'), qint64{1} << 40);
+  }
+  if (zaporne) n = -n;
+  return static_cast<int>(std::clamp<qint64>(n, minimum, maximum));
+}
+
+int TSpinEdit::hodnotaVRozsahu() const { return cti(text(), minimum(), maximum()); }
+
+bool TSpinEdit::povolenyZnak(QChar c) const {
+  return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
+         QString(c) == locale().decimalPoint();
+}
+
+QValidator::State TSpinEdit::validate(QString& text, int&) const {
+  for (QChar c : text)
+    if (!povolenyZnak(c)) return QValidator::Invalid;
+  bool ok = false;
+  const int n = text.toInt(&ok);
+  return ok && n >= minimum() && n <= maximum() ? QValidator::Acceptable
+                                                : QValidator::Intermediate;
+}
+
+int TSpinEdit::valueFromText(const QString& text) const {
+  return cti(text, minimum(), maximum());
+}
+
+void TSpinEdit::fixup(QString& text) const {
+  text = QString::number(cti(text, minimum(), maximum()));
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+  const QString t = event->text();
+  if (t.size() == 1 && t[0].isPrint() && !povolenyZnak(t[0]) &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    QApplication::beep();
+    event->accept();
+    return;
+  }
+  QSpinBox::keyPressEvent(event);
+}
+
+}  // namespace zorvilka::ui

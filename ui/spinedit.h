@@ -1,0 +1,32 @@
+// An integer spin field that lets any number be typed and brings it into range when read.
+#pragma once
+
+#include <QSpinBox>
+
+namespace zorvilka::ui {
+
+class TSpinEdit : public QSpinBox {
+  Q_OBJECT
+
+ public:
+  TSpinEdit(int minimum, int maximum, int hodnota, QWidget* parent = nullptr);
+
+  // The field's text as a decimal integer, brought into [minimum, maximum]; text that is not an
+  // integer reads as the minimum.
+  int hodnotaVRozsahu() const;
+  // The same rule for any text.
+  static int cti(const QString& text, int minimum, int maximum);
+
+ protected:
+  // Typing accepts digits, the signs + and - and the locale's decimal separator, whatever number
+  // they make; the range is applied when the field is read or loses focus.
+  QValidator::State validate(QString& text, int& pos) const override;
+  int valueFromText(const QString& text) const override;
+  void fixup(QString& text) const override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool povolenyZnak(QChar c) const;
+};
+
+}  // namespace zorvilka::ui

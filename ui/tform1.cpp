@@ -1,0 +1,288 @@
+// The main window.
+#include "ui/tform1.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionFocusRect>
+#include <string>
+
+#include "engine/pohlavi.h"
+#include "engine/popis.h"
+#include "engine/stav.h"
+#include "ui/spinedit.h"
+
+namespace zorvilka::ui {
+
+namespace {
+
+// The layout is drawn in design units at 120 pixels per inch; Qt's logical grid has 96, so a
+// unit is 0.8 of a logical pixel. Qt scales the logical grid to the screen.
+constexpr int du(int x) { return (x * 4 + 2) / 5; }
+QRect du(int x, int y, int w, int h) { return {du(x), du(y), du(w), du(h)}; }
+
+// A font given by its pixel height at 120 dpi, in points so that no rounding creeps in.
+QFont pismo(const char* rodina, int pixelu120, bool tucne = false) {
+  QFont f(QString::fromLatin1(rodina));
+  f.setPointSizeF(pixelu120 * 72.0 / 120.0);
+  f.setBold(tucne);
+  return f;
+}
+// Metric-compatible stand-ins: "Arial CE" and "MS Sans Serif" by Liberation Sans, "Times New
+// Roman CE" by Liberation Serif.
+QFont arial(int px, bool tucne = false) { return pismo("Liberation Sans", px, tucne); }
+QFont times(int px, bool tucne = false) { return pismo("Liberation Serif", px, tucne); }
+
+QString q(std::string_view t) {
+  return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+template <typename W>
+W* pojmenuj(W* w, const char* jmeno, QRect kde) {
+  w->setObjectName(QString::fromLatin1(jmeno));
+  w->setGeometry(kde);
+  return w;
+}
+
+// Group boxes are drawn the classic way, with the caption set into the frame line, so that the
+// labels placed just below the caption clear the frame. The caption sits a little nearer the
+// corner than Qt's classic style puts it, so that "Šťastné číslo" fits its narrow box.
+class KlasickyStyl : public QProxyStyle {
+ public:
+  KlasickyStyl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+  QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* o, SubControl sc,
+                       const QWidget* w) const override {
+    QRect r = QProxyStyle::subControlRect(cc, o, sc, w);
+    if (cc == CC_GroupBox && sc == SC_GroupBoxLabel) r.translate(-3, 0);
+    return r;
+  }
+};
+
+QStyle* klasickyStyl() {
+  static QStyle* styl = [] {
+    QStyle* s = new KlasickyStyl;
+    s->setParent(qApp);
+    return s;
+  }();
+  return styl;
+}
+
+QGroupBox* skupina(QWidget* rodic, const char* jmeno, QRect kde, std::string_view titulek,
+                   const QFont& f) {
+  auto* g = pojmenuj(new QGroupBox(q(titulek), rodic), jmeno, kde);
+  g->setFont(f);
+  g->setStyle(klasickyStyl());
+  return g;
+}
+
+// A result label: docked to the top of its group box, centred, in its own font and colour.
+QLabel* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text, const QFont& f,
+                 QColor barva) {
+  auto* l = pojmenuj(new QLabel(QString::fromUtf8(text), rodic), jmeno, kde);
+  l->setFont(f);
+  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, barva);
+  l->setPalette(p);
+  return l;
+}
+
+const QColor kZelena(0, 128, 0), kSeda(128, 128, 128), kNamornicka(0, 0, 128),
+    kModrozelena(0, 128, 128), kKastanova(128, 0, 0), kFialova(128, 0, 128),
+    kModra(0, 0, 255), kOlivova(128, 128, 0);
+
+}  // namespace
+
+int TCalendar::element(int i) const {
+  switch (i) {
+    case 1: return datum_.year();
+    case 2: return datum_.month();
+    case 3: return datum_.day();
+    default: return 0;
+  }
+}
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (rect().contains(event->position().toPoint())) emit clicked();
+  QLabel::mouseReleaseEvent(event);
+}
+
+void TClickLabel::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space) {
+    emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void TClickLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter p(this);
+  QStyleOptionFocusRect o;
+  o.initFrom(this);
+  const int sirka = fontMetrics().horizontalAdvance(text()) + 6;
+  o.rect = QRect((width() - sirka) / 2, 0, sirka, height());
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+}
+
+TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dnes)) {
+  using namespace popisky;
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Zorvilka"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(arial(14));
+  move(du(226), du(103));
+
+  Calendar1 = new TCalendar(this);
+  Calendar1->setObjectName(QStringLiteral("Calendar1"));
+  Calendar1->setDatum(dnes_());
+
+  Label6 = pojmenuj(new TClickLabel(textPodekovani(), this), "Label6", du(0, 350, 280, 16));
+  Label6->setAlignment(Qt::AlignCenter);
+  Label6->setCursor(Qt::PointingHandCursor);
+  Label6->setFocusPolicy(Qt::StrongFocus);
+  connect(Label6, &TClickLabel::clicked, this, &TForm1::Label6Click);
+
+  GroupBox1 = skupina(this, "GroupBox1", du(30, 10, 217, 129), kDatumNarozeni, font());
+  Label1 = pojmenuj(new QLabel(q(kDen), GroupBox1), "Label1", du(20, 30, 25, 16));
+  Label2 = pojmenuj(new QLabel(q(kMesic), GroupBox1), "Label2", du(89, 30, 36, 16));
+  Label3 = pojmenuj(new QLabel(q(kRok), GroupBox1), "Label3", du(158, 30, 25, 16));
+  Button1 = pojmenuj(new QPushButton(QStringLiteral("OK"), GroupBox1), "Button1",
+                     du(10, 89, 198, 30));
+  Button1->setFont(arial(15, true));
+  Button1->setDefault(true);
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  SpinEdit1 = pojmenuj(new TSpinEdit(1, 31, 15, GroupBox1), "SpinEdit1", du(10, 49, 60, 26));
+  SpinEdit2 = pojmenuj(new TSpinEdit(1, 12, 6, GroupBox1), "SpinEdit2", du(79, 49, 60, 26));
+  SpinEdit3 = pojmenuj(new TSpinEdit(1900, 2099, 1980, GroupBox1), "SpinEdit3",
+                       du(148, 49, 60, 26));
+  Label1->setBuddy(SpinEdit1);
+  Label2->setBuddy(SpinEdit2);
+  Label3->setBuddy(SpinEdit3);
+
+  GroupBox2 = skupina(this, "GroupBox2", du(0, 146, 100, 51), kStastneCislo, arial(15));
+  Label4 = vysledek(GroupBox2, "Label4", du(2, 18, 96, 19), "3", arial(17, true), kZelena);
+
+  GroupBox3 = skupina(this, "GroupBox3", du(98, 146, 90, 51), kVek, arial(15));
+  GroupBox3->setToolTip(QStringLiteral("Dnes je "));
+  Label5 = vysledek(GroupBox3, "Label5", du(2, 18, 86, 19), "??", arial(17, true), kSeda);
+
+  const QFont nadpis = times(15, true);
+  GroupBox4 = skupina(this, "GroupBox4", du(0, 197, 277, 149), kMinulyZivot, nadpis);
+  GroupBox5 = skupina(GroupBox4, "GroupBox5", du(10, 20, 129, 40), kKolemRoku, nadpis);
+  Label7 = vysledek(GroupBox5, "Label7", du(2, 18, 125, 19), "1200", arial(17, true), kNamornicka);
+  GroupBox6 = skupina(GroupBox4, "GroupBox6", du(138, 20, 129, 40), kByl, nadpis);
+  Label8 = vysledek(GroupBox6, "Label8", du(2, 18, 125, 19), "Muž", times(17, true), kModrozelena);
+  GroupBox7 = skupina(GroupBox4, "GroupBox7", du(10, 60, 257, 41), kNaMiste, nadpis);
+  Label9 = vysledek(GroupBox7, "Label9", du(2, 18, 253, 19), "Jih Ameriky", times(17, true),
+                    kKastanova);
+  GroupBox8 = skupina(GroupBox4, "GroupBox8", du(10, 101, 257, 41), kPracoval, nadpis);
+  Label10 = vysledek(GroupBox8, "Label10", du(2, 18, 253, 19), "Alchymista", times(17, true),
+                     kFialova);
+
+  GroupBox9 = skupina(this, "GroupBox9", du(187, 146, 90, 51), kZnameni, arial(15));
+  Label11 = vysledek(GroupBox9, "Label11", du(2, 15, 85, 18), "Blíženci", arial(15, true), kModra);
+  Label12 = vysledek(GroupBox9, "Label12", du(2, 31, 85, 17), "Opice", arial(15, true), kOlivova);
+  Label12->setToolTip(q(kCinskyHoroskop));
+
+  // Explicit styles pass to children; the fields and the button keep the application's.
+  for (QWidget* w : std::initializer_list<QWidget*>{Button1, SpinEdit1, SpinEdit2, SpinEdit3})
+    w->setStyle(QApplication::style());
+
+  for (QLabel* l : {Label4, Label5, Label7, Label8, Label9, Label10, Label11, Label12})
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+
+  setTabOrder(Button1, SpinEdit1);
+  setTabOrder(SpinEdit1, SpinEdit2);
+  setTabOrder(SpinEdit2, SpinEdit3);
+  setTabOrder(SpinEdit3, Label6);
+  Button1->setFocus();
+
+  FormActivate();
+}
+
+QString TForm1::textPodekovani() { return QStringLiteral("© 2026 tým Zorvilky"); }
+
+QString TForm1::textSpoluprace() {
+  return QStringLiteral("Technická spolupráce: vývojáři Kelmory");
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return QDialog::event(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // Escape would reject the dialog; this window closes only by its close button.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TForm1::obnovDnes() {
+  // Taken afresh at each activation and each OK, so a window left open past midnight goes on
+  // with the right date.
+  Calendar1->setDatum(dnes_());
+  // The engine's tables end with 2099, as does the field.
+  SpinEdit3->setMaximum(qBound(1900, Calendar1->element(1), 2099));
+  GroupBox3->setToolTip(QStringLiteral("Dnes je %1.%2.%3")
+                            .arg(Calendar1->element(3))
+                            .arg(Calendar1->element(2))
+                            .arg(Calendar1->element(1)));
+}
+
+void TForm1::FormActivate() {
+  setFixedSize(GroupBox4->x() + GroupBox4->width() + du(2),
+               Label6->y() + Label6->height() + du(2));
+  obnovDnes();
+}
+
+void TForm1::Button1Click() {
+  obnovDnes();
+  const int rok = SpinEdit3->hodnotaVRozsahu();
+  const int mesic = SpinEdit2->hodnotaVRozsahu();
+  const int den = SpinEdit1->hodnotaVRozsahu();
+  // Show what was read, so the fields never disagree with the reading.
+  SpinEdit3->setValue(rok);
+  SpinEdit2->setValue(mesic);
+  SpinEdit1->setValue(den);
+
+  nastav(den, mesic, rok);
+
+  stav.textcislo = std::to_string(stav.stastne);
+  Label4->setText(q(stav.textcislo));
+  Label11->setText(q(stav.textznameni));
+  Label12->setText(q(stav.textcina));
+  stav.textcislo = std::to_string(stav.rokzivota);
+  Label7->setText(q(stav.textcislo));
+  Label8->setText(q(nazevpohlavi(stav.pohlavi)));
+  Label9->setText(q(stav.textmista));
+  Label10->setText(q(stav.textpovolani));
+}
+
+void TForm1::Label6Click() {
+  QMessageBox::information(this, windowTitle(), textPodekovani() + u'\n' + textSpoluprace());
+}
+
+void TForm1::nastav(int den, int mesic, int rok) {
+  zorvilka::nastav(den, mesic, rok);
+  vek(den, mesic, rok);
+}
+
+void TForm1::vek(int den, int mesic, int rok) {
+  const Datum dnes{Calendar1->element(3), Calendar1->element(2), Calendar1->element(1)};
+  Label5->setText(QString::number(zorvilka::vek(den, mesic, rok, dnes)));
+}
+
+}  // namespace zorvilka::ui

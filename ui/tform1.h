@@ -1,0 +1,89 @@
+// The main window: the birth-date fields, the OK button and the labels that show a reading.
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QLabel>
+#include <functional>
+
+class QGroupBox;
+class QPushButton;
+
+namespace zorvilka::ui {
+
+class TSpinEdit;
+
+// Today's date as the window knows it; never shown. Elements: 1 year, 2 month, 3 day.
+class TCalendar : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  void setDatum(QDate datum) { datum_ = datum; }
+  QDate datum() const { return datum_; }
+  int element(int i) const;
+
+ private:
+  QDate datum_;
+};
+
+// A label that reacts to a click, and to Space when it has the keyboard focus.
+class TClickLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  using QLabel::QLabel;
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class TForm1 : public QDialog {
+  Q_OBJECT
+
+ public:
+  using Dnes = std::function<QDate()>;
+  // `dnes` gives today's local date; tests pass their own.
+  explicit TForm1(Dnes dnes = &QDate::currentDate, QWidget* parent = nullptr);
+
+  // Sizes the window to its content and takes today's date afresh.
+  void FormActivate();
+  // Reads the fields, computes the reading and shows it.
+  void Button1Click();
+  // Shows the credits box.
+  void Label6Click();
+
+  // Computes the whole reading of a birth date, the age into Label5.
+  void nastav(int den, int mesic, int rok);
+  // Writes the age on Calendar1's date into Label5.
+  void vek(int den, int mesic, int rok);
+
+  // The credits line and the credits box's second credit.
+  static QString textPodekovani();
+  static QString textSpoluprace();
+
+  QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5, *GroupBox6, *GroupBox7,
+      *GroupBox8, *GroupBox9;
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label7, *Label8, *Label9, *Label10,
+      *Label11, *Label12;
+  TClickLabel* Label6;
+  QPushButton* Button1;
+  TSpinEdit *SpinEdit1, *SpinEdit2, *SpinEdit3;
+  TCalendar* Calendar1;
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void obnovDnes();
+
+  Dnes dnes_;
+};
+
+}  // namespace zorvilka::ui
