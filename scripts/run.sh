@@ -3,4 +3,4 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/setup.sh" "$root/build"
-exec "$root/build/cli/zorvilka-cli" 15.6.1980
+exec "$root/build/ui/zorvilka" "$@"

@@ -88,6 +88,8 @@ QLabel* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text,
   auto* l = pojmenuj(new QLabel(QString::fromUtf8(text), rodic), jmeno, kde);
   l->setFont(f);
   l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  // Scaled to 0.8, a label's height can round to a pixel less than its font needs.
+  l->resize(l->width(), qMax(l->height(), QFontMetrics(f).height()));
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, barva);
   l->setPalette(p);
@@ -273,6 +275,8 @@ void TForm1::Button1Click() {
 
 void TForm1::Label6Click() {
   QMessageBox::information(this, windowTitle(), textPodekovani() + u'\n' + textSpoluprace());
+  // Back to this window, whichever the desktop would have chosen; activation refreshes today.
+  activateWindow();
 }
 
 void TForm1::nastav(int den, int mesic, int rok) {

@@ -1,0 +1,294 @@
+// The main window driven as a user would: fields, keys, the OK button, the credits box.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleOptionGroupBox>
+#include <QTimer>
+#include <QtTest>
+
+#include "engine/cina.h"
+#include "engine/kod.h"
+#include "engine/misto.h"
+#include "engine/pohlavi.h"
+#include "engine/povolani.h"
+#include "engine/stav.h"
+#include "engine/znameni.h"
+#include "ui/spinedit.h"
+#include "ui/tform1.h"
+
+using zorvilka::ui::TForm1;
+using zorvilka::ui::TSpinEdit;
+
+namespace {
+
+QString q(std::string_view t) {
+  return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+  QDate dnes_{2024, 12, 14};
+  TForm1::Dnes dnes() {
+    return [this] { return dnes_; };
+  }
+
+  // A fresh window, shown and active, its fields empty of any earlier typing.
+  std::unique_ptr<TForm1> okno() {
+    zorvilka::inicializuj();
+    auto w = std::make_unique<TForm1>(dnes());
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
+    return w;
+  }
+
+  static TSpinEdit* policko(TForm1& w, int i) {
+    return i == 1 ? w.SpinEdit1 : i == 2 ? w.SpinEdit2 : w.SpinEdit3;
+  }
+
+  // Types `text` key by key, as a keyboard would, whatever its letters.
+  static void pis(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+      QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(w, &stisk);
+      QKeyEvent uvolneni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(w, &uvolneni);
+    }
+  }
+
+  static QStringList vysledky(const TForm1& w) {
+    return {w.Label4->text(), w.Label5->text(), w.Label11->text(), w.Label12->text(),
+            w.Label7->text(), w.Label8->text(), w.Label9->text(),  w.Label10->text()};
+  }
+
+ private slots:
+  void init() { dnes_ = QDate(2024, 12, 14); }
+
+  void startingCaptionsAndTheirReading() {
+    auto w = okno();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Zorvilka"));
+    QCOMPARE(w->SpinEdit1->value(), 15);
+    QCOMPARE(w->SpinEdit2->value(), 6);
+    QCOMPARE(w->SpinEdit3->value(), 1980);
+    const QStringList start{"3", "??", "Blíženci", "Opice", "1200", "Muž", "Jih Ameriky", "Alchymista"};
+    QCOMPARE(vysledky(*w), start);
+    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    QStringList poOk = start;
+    poOk[1] = "44";
+    QCOMPARE(vysledky(*w), poOk);
+    QCOMPARE(zorvilka::stav.textcislo, std::string("1200"));
+  }
+
+  void enterInEachFieldPressesOk_data() {
+    QTest::addColumn<int>("pole");
+    QTest::newRow("day") << 1;
+    QTest::newRow("month") << 2;
+    QTest::newRow("year") << 3;
+  }
+  void enterInEachFieldPressesOk() {
+    QFETCH(int, pole);
+    auto w = okno();
+    TSpinEdit* s = policko(*w, pole);
+    s->setFocus();
+    QTRY_VERIFY(s->hasFocus());
+    QTest::keyClick(s, Qt::Key_Return);
+    QCOMPARE(w->Label5->text(), QStringLiteral("44"));
+    QVERIFY(w->isVisible());
+  }
+
+  // Typed text, then Enter: the reading uses the value the reading rules give.
+  void typedInput_data() {
+    QTest::addColumn<int>("pole");
+    QTest::addColumn<QString>("psano");
+    QTest::addColumn<int>("cteno");
+    const QString deset000(10000, u'9');
+    const QString desetinna = QLocale().decimalPoint();
+    QTest::newRow("day 0") << 1 << "0" << 1;
+    QTest::newRow("month empty") << 2 << "" << 1;
+    QTest::newRow("year 2500") << 3 << "2500" << 2024;
+    QTest::newRow("day 31 of February") << 1 << "31" << 31;
+    QTest::newRow("day 40") << 1 << "40" << 31;
+    QTest::newRow("year 1899") << 3 << "1899" << 1900;
+    QTest::newRow("letters") << 1 << "ab" << 1;
+    QTest::newRow("minus five") << 1 << "-5" << 1;
+    QTest::newRow("plus alone") << 2 << "+" << 1;
+    QTest::newRow("plus seven") << 2 << "+7" << 7;
+    QTest::newRow("1e3 keeps the digits") << 1 << "1e3" << 13;
+    QTest::newRow("spaces refused") << 1 << " 2 " << 2;
+    QTest::newRow("decimal") << 2 << "1" + desetinna + "5" << 1;
+    QTest::newRow("10,000 digits in the day") << 1 << deset000 << 31;
+    QTest::newRow("10,000 digits in the year") << 3 << deset000 << 2024;
+    QTest::newRow("arabic-indic digits") << 2 << QStringLiteral("٣") << 1;
+    QTest::newRow("fullwidth digits") << 3 << QStringLiteral("１９９０") << 1900;
+  }
+  void typedInput() {
+    QFETCH(int, pole);
+    QFETCH(QString, psano);
+    QFETCH(int, cteno);
+    auto w = okno();
+    TSpinEdit* s = policko(*w, pole);
+    s->setFocus();
+    s->selectAll();
+    QTest::keyClick(s, Qt::Key_Backspace);
+    if (psano.size() > 100)
+      s->findChild<QLineEdit*>()->insert(psano);  // as a paste: through the field's validation
+    else
+      pis(s, psano);
+    QTest::keyClick(s, Qt::Key_Return);
+    const int precteno[] = {0, zorvilka::stav.den, zorvilka::stav.mesic, zorvilka::stav.rok};
+    QCOMPARE(precteno[pole], cteno);
+    QCOMPARE(s->value(), cteno);
+    QVERIFY(w->Label5->text() != QStringLiteral("??"));
+  }
+
+  void arrowsStepWithinTheRange_data() {
+    QTest::addColumn<int>("pole");
+    QTest::addColumn<int>("od");
+    QTest::addColumn<int>("klavesa");
+    QTest::addColumn<int>("na");
+    QTest::newRow("day up") << 1 << 15 << int(Qt::Key_Up) << 16;
+    QTest::newRow("day down") << 1 << 15 << int(Qt::Key_Down) << 14;
+    QTest::newRow("day up at 31") << 1 << 31 << int(Qt::Key_Up) << 31;
+    QTest::newRow("month down at 1") << 2 << 1 << int(Qt::Key_Down) << 1;
+    QTest::newRow("year up at today's year") << 3 << 2024 << int(Qt::Key_Up) << 2024;
+  }
+  void arrowsStepWithinTheRange() {
+    QFETCH(int, pole);
+    QFETCH(int, od);
+    QFETCH(int, klavesa);
+    QFETCH(int, na);
+    auto w = okno();
+    TSpinEdit* s = policko(*w, pole);
+    s->setValue(od);
+    s->setFocus();
+    QTest::keyClick(s, static_cast<Qt::Key>(klavesa));
+    QCOMPARE(s->value(), na);
+  }
+
+  void leavingAFieldBringsItIntoRange() {
+    auto w = okno();
+    w->SpinEdit1->setFocus();
+    w->SpinEdit1->selectAll();
+    QTest::keyClicks(w->SpinEdit1, "45");
+    QCOMPARE(w->SpinEdit1->text(), QStringLiteral("45"));
+    w->SpinEdit2->setFocus();
+    QTRY_COMPARE(w->SpinEdit1->text(), QStringLiteral("31"));
+  }
+
+  void escapeDoesNotClose() {
+    auto w = okno();
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+  }
+
+  void activationSizesTheWindowAndTakesToday() {
+    dnes_ = QDate(2024, 3, 5);
+    auto w = okno();
+    QCOMPARE(w->GroupBox3->toolTip(), QStringLiteral("Dnes je 5.3.2024"));
+    QCOMPARE(w->SpinEdit3->maximum(), 2024);
+    QCOMPARE(w->SpinEdit3->minimum(), 1900);
+    // 279 x 368 design units; the parts are rounded one by one, 222 + 2 and 291 + 13 + 2.
+    QCOMPARE(w->size(), QSize(224, 295));
+    QCOMPARE(w->Label12->toolTip(), QStringLiteral("Čínský horoskop"));
+    // Midnight passes with the window open: OK takes the new date.
+    dnes_ = QDate(2025, 1, 1);
+    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    QCOMPARE(w->GroupBox3->toolTip(), QStringLiteral("Dnes je 1.1.2025"));
+    QCOMPARE(w->SpinEdit3->maximum(), 2025);
+    QCOMPARE(w->Label5->text(), QStringLiteral("44"));
+    dnes_ = QDate(2024, 12, 14);
+  }
+
+  void creditsBoxNamesBothCreditsAndReactivates() {
+    auto w = okno();
+    QString text;
+    QMessageBox::Icon ikona = QMessageBox::NoIcon;
+    dnes_ = QDate(2024, 12, 15);
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      text = box->text();
+      ikona = box->icon();
+      box->accept();
+    });
+    QTest::mouseClick(w->Label6, Qt::LeftButton);
+    QVERIFY(text.contains(TForm1::textPodekovani()));
+    QVERIFY(text.contains(TForm1::textSpoluprace()));
+    QCOMPARE(ikona, QMessageBox::Information);
+    QTRY_COMPARE(w->GroupBox3->toolTip(), QStringLiteral("Dnes je 15.12.2024"));
+    dnes_ = QDate(2024, 12, 14);
+  }
+
+  // Every date through the window, each label against a reading from a fresh engine state.
+  void sweepMatchesTheEngine() {
+    dnes_ = QDate(2099, 12, 31);
+    auto w = okno();
+    for (int rok = 1900; rok <= 2099; ++rok) {
+      for (int mesic = 1; mesic <= 12; ++mesic) {
+        for (int den = 1; den <= 31; den += (rok % 10 == 0 ? 1 : 5)) {
+          w->SpinEdit1->setValue(den);
+          w->SpinEdit2->setValue(mesic);
+          w->SpinEdit3->setValue(rok);
+          w->Button1Click();
+          const QStringList ukazano = vysledky(*w);
+          zorvilka::inicializuj();
+          zorvilka::nastav(den, mesic, rok);
+          const auto& s = zorvilka::stav;
+          const QStringList cekano{
+              QString::number(s.stastne),
+              QString::number(zorvilka::vek(den, mesic, rok, {31, 12, 2099})),
+              q(s.textznameni), q(s.textcina), QString::number(s.rokzivota),
+              q(zorvilka::nazevpohlavi(s.pohlavi)), q(s.textmista), q(s.textpovolani)};
+          if (ukazano != cekano)
+            QFAIL(qPrintable(QStringLiteral("%1.%2.%3: %4 != %5").arg(den).arg(mesic).arg(rok)
+                                 .arg(ukazano.join(u'|'), cekano.join(u'|'))));
+        }
+      }
+    }
+    dnes_ = QDate(2024, 12, 14);
+  }
+
+  // Every text a result label can show fits it, in the label's own font.
+  void everyResultFitsItsLabel() {
+    auto w = okno();
+    QList<std::pair<QLabel*, QStringList>> texty;
+    QStringList cisla, veky, roky, znameni, zvirata, mista, povolani;
+    for (int i = 1; i <= 9; ++i) cisla << QString::number(i);
+    for (int i = 0; i <= 199; ++i) veky << QString::number(i);
+    for (const auto& radek : zorvilka::kRokyZivota)
+      for (int r : radek) roky << QString::number(r);
+    for (const auto& z : zorvilka::kZverokruh) znameni << q(z.nazev);
+    for (auto z : zorvilka::kZvirata) zvirata << q(z);
+    for (const auto& p : zorvilka::kPasma) mista << q(zorvilka::kNazvyMist[p.muz]) << q(zorvilka::kNazvyMist[p.zena]);
+    for (const auto* t : {&zorvilka::kPovolaniMuze, &zorvilka::kPovolaniZeny})
+      for (const auto& radek : *t)
+        for (auto p : radek) povolani << q(p);
+    texty = {{w->Label4, cisla},     {w->Label5, veky},   {w->Label7, roky},
+             {w->Label8, {"Muž", "Žena"}}, {w->Label9, mista}, {w->Label10, povolani},
+             {w->Label11, znameni},  {w->Label12, zvirata}};
+    for (const auto& [label, seznam] : texty) {
+      const QFontMetrics fm(label->font());
+      QVERIFY2(fm.height() <= label->height(), qPrintable(label->objectName()));
+      for (const QString& t : seznam)
+        QVERIFY2(fm.horizontalAdvance(t) <= label->contentsRect().width(),
+                 qPrintable(label->objectName() + ": " + t));
+    }
+    for (QGroupBox* g : w->findChildren<QGroupBox*>()) {
+      QStyleOptionGroupBox o;
+      o.initFrom(g);
+      o.text = g->title();
+      o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+      const QRect r = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+      QVERIFY2(r.right() < g->width() && r.width() >= g->fontMetrics().horizontalAdvance(g->title()),
+               qPrintable(g->objectName()));
+    }
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
