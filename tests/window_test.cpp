@@ -15,6 +15,7 @@
 #include "engine/povolani.h"
 #include "engine/stav.h"
 #include "engine/znameni.h"
+#include "ui/cestina.h"
 #include "ui/spinedit.h"
 #include "ui/tform1.h"
 
@@ -68,6 +69,14 @@ class WindowTest : public QObject {
 
  private slots:
   void init() { dnes_ = QDate(2024, 12, 14); }
+
+  void qtSpeaksCzech() {
+    QVERIFY(zorvilka::ui::nastavCestinu());
+    QCOMPARE(QLocale().language(), QLocale::Czech);
+    // The spin fields' context menu and the message box's buttons come from these.
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Kopírovat"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
+  }
 
   void startingCaptionsAndTheirReading() {
     auto w = okno();

@@ -1,10 +1,8 @@
 // Start-up: the engine's state, the application, the main window, the event loop.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "engine/stav.h"
+#include "ui/cestina.h"
 #include "ui/tform1.h"
 
 int main(int argc, char* argv[]) {
@@ -14,11 +12,7 @@ int main(int argc, char* argv[]) {
   // window title.
   QApplication::setApplicationName(QStringLiteral("Kelmora"));
   QApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
-  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
-  QTranslator qtCesky;
-  if (qtCesky.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtCesky);
+  zorvilka::ui::nastavCestinu();
 
   zorvilka::ui::TForm1 Form1;
   Form1.show();

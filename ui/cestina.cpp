@@ -1,0 +1,23 @@
+// Qt's own texts in Czech.
+#include "ui/cestina.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace zorvilka::ui {
+
+bool nastavCestinu() {
+  const QLocale cesky(QLocale::Czech, QLocale::Czechia);
+  QLocale::setDefault(cesky);
+  auto* preklad = new QTranslator(QCoreApplication::instance());
+  if (!preklad->load(cesky, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete preklad;
+    return false;
+  }
+  return QCoreApplication::installTranslator(preklad);
+}
+
+}  // namespace zorvilka::ui
