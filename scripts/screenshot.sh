@@ -9,7 +9,7 @@ for tool in Xvfb import xdotool; do
   command -v "$tool" >/dev/null || { echo "needs $tool (xvfb, imagemagick, xdotool)" >&2; exit 1; }
 done
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp &
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp &
 xvfb=$!
 trap 'kill $app $xvfb 2>/dev/null || true' EXIT
 sleep 1

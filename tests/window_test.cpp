@@ -1,5 +1,7 @@
 // The main window driven as a user would: fields, keys, the OK button, the credits box.
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -231,6 +233,93 @@ class WindowTest : public QObject {
     QCOMPARE(ikona, QMessageBox::Information);
     QTRY_COMPARE(w->GroupBox3->toolTip(), QStringLiteral("Dnes je 15.12.2024"));
     dnes_ = QDate(2024, 12, 14);
+  }
+
+  // A screen reader reads each field by its label, and each result by what it is.
+  void everyResultCanBeReadBackThroughAccessibility() {
+    dnes_ = QDate(2024, 12, 14);
+    auto w = okno();
+    w->SpinEdit1->setValue(31);
+    w->SpinEdit2->setValue(12);
+    w->SpinEdit3->setValue(1999);
+    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    const auto jmeno = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+    QCOMPARE(jmeno(w->SpinEdit1), QStringLiteral("Den"));
+    QCOMPARE(jmeno(w->SpinEdit2), QStringLiteral("Měsíc"));
+    QCOMPARE(jmeno(w->SpinEdit3), QStringLiteral("Rok"));
+    const struct {
+      QLabel* label;
+      const char* jmeno;
+      const char* vysledek;
+    } kVysledky[] = {
+        {w->Label4, "Šťastné číslo", "8"},
+        {w->Label5, "Věk", "24"},
+        {w->Label11, "Znamení", "Kozoroh"},
+        {w->Label12, "Čínský horoskop", "Králík"},
+        {w->Label7, "žil(a) kolem roku", "1400"},
+        {w->Label8, "byl(a)", "Žena"},
+        {w->Label9, "žil(a) na místě zvaném", "Moskva"},
+        {w->Label10, "pracoval(a) jako", "Porodní bába"},
+    };
+    for (const auto& v : kVysledky) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(v.label);
+      QVERIFY(a);
+      QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(v.jmeno));
+      QCOMPARE(a->text(QAccessible::Description), QString::fromUtf8(v.vysledek));
+      QCOMPARE(v.label->text(), QString::fromUtf8(v.vysledek));
+    }
+    QVERIFY(!jmeno(w->Label6).isEmpty());
+  }
+
+  // From the OK button, Tab goes through the three fields to the credits line, and Space there
+  // opens the credits box.
+  void okAndCreditsAreReachableByKeyboard() {
+    auto w = okno();
+    QTRY_VERIFY(w->Button1->hasFocus());
+    QList<QWidget*> cesta;
+    for (int i = 0; i < 4; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      cesta << QApplication::focusWidget();
+    }
+    const QList<QWidget*> cekano{w->SpinEdit1, w->SpinEdit2, w->SpinEdit3, w->Label6};
+    // The spin fields give the focus to their inner line edits.
+    for (int i = 0; i < 4; ++i)
+      QVERIFY2(cesta[i] == cekano[i] || cesta[i]->parentWidget() == cekano[i], qPrintable(QString::number(i)));
+    bool otevreno = false;
+    QTimer::singleShot(0, this, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        otevreno = true;
+        box->accept();
+      }
+    });
+    QTest::keyClick(w->Label6, Qt::Key_Space);
+    QVERIFY(otevreno);
+  }
+
+  void copyPutsTheReadingOnTheClipboard() {
+    auto w = okno();
+    QVERIFY(!w->Kopirovat->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("předtím"));
+    QTest::keySequence(w.get(), QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("předtím"));
+    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    QVERIFY(w->Kopirovat->isEnabled());
+    QVERIFY(w->actions().contains(w->Kopirovat));
+    QCOMPARE(w->contextMenuPolicy(), Qt::ActionsContextMenu);
+    w->Button1->setFocus();
+    QTest::keySequence(w.get(), QKeySequence::Copy);
+    const QString text = QApplication::clipboard()->text();
+    QCOMPARE(text, QStringLiteral("Datum vašeho narození: 15.6.1980\n"
+                                  "Šťastné číslo: 3\n"
+                                  "Věk: 44\n"
+                                  "Znamení: Blíženci\n"
+                                  "Čínský horoskop: Opice\n"
+                                  "V minulém životě jste...\n"
+                                  "  žil(a) kolem roku: 1200\n"
+                                  "  byl(a): Muž\n"
+                                  "  žil(a) na místě zvaném: Jih Ameriky\n"
+                                  "  pracoval(a) jako: Alchymista\n"));
+    QCOMPARE(w->Kopirovat->text(), QStringLiteral("Kopírovat výsledek"));
   }
 
   // Every date through the window, each label against a reading from a fresh engine state.

@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
   // window title.
   QApplication::setApplicationName(QStringLiteral("Kelmora"));
   QApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
+  // Ties the window to its desktop entry, for the icon and name a Wayland desktop shows.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZORVILKA_APP_ID));
   zorvilka::ui::nastavCestinu();
 
   zorvilka::ui::TForm1 Form1;

@@ -1,7 +1,9 @@
 // The main window.
 #include "ui/tform1.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -83,9 +85,18 @@ QGroupBox* skupina(QWidget* rodic, const char* jmeno, QRect kde, std::string_vie
 }
 
 // A result label: docked to the top of its group box, centred, in its own font and colour.
+// Shows a result, and hands it to screen readers as the description of the label, whose
+// accessible name is what the result is.
+void ukaz(QLabel* l, const QString& text) {
+  l->setText(text);
+  l->setAccessibleDescription(text);
+}
+
 QLabel* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text, const QFont& f,
-                 QColor barva) {
-  auto* l = pojmenuj(new QLabel(QString::fromUtf8(text), rodic), jmeno, kde);
+                 QColor barva, std::string_view coToJe) {
+  auto* l = pojmenuj(new QLabel(rodic), jmeno, kde);
+  ukaz(l, QString::fromUtf8(text));
+  l->setAccessibleName(q(coToJe));
   l->setFont(f);
   l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // Scaled to 0.8, a label's height can round to a pixel less than its font needs.
@@ -143,6 +154,19 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(arial(14));
   move(du(226), du(103));
+  QIcon ikona;
+  for (int velikost : {16, 32, 48, 64, 128, 256})
+    ikona.addFile(QStringLiteral(":/icons/zorvilka-%1.png").arg(velikost), QSize(velikost, velikost));
+  setWindowIcon(ikona);
+
+  // Ctrl+C, or the window's context menu, copies the reading shown.
+  Kopirovat = new QAction(QStringLiteral("Kopírovat výsledek"), this);
+  Kopirovat->setObjectName(QStringLiteral("Kopirovat"));
+  Kopirovat->setShortcut(QKeySequence::Copy);
+  Kopirovat->setEnabled(false);  // nothing to copy before the first reading
+  connect(Kopirovat, &QAction::triggered, this, &TForm1::kopirujVysledek);
+  addAction(Kopirovat);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
 
   Calendar1 = new TCalendar(this);
   Calendar1->setObjectName(QStringLiteral("Calendar1"));
@@ -152,6 +176,8 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   Label6->setAlignment(Qt::AlignCenter);
   Label6->setCursor(Qt::PointingHandCursor);
   Label6->setFocusPolicy(Qt::StrongFocus);
+  Label6->setAccessibleName(textPodekovani());
+  Label6->setAccessibleDescription(QStringLiteral("Poděkování, otevře se mezerníkem"));
   connect(Label6, &TClickLabel::clicked, this, &TForm1::Label6Click);
 
   GroupBox1 = skupina(this, "GroupBox1", du(30, 10, 217, 129), kDatumNarozeni, font());
@@ -167,33 +193,39 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   SpinEdit2 = pojmenuj(new TSpinEdit(1, 12, 6, GroupBox1), "SpinEdit2", du(79, 49, 60, 26));
   SpinEdit3 = pojmenuj(new TSpinEdit(1900, 2099, 1980, GroupBox1), "SpinEdit3",
                        du(148, 49, 60, 26));
+  SpinEdit1->setAccessibleName(q(kDen));
+  SpinEdit2->setAccessibleName(q(kMesic));
+  SpinEdit3->setAccessibleName(q(kRok));
   Label1->setBuddy(SpinEdit1);
   Label2->setBuddy(SpinEdit2);
   Label3->setBuddy(SpinEdit3);
 
   GroupBox2 = skupina(this, "GroupBox2", du(0, 146, 100, 51), kStastneCislo, arial(15));
-  Label4 = vysledek(GroupBox2, "Label4", du(2, 18, 96, 19), "3", arial(17, true), kZelena);
+  Label4 = vysledek(GroupBox2, "Label4", du(2, 18, 96, 19), "3", arial(17, true), kZelena, kStastneCislo);
 
   GroupBox3 = skupina(this, "GroupBox3", du(98, 146, 90, 51), kVek, arial(15));
   GroupBox3->setToolTip(QStringLiteral("Dnes je "));
-  Label5 = vysledek(GroupBox3, "Label5", du(2, 18, 86, 19), "??", arial(17, true), kSeda);
+  Label5 = vysledek(GroupBox3, "Label5", du(2, 18, 86, 19), "??", arial(17, true), kSeda, kVek);
 
   const QFont nadpis = times(15, true);
   GroupBox4 = skupina(this, "GroupBox4", du(0, 197, 277, 149), kMinulyZivot, nadpis);
   GroupBox5 = skupina(GroupBox4, "GroupBox5", du(10, 20, 129, 40), kKolemRoku, nadpis);
-  Label7 = vysledek(GroupBox5, "Label7", du(2, 18, 125, 19), "1200", arial(17, true), kNamornicka);
+  Label7 = vysledek(GroupBox5, "Label7", du(2, 18, 125, 19), "1200", arial(17, true), kNamornicka,
+                    kKolemRoku);
   GroupBox6 = skupina(GroupBox4, "GroupBox6", du(138, 20, 129, 40), kByl, nadpis);
-  Label8 = vysledek(GroupBox6, "Label8", du(2, 18, 125, 19), "Muž", times(17, true), kModrozelena);
+  Label8 = vysledek(GroupBox6, "Label8", du(2, 18, 125, 19), "Muž", times(17, true), kModrozelena, kByl);
   GroupBox7 = skupina(GroupBox4, "GroupBox7", du(10, 60, 257, 41), kNaMiste, nadpis);
   Label9 = vysledek(GroupBox7, "Label9", du(2, 18, 253, 19), "Jih Ameriky", times(17, true),
-                    kKastanova);
+                    kKastanova, kNaMiste);
   GroupBox8 = skupina(GroupBox4, "GroupBox8", du(10, 101, 257, 41), kPracoval, nadpis);
   Label10 = vysledek(GroupBox8, "Label10", du(2, 18, 253, 19), "Alchymista", times(17, true),
-                     kFialova);
+                     kFialova, kPracoval);
 
   GroupBox9 = skupina(this, "GroupBox9", du(187, 146, 90, 51), kZnameni, arial(15));
-  Label11 = vysledek(GroupBox9, "Label11", du(2, 15, 85, 18), "Blíženci", arial(15, true), kModra);
-  Label12 = vysledek(GroupBox9, "Label12", du(2, 31, 85, 17), "Opice", arial(15, true), kOlivova);
+  Label11 = vysledek(GroupBox9, "Label11", du(2, 15, 85, 18), "Blíženci", arial(15, true), kModra,
+                     kZnameni);
+  Label12 = vysledek(GroupBox9, "Label12", du(2, 31, 85, 17), "Opice", arial(15, true), kOlivova,
+                     kCinskyHoroskop);
   Label12->setToolTip(q(kCinskyHoroskop));
 
   // Explicit styles pass to children; the fields and the button keep the application's.
@@ -263,14 +295,20 @@ void TForm1::Button1Click() {
   nastav(den, mesic, rok);
 
   stav.textcislo = std::to_string(stav.stastne);
-  Label4->setText(q(stav.textcislo));
-  Label11->setText(q(stav.textznameni));
-  Label12->setText(q(stav.textcina));
+  ukaz(Label4, q(stav.textcislo));
+  ukaz(Label11, q(stav.textznameni));
+  ukaz(Label12, q(stav.textcina));
   stav.textcislo = std::to_string(stav.rokzivota);
-  Label7->setText(q(stav.textcislo));
-  Label8->setText(q(nazevpohlavi(stav.pohlavi)));
-  Label9->setText(q(stav.textmista));
-  Label10->setText(q(stav.textpovolani));
+  ukaz(Label7, q(stav.textcislo));
+  ukaz(Label8, q(nazevpohlavi(stav.pohlavi)));
+  ukaz(Label9, q(stav.textmista));
+  ukaz(Label10, q(stav.textpovolani));
+  Kopirovat->setEnabled(true);
+}
+
+void TForm1::kopirujVysledek() {
+  if (!Kopirovat->isEnabled()) return;
+  QGuiApplication::clipboard()->setText(QString::fromStdString(jakoText(stav, posledniVek_)));
 }
 
 void TForm1::Label6Click() {
@@ -286,7 +324,8 @@ void TForm1::nastav(int den, int mesic, int rok) {
 
 void TForm1::vek(int den, int mesic, int rok) {
   const Datum dnes{Calendar1->element(3), Calendar1->element(2), Calendar1->element(1)};
-  Label5->setText(QString::number(zorvilka::vek(den, mesic, rok, dnes)));
+  posledniVek_ = zorvilka::vek(den, mesic, rok, dnes);
+  ukaz(Label5, QString::number(posledniVek_));
 }
 
 }  // namespace zorvilka::ui

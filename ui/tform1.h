@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <functional>
 
+class QAction;
 class QGroupBox;
 class QPushButton;
 
@@ -58,6 +59,9 @@ class TForm1 : public QDialog {
   // Shows the credits box.
   void Label6Click();
 
+  // Puts the reading shown on the clipboard as plain text.
+  void kopirujVysledek();
+
   // Computes the whole reading of a birth date, the age into Label5.
   void nastav(int den, int mesic, int rok);
   // Writes the age on Calendar1's date into Label5.
@@ -75,6 +79,7 @@ class TForm1 : public QDialog {
   QPushButton* Button1;
   TSpinEdit *SpinEdit1, *SpinEdit2, *SpinEdit3;
   TCalendar* Calendar1;
+  QAction* Kopirovat;
 
  protected:
   bool event(QEvent* event) override;
@@ -84,6 +89,7 @@ class TForm1 : public QDialog {
   void obnovDnes();
 
   Dnes dnes_;
+  int posledniVek_ = 0;
 };
 
 }  // namespace zorvilka::ui
