@@ -7,7 +7,9 @@ namespace zorvilka::cli {
 
 namespace {
 
-constexpr bool jeMezera(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+constexpr bool jeMezera(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view orizni(std::string_view t) {
   while (!t.empty() && jeMezera(t.front())) t.remove_prefix(1);
@@ -35,8 +37,7 @@ std::variant<Datum, std::string> rozeberDatum(std::string_view text) {
   const auto tecka1 = t.find('.');
   const auto tecka2 = tecka1 == t.npos ? t.npos : t.find('.', tecka1 + 1);
   Datum d;
-  if (tecka2 == t.npos || t.find('.', tecka2 + 1) != t.npos ||
-      !cislo(t.substr(0, tecka1), d.den) ||
+  if (tecka2 == t.npos || t.find('.', tecka2 + 1) != t.npos || !cislo(t.substr(0, tecka1), d.den) ||
       !cislo(t.substr(tecka1 + 1, tecka2 - tecka1 - 1), d.mesic) ||
       !cislo(t.substr(tecka2 + 1), d.rok))
     return std::string("datum musí mít tvar D.M.RRRR");

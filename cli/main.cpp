@@ -100,9 +100,9 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Zorvilka: kdo jste byli v minulém životě, podle data narození.\n"
-      "Bez DATA čte data ze standardního vstupu, jedno na řádek."));
+  parser.setApplicationDescription(
+      QStringLiteral("Zorvilka: kdo jste byli v minulém životě, podle data narození.\n"
+                     "Bez DATA čte data ze standardního vstupu, jedno na řádek."));
   parser.addHelpOption();
   parser.addVersionOption();
   const QCommandLineOption jsonVolba(QStringLiteral("json"),

@@ -8,9 +8,11 @@
 namespace zorvilka {
 
 // The animals in the order of their cycle; 1900 was a year of the rat.
+// clang-format off
 inline constexpr std::array<std::string_view, 12> kZvirata{
     "Myš", "Bůvol", "Tygr", "Králík", "Drak", "Had", "Kůň", "Koza", "Opice", "Kohout", "Pes", "Kanec",
 };
+// clang-format on
 
 inline constexpr std::int32_t kPrvniRokNovychLet = 1900;
 inline constexpr std::int32_t kPosledniRokNovychLet = 2099;
@@ -22,6 +24,7 @@ struct DenVRoce {
 
 // Date of the Chinese new year for every year 1900..2099, by the Gregorian-lunar conversion
 // tables of the Hong Kong Observatory (checked in the tests against an independent library).
+// clang-format off
 inline constexpr std::array<DenVRoce, kPosledniRokNovychLet - kPrvniRokNovychLet + 1> kNovaLeta{{
     {1, 31}, {2, 19}, {2,  8}, {1, 29}, {2, 16}, {2,  4}, {1, 25}, {2, 13}, {2,  2}, {1, 22},  // 1900
     {2, 10}, {1, 30}, {2, 18}, {2,  6}, {1, 26}, {2, 14}, {2,  3}, {1, 23}, {2, 11}, {2,  1},  // 1910
@@ -44,6 +47,7 @@ inline constexpr std::array<DenVRoce, kPosledniRokNovychLet - kPrvniRokNovychLet
     {1, 22}, {2,  9}, {1, 29}, {2, 17}, {2,  6}, {1, 26}, {2, 14}, {2,  3}, {1, 24}, {2, 10},  // 2080
     {1, 30}, {2, 18}, {2,  7}, {1, 27}, {2, 15}, {2,  5}, {1, 25}, {2, 12}, {2,  1}, {1, 21},  // 2090
 }};
+// clang-format on
 
 // textcina from den, mesic and rok; empty when rok has no new-year date.
 void cina();

@@ -18,6 +18,7 @@ struct Pasmo {
 
 // The day bands, by type and then by day; within a type they cover days 1..31 without gap or
 // overlap, on a seven-day grid.
+// clang-format off
 inline constexpr std::array<Pasmo, 37> kPasma{{
     {1, 1, 2, 5, 22},    {1, 3, 9, 46, 17},   {1, 10, 16, 37, 36}, {1, 17, 23, 48, 59},
     {1, 24, 30, 65, 51}, {1, 31, 31, 6, 9},   {2, 1, 7, 28, 40},   {2, 8, 14, 53, 2},
@@ -30,9 +31,11 @@ inline constexpr std::array<Pasmo, 37> kPasma{{
     {7, 2, 8, 63, 55},   {7, 9, 15, 66, 70},  {7, 16, 22, 54, 68}, {7, 23, 29, 61, 71},
     {7, 30, 31, 72, 7},
 }};
+// clang-format on
 
 // Place names by code 1..74 (slot 0 unused). Codes 26, 38, 52, 58 and 67 have names but no band
 // selects them.
+// clang-format off
 inline constexpr std::array<std::string_view, 75> kNazvyMist{{
     "",
     "Aljaška", "Yukon", "Kanada", "Ontario", "Quebec",
@@ -51,6 +54,7 @@ inline constexpr std::array<std::string_view, 75> kNazvyMist{{
     "Havaj", "Azory", "Brazílie", "Bern", "Granada",
     "Fidži", "Patagonie", "Ohio", "Tokio",
 }};
+// clang-format on
 
 // misto from typ, the birth day and pohlavi.
 void urcimisto(std::int32_t den);

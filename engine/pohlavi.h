@@ -21,6 +21,7 @@ struct PulkyMesice {
 };
 
 // Table A, sex and group by month (rows 1..12).
+// clang-format off
 inline constexpr std::array<PulkyMesice, 12> kTabulkaA{{
     //  man's codes                    group   woman's codes                 group
     {{{20, 21, 22, 23, 24, 25, 26}, 3}, {{13, 14, 15, 16, 17, 18, 19}, 1}},  // 1
@@ -36,9 +37,11 @@ inline constexpr std::array<PulkyMesice, 12> kTabulkaA{{
     {{{20, 21, 22, 23, 24, 25, 26}, 3}, {{13, 14, 15, 16, 17, 18, 19}, 3}},  // 11
     {{{13, 14, 15, 17, 18, 19, 20}, 4}, {{16, 21, 22, 23, 24, 25, 26}, 1}},  // 12: 16 is hers
 }};
+// clang-format on
 
 // Tables B (a man) and C (a woman): the year code that gives each life type 1..7, by month.
 using TabulkaTypu = std::array<std::array<std::int32_t, 7>, 12>;
+// clang-format off
 inline constexpr TabulkaTypu kTabulkaB{{
     // 1   2   3   4   5   6   7
     {22, 20, 23, 26, 24, 25, 21},  // 1
@@ -54,6 +57,8 @@ inline constexpr TabulkaTypu kTabulkaB{{
     {25, 23, 26, 22, 20, 21, 24},  // 11
     {14, 19, 15, 18, 20, 17, 13},  // 12
 }};
+// clang-format on
+// clang-format off
 inline constexpr TabulkaTypu kTabulkaC{{
     // 1   2   3   4   5   6   7
     {15, 13, 16, 19, 17, 18, 14},  // 1
@@ -69,6 +74,7 @@ inline constexpr TabulkaTypu kTabulkaC{{
     {19, 17, 13, 16, 14, 15, 18},  // 11
     {16, 25, 21, 24, 22, 23, 26},  // 12
 }};
+// clang-format on
 
 // pohlavi and skupina from the month and kod, then urcityp.
 void urcipohlavi(std::int32_t mesic);

@@ -17,8 +17,7 @@ inline constexpr TabulkaPovolani kPovolaniMuze{{
 }};
 
 inline constexpr TabulkaPovolani kPovolaniZeny{{
-    {"Pradlena", "Prostitutka", "Tanečnice", "Kramářka", "Porodní bába", "Markytánka",
-     "Léčitelka"},
+    {"Pradlena", "Prostitutka", "Tanečnice", "Kramářka", "Porodní bába", "Markytánka", "Léčitelka"},
     {"Hadí žena", "Kněžka", "Dvorní dáma", "Bylinkářka", "Jeptiška", "Umělkyně", "Zlodějka"},
     {"Šlechtična", "Vědma", "Herečka", "Švadlena", "Služebná", "Kejklířka", "Podvodnice"},
     {"Zahradnice", "Učitelka", "Zpěvačka", "Paní k dětem", "Čarodejnice nebo zaříkavačka",

@@ -12,7 +12,9 @@ namespace zorvilka {
 
 Stav stav;
 
-void inicializuj() { stav = Stav{}; }
+void inicializuj() {
+  stav = Stav{};
+}
 
 void uvolni() {
   stav.textcina = {};

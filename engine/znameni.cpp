@@ -62,8 +62,8 @@ void urcistastne() {
   const std::int32_t rok = stav.rok;
   if (!vRozsahu(den, 0, 99) || !vRozsahu(mesic, 0, 99) || !vRozsahu(rok, 0, 9999)) return;
   // The sum of every decimal digit of the date, 4..48 for the dates the window passes.
-  const std::int32_t s = kCiferneSoucty[den] + kCiferneSoucty[mesic] +
-                         kCiferneSoucty[rok / 100] + kCiferneSoucty[rok % 100];
+  const std::int32_t s = kCiferneSoucty[den] + kCiferneSoucty[mesic] + kCiferneSoucty[rok / 100] +
+                         kCiferneSoucty[rok % 100];
   stav.stastne = kSoucetNaStastne[s];
 }
 

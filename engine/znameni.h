@@ -17,6 +17,7 @@ struct Znameni {
   std::int32_t poDen;    // odDen of the next sign - 1
 };
 
+// clang-format off
 inline constexpr std::array<Znameni, 12> kZverokruh{{
     {"Vodnář", 1, 21, 2, 20},
     {"Ryby", 2, 21, 3, 20},
@@ -31,6 +32,7 @@ inline constexpr std::array<Znameni, 12> kZverokruh{{
     {"Střelec", 11, 23, 12, 21},
     {"Kozoroh", 12, 22, 1, 20},
 }};
+// clang-format on
 
 // stastne: the digital root of all digits of den, mesic and rok.
 void urcistastne();

@@ -22,7 +22,8 @@ Beh spust(const QStringList& argumenty, const QByteArray& vstup = {}) {
   p.closeWriteChannel();
   p.waitForFinished(60000);
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-          QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+          QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
 }
 
 const QStringList kDnes{QStringLiteral("--today"), QStringLiteral("14.12.2024")};
@@ -39,13 +40,14 @@ TEST(Cli, StartingDatePrintsTheStartingReading) {
 }
 
 TEST(Cli, JsonHasExactlyTheReadingsKeys) {
-  const Beh b = spust(kDnes + QStringList{QStringLiteral("--json")},
-                      "15.6.1980\n\n   \n31.12.1999\r\n");
+  const Beh b =
+      spust(kDnes + QStringList{QStringLiteral("--json")}, "15.6.1980\n\n   \n31.12.1999\r\n");
   ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
   const QStringList radky = b.ven.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(radky.size(), 2);
-  QStringList klice{"den", "mesic", "rok", "kod", "rokzivota", "pohlavi", "skupina", "typ", "misto",
-                    "textmista", "textpovolani", "stastne", "textznameni", "textcina", "vek"};
+  QStringList klice{"den",          "mesic",   "rok",         "kod",      "rokzivota",
+                    "pohlavi",      "skupina", "typ",         "misto",    "textmista",
+                    "textpovolani", "stastne", "textznameni", "textcina", "vek"};
   klice.sort();
   const QJsonObject prvni = QJsonDocument::fromJson(radky[0].toUtf8()).object();
   EXPECT_EQ(prvni.keys(), klice);
@@ -92,8 +94,9 @@ TEST(Cli, InputLines) {
     EXPECT_EQ(b.ven.count(QStringLiteral("Datum vašeho narození")), c.chyba ? 2 : 3)
         << "the other lines are still read";
     if (c.chyba) {
-      const QString zprava = QStringLiteral("zorvilka-cli: řádek 3: \"%1\": %2\n")
-                                 .arg(QString::fromUtf8(c.radek).trimmed(), QString::fromUtf8(c.chyba));
+      const QString zprava =
+          QStringLiteral("zorvilka-cli: řádek 3: \"%1\": %2\n")
+              .arg(QString::fromUtf8(c.radek).trimmed(), QString::fromUtf8(c.chyba));
       EXPECT_TRUE(b.chyby.startsWith(QStringLiteral("zorvilka-cli: řádek 3: ")));
       EXPECT_TRUE(b.chyby.endsWith(QString::fromUtf8(c.chyba) + u'\n')) << b.chyby.toStdString();
       EXPECT_EQ(b.chyby.count(u'\n'), 1) << "one message per bad line";

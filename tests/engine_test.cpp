@@ -42,12 +42,12 @@ TEST_F(Engine, WholeReadings) {
     std::int32_t desitky, jednotky, kod, rokzivota, pohlavi, skupina, typ, misto, stastne, stoleti;
     std::string_view povolani, mista, znameni, cina;
   } kCases[] = {
-      {15, 6, 1980, 8, 0, 18, 1200, MUZ, 3, 2, 10, 3, 1900, "Alchymista", "Jih Ameriky",
-       "Blíženci", "Opice"},
+      {15, 6, 1980, 8, 0, 18, 1200, MUZ, 3, 2, 10, 3, 1900, "Alchymista", "Jih Ameriky", "Blíženci",
+       "Opice"},
       {1, 1, 2000, 0, 0, 26, 650, MUZ, 3, 4, 74, 4, 2000, "Badatel", "Tokio", "Kozoroh", "Králík"},
       {1, 1, 1900, 0, 0, 26, 650, MUZ, 3, 4, 74, 3, 1900, "Badatel", "Tokio", "Kozoroh", "Kanec"},
-      {31, 12, 1999, 9, 9, 22, 1400, ZENA, 1, 5, 57, 8, 1900, "Porodní bába", "Moskva",
-       "Kozoroh", "Králík"},
+      {31, 12, 1999, 9, 9, 22, 1400, ZENA, 1, 5, 57, 8, 1900, "Porodní bába", "Moskva", "Kozoroh",
+       "Králík"},
       {10, 9, 1930, 3, 0, 24, 1800, MUZ, 2, 4, 4, 5, 1900, "Mnich", "Ontario", "Panna", "Kůň"},
       {24, 12, 1976, 7, 6, 16, 1000, ZENA, 1, 1, 51, 5, 1900, "Pradlena", "Rumunsko", "Kozoroh",
        "Drak"},
@@ -126,9 +126,7 @@ TEST_F(Engine, PastLifeYearExtremes) {
       {1, 1905, 1875},  // code 20: the largest
       {5, 2016, 1875},  // code 14
       {5, 1985, 1225},  // code 26 in May: the cell chosen in place of the data's 5225
-      {5, 2000, 1225},
-      {12, 1999, 1400},
-      {12, 1976, 1000},
+      {5, 2000, 1225}, {12, 1999, 1400}, {12, 1976, 1000},
   };
   for (const auto& c : kCases) {
     nastav(28, c.mesic, c.rok);
@@ -139,6 +137,7 @@ TEST_F(Engine, PastLifeYearExtremes) {
 // Sex, group and life type for every month and code, as the combined table writes them
 // ("w1/2": woman, group 1, type 2), held against tables A to C.
 TEST_F(Engine, SexGroupAndTypeForEveryMonthAndCode) {
+  // clang-format off
   const std::string_view kTabulka[12][14] = {
       {"w1/2", "w1/7", "w1/1", "w1/3", "w1/5", "w1/6", "w1/4", "m3/2", "m3/7", "m3/1", "m3/3", "m3/5", "m3/6", "m3/4"},
       {"m4/5", "m4/6", "m4/4", "m4/2", "m4/7", "m4/1", "m4/3", "w3/5", "w3/6", "w3/4", "w3/2", "w3/7", "w3/1", "w3/3"},
@@ -153,14 +152,16 @@ TEST_F(Engine, SexGroupAndTypeForEveryMonthAndCode) {
       {"w3/3", "w3/5", "w3/6", "w3/4", "w3/2", "w3/7", "w3/1", "m3/5", "m3/6", "m3/4", "m3/2", "m3/7", "m3/1", "m3/3"},
       {"m4/7", "m4/1", "m4/3", "w1/1", "m4/6", "m4/4", "m4/2", "m4/5", "w1/3", "w1/5", "w1/6", "w1/4", "w1/2", "w1/7"},
   };
+  // clang-format on
   for (std::int32_t mesic = 1; mesic <= 12; ++mesic) {
     for (std::int32_t kod = kPrvniKod; kod <= kPosledniKod; ++kod) {
       stav.kod = kod;
       stav.pohlavi = stav.skupina = stav.typ = 0;
       urcipohlavi(mesic);
       const std::string_view ocekavano = kTabulka[mesic - 1][kod - kPrvniKod];
-      const std::string spocteno = std::string(stav.pohlavi == MUZ ? "m" : stav.pohlavi == ZENA ? "w" : "?") +
-                                   std::to_string(stav.skupina) + '/' + std::to_string(stav.typ);
+      const char* pohlavi = stav.pohlavi == MUZ ? "m" : stav.pohlavi == ZENA ? "w" : "?";
+      const std::string spocteno =
+          pohlavi + std::to_string(stav.skupina) + '/' + std::to_string(stav.typ);
       EXPECT_EQ(spocteno, ocekavano) << "month " << mesic << ", code " << kod;
     }
   }
@@ -177,10 +178,10 @@ TEST_F(Engine, Occupations) {
     std::int32_t pohlavi, skupina, typ;
     std::string_view povolani;
   } kCases[] = {
-      {MUZ, 3, 2, "Alchymista"},   {ZENA, 1, 5, "Porodní bába"},
-      {MUZ, 4, 3, "Kat"},          {ZENA, 4, 5, "Čarodejnice nebo zaříkavačka"},
-      {MUZ, 1, 1, "Námořník"},     {ZENA, 4, 7, "Žena z vyšší vrstvy"},
-      {MUZ, 4, 7, "Rybář"},        {ZENA, 2, 1, "Hadí žena"},
+      {MUZ, 3, 2, "Alchymista"}, {ZENA, 1, 5, "Porodní bába"},
+      {MUZ, 4, 3, "Kat"},        {ZENA, 4, 5, "Čarodejnice nebo zaříkavačka"},
+      {MUZ, 1, 1, "Námořník"},   {ZENA, 4, 7, "Žena z vyšší vrstvy"},
+      {MUZ, 4, 7, "Rybář"},      {ZENA, 2, 1, "Hadí žena"},
   };
   for (const auto& c : kCases) {
     stav.pohlavi = c.pohlavi;
@@ -203,11 +204,11 @@ TEST_F(Engine, Places) {
     std::int32_t den, mesic, rok, misto;
     std::string_view nazev;
   } kCases[] = {
-      {2, 2, 1980, 5, "Quebec"},   {3, 2, 1980, 46, "Chile"},     {9, 2, 1980, 46, "Chile"},
-      {10, 2, 1980, 37, "Sumatra"}, {2, 1, 1904, 22, "Čína"},     {3, 1, 1904, 17, "Itálie"},
-      {9, 1, 1904, 17, "Itálie"},  {10, 1, 1904, 36, "Tazmánie"}, {31, 2, 1980, 6, "Labrador"},
-      {1, 3, 1980, 8, "Paříž"},    {1, 1, 1984, 40, "Korea"},     {7, 1, 1984, 40, "Korea"},
-      {8, 1, 1984, 2, "Yukon"},    {5, 12, 1989, 21, "Korea"},    {24, 12, 1976, 51, "Rumunsko"},
+      {2, 2, 1980, 5, "Quebec"},    {3, 2, 1980, 46, "Chile"},     {9, 2, 1980, 46, "Chile"},
+      {10, 2, 1980, 37, "Sumatra"}, {2, 1, 1904, 22, "Čína"},      {3, 1, 1904, 17, "Itálie"},
+      {9, 1, 1904, 17, "Itálie"},   {10, 1, 1904, 36, "Tazmánie"}, {31, 2, 1980, 6, "Labrador"},
+      {1, 3, 1980, 8, "Paříž"},     {1, 1, 1984, 40, "Korea"},     {7, 1, 1984, 40, "Korea"},
+      {8, 1, 1984, 2, "Yukon"},     {5, 12, 1989, 21, "Korea"},    {24, 12, 1976, 51, "Rumunsko"},
   };
   for (const auto& c : kCases) {
     nastav(c.den, c.mesic, c.rok);
@@ -221,12 +222,12 @@ TEST_F(Engine, LuckyNumberAndZodiacSign) {
     std::int32_t den, mesic, rok, stastne;
     std::string_view znameni;
   } kCases[] = {
-      {15, 6, 1980, 3, "Blíženci"}, {29, 9, 1999, 3, "Váhy"},    {1, 1, 2000, 4, "Kozoroh"},
-      {20, 1, 1990, 4, "Kozoroh"},  {21, 1, 1990, 5, "Vodnář"},  {21, 6, 1990, 1, "Blíženci"},
+      {15, 6, 1980, 3, "Blíženci"}, {29, 9, 1999, 3, "Váhy"},     {1, 1, 2000, 4, "Kozoroh"},
+      {20, 1, 1990, 4, "Kozoroh"},  {21, 1, 1990, 5, "Vodnář"},   {21, 6, 1990, 1, "Blíženci"},
       {22, 6, 1990, 2, "Rak"},      {21, 12, 1990, 7, "Střelec"}, {22, 12, 1990, 8, "Kozoroh"},
-      {30, 2, 1990, 6, "Ryby"},     {31, 4, 1990, 9, "Býk"},     {31, 11, 1990, 7, "Střelec"},
-      {20, 2, 1990, 5, "Vodnář"},   {23, 8, 1990, 5, "Lev"},     {24, 8, 1990, 6, "Panna"},
-      {9, 9, 1999, 1, "Panna"},     {19, 9, 1999, 2, "Panna"},   {28, 12, 1999, 5, "Kozoroh"},
+      {30, 2, 1990, 6, "Ryby"},     {31, 4, 1990, 9, "Býk"},      {31, 11, 1990, 7, "Střelec"},
+      {20, 2, 1990, 5, "Vodnář"},   {23, 8, 1990, 5, "Lev"},      {24, 8, 1990, 6, "Panna"},
+      {9, 9, 1999, 1, "Panna"},     {19, 9, 1999, 2, "Panna"},    {28, 12, 1999, 5, "Kozoroh"},
   };
   for (const auto& c : kCases) {
     nastav(c.den, c.mesic, c.rok);
@@ -263,18 +264,39 @@ TEST_F(Engine, ChineseSignByTheFullYear) {
     std::int32_t den, mesic, rok;
     std::string_view cina;
   } kCases[] = {
-      {15, 6, 1980, "Opice"},  {15, 2, 1980, "Koza"},   {16, 2, 1980, "Opice"},
-      {22, 1, 1974, "Bůvol"},  {23, 1, 1974, "Tygr"},   {30, 1, 1976, "Králík"},
-      {31, 1, 1976, "Drak"},   {1, 1, 1900, "Kanec"},   {30, 1, 1900, "Kanec"},
-      {31, 1, 1900, "Myš"},    {1, 1, 2000, "Králík"},  {4, 2, 2000, "Králík"},
-      {5, 2, 2000, "Drak"},    {9, 2, 2024, "Králík"},  {10, 2, 2024, "Drak"},
-      {26, 1, 1990, "Had"},    {27, 1, 1990, "Kůň"},    {30, 2, 1990, "Kůň"},
-      {31, 12, 1999, "Králík"}, {14, 2, 1972, "Kanec"},
-      {15, 2, 1972, "Myš"},    {19, 2, 1985, "Myš"},    {20, 2, 1985, "Bůvol"},
+      {15, 6, 1980, "Opice"},
+      {15, 2, 1980, "Koza"},
+      {16, 2, 1980, "Opice"},
+      {22, 1, 1974, "Bůvol"},
+      {23, 1, 1974, "Tygr"},
+      {30, 1, 1976, "Králík"},
+      {31, 1, 1976, "Drak"},
+      {1, 1, 1900, "Kanec"},
+      {30, 1, 1900, "Kanec"},
+      {31, 1, 1900, "Myš"},
+      {1, 1, 2000, "Králík"},
+      {4, 2, 2000, "Králík"},
+      {5, 2, 2000, "Drak"},
+      {9, 2, 2024, "Králík"},
+      {10, 2, 2024, "Drak"},
+      {26, 1, 1990, "Had"},
+      {27, 1, 1990, "Kůň"},
+      {30, 2, 1990, "Kůň"},
+      {31, 12, 1999, "Králík"},
+      {14, 2, 1972, "Kanec"},
+      {15, 2, 1972, "Myš"},
+      {19, 2, 1985, "Myš"},
+      {20, 2, 1985, "Bůvol"},
       // Days on which other calendars are a day off.
-      {2, 2, 1954, "Had"},     {3, 2, 1954, "Kůň"},     {5, 2, 2027, "Kůň"},
-      {6, 2, 2027, "Koza"},    {2, 2, 2030, "Kohout"},  {3, 2, 2030, "Pes"},
-      {20, 1, 2099, "Kůň"},    {21, 1, 2099, "Koza"},   {31, 12, 2099, "Koza"},
+      {2, 2, 1954, "Had"},
+      {3, 2, 1954, "Kůň"},
+      {5, 2, 2027, "Kůň"},
+      {6, 2, 2027, "Koza"},
+      {2, 2, 2030, "Kohout"},
+      {3, 2, 2030, "Pes"},
+      {20, 1, 2099, "Kůň"},
+      {21, 1, 2099, "Koza"},
+      {31, 12, 2099, "Koza"},
   };
   for (const auto& c : kCases) {
     nastav(c.den, c.mesic, c.rok);
@@ -288,8 +310,16 @@ TEST_F(Engine, DatesOutsideTheFieldsKeepWhatHasNoEntry) {
   const struct {
     std::int32_t den, mesic, rok;
   } kCases[] = {
-      {15, 0, 1980},  {15, 13, 1980}, {15, -1, 1980}, {0, 6, 1980},  {32, 6, 1980},
-      {-5, 6, 1980},  {15, 6, -1980}, {15, 6, 1899},  {15, 6, 2100}, {15, 6, INT32_MAX},
+      {15, 0, 1980},
+      {15, 13, 1980},
+      {15, -1, 1980},
+      {0, 6, 1980},
+      {32, 6, 1980},
+      {-5, 6, 1980},
+      {15, 6, -1980},
+      {15, 6, 1899},
+      {15, 6, 2100},
+      {15, 6, INT32_MAX},
       {INT32_MIN, INT32_MIN, INT32_MIN},
   };
   for (const auto& c : kCases) {

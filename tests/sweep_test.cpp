@@ -29,7 +29,8 @@ int poradiZnameni(std::string_view nazev) {
 // The digital root of every decimal digit of the date, the long way round.
 int ciferneKoren(int den, int mesic, int rok) {
   int soucet = 0;
-  for (char c : std::to_string(den) + std::to_string(mesic) + std::to_string(rok)) soucet += c - '0';
+  for (char c : std::to_string(den) + std::to_string(mesic) + std::to_string(rok))
+    soucet += c - '0';
   return 1 + (soucet - 1) % 9;
 }
 
@@ -50,7 +51,8 @@ TEST(Sweep, EveryReadingFillsEveryFieldWithinItsRange) {
   kazdyDen([&](Den d) {
     nastav(d.den, d.mesic, d.rok);
     const Stav& s = stav;
-    SCOPED_TRACE(std::to_string(d.den) + "." + std::to_string(d.mesic) + "." + std::to_string(d.rok));
+    SCOPED_TRACE(std::to_string(d.den) + "." + std::to_string(d.mesic) + "." +
+                 std::to_string(d.rok));
     ASSERT_EQ(s.den, d.den);
     ASSERT_EQ(s.mesic, d.mesic);
     ASSERT_EQ(s.rok, d.rok);

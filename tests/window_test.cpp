@@ -14,6 +14,7 @@
 #include "engine/kod.h"
 #include "engine/misto.h"
 #include "engine/pohlavi.h"
+#include "engine/popis.h"
 #include "engine/povolani.h"
 #include "engine/stav.h"
 #include "engine/znameni.h"
@@ -86,7 +87,8 @@ class WindowTest : public QObject {
     QCOMPARE(w->SpinEdit1->value(), 15);
     QCOMPARE(w->SpinEdit2->value(), 6);
     QCOMPARE(w->SpinEdit3->value(), 1980);
-    const QStringList start{"3", "??", "Blíženci", "Opice", "1200", "Muž", "Jih Ameriky", "Alchymista"};
+    const QStringList start{"3",    "??",  "Blíženci",    "Opice",
+                            "1200", "Muž", "Jih Ameriky", "Alchymista"};
     QCOMPARE(vysledky(*w), start);
     QTest::mouseClick(w->Button1, Qt::LeftButton);
     QStringList poOk = start;
@@ -243,7 +245,9 @@ class WindowTest : public QObject {
     w->SpinEdit2->setValue(12);
     w->SpinEdit3->setValue(1999);
     QTest::mouseClick(w->Button1, Qt::LeftButton);
-    const auto jmeno = [](QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+    const auto jmeno = [](QObject* o) {
+      return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+    };
     QCOMPARE(jmeno(w->SpinEdit1), QStringLiteral("Den"));
     QCOMPARE(jmeno(w->SpinEdit2), QStringLiteral("Měsíc"));
     QCOMPARE(jmeno(w->SpinEdit3), QStringLiteral("Rok"));
@@ -284,7 +288,8 @@ class WindowTest : public QObject {
     const QList<QWidget*> cekano{w->SpinEdit1, w->SpinEdit2, w->SpinEdit3, w->Label6};
     // The spin fields give the focus to their inner line edits.
     for (int i = 0; i < 4; ++i)
-      QVERIFY2(cesta[i] == cekano[i] || cesta[i]->parentWidget() == cekano[i], qPrintable(QString::number(i)));
+      QVERIFY2(cesta[i] == cekano[i] || cesta[i]->parentWidget() == cekano[i],
+               qPrintable(QString::number(i)));
     bool otevreno = false;
     QTimer::singleShot(0, this, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -309,16 +314,10 @@ class WindowTest : public QObject {
     w->Button1->setFocus();
     QTest::keySequence(w.get(), QKeySequence::Copy);
     const QString text = QApplication::clipboard()->text();
-    QCOMPARE(text, QStringLiteral("Datum vašeho narození: 15.6.1980\n"
-                                  "Šťastné číslo: 3\n"
-                                  "Věk: 44\n"
-                                  "Znamení: Blíženci\n"
-                                  "Čínský horoskop: Opice\n"
-                                  "V minulém životě jste...\n"
-                                  "  žil(a) kolem roku: 1200\n"
-                                  "  byl(a): Muž\n"
-                                  "  žil(a) na místě zvaném: Jih Ameriky\n"
-                                  "  pracoval(a) jako: Alchymista\n"));
+    // The text itself is the engine's, checked there; here it must be the reading shown.
+    QCOMPARE(text, QString::fromStdString(zorvilka::jakoText(zorvilka::stav, 44)));
+    QVERIFY(text.startsWith(QStringLiteral("Datum vašeho narození: 15.6.1980\n")));
+    QVERIFY(text.contains(QStringLiteral("Věk: 44\n")));
     QCOMPARE(w->Kopirovat->text(), QStringLiteral("Kopírovat výsledek"));
   }
 
@@ -337,13 +336,19 @@ class WindowTest : public QObject {
           zorvilka::inicializuj();
           zorvilka::nastav(den, mesic, rok);
           const auto& s = zorvilka::stav;
-          const QStringList cekano{
-              QString::number(s.stastne),
-              QString::number(zorvilka::vek(den, mesic, rok, {31, 12, 2099})),
-              q(s.textznameni), q(s.textcina), QString::number(s.rokzivota),
-              q(zorvilka::nazevpohlavi(s.pohlavi)), q(s.textmista), q(s.textpovolani)};
+          const QStringList cekano{QString::number(s.stastne),
+                                   QString::number(zorvilka::vek(den, mesic, rok, {31, 12, 2099})),
+                                   q(s.textznameni),
+                                   q(s.textcina),
+                                   QString::number(s.rokzivota),
+                                   q(zorvilka::nazevpohlavi(s.pohlavi)),
+                                   q(s.textmista),
+                                   q(s.textpovolani)};
           if (ukazano != cekano)
-            QFAIL(qPrintable(QStringLiteral("%1.%2.%3: %4 != %5").arg(den).arg(mesic).arg(rok)
+            QFAIL(qPrintable(QStringLiteral("%1.%2.%3: %4 != %5")
+                                 .arg(den)
+                                 .arg(mesic)
+                                 .arg(rok)
                                  .arg(ukazano.join(u'|'), cekano.join(u'|'))));
         }
       }
@@ -362,13 +367,14 @@ class WindowTest : public QObject {
       for (int r : radek) roky << QString::number(r);
     for (const auto& z : zorvilka::kZverokruh) znameni << q(z.nazev);
     for (auto z : zorvilka::kZvirata) zvirata << q(z);
-    for (const auto& p : zorvilka::kPasma) mista << q(zorvilka::kNazvyMist[p.muz]) << q(zorvilka::kNazvyMist[p.zena]);
+    for (const auto& p : zorvilka::kPasma)
+      mista << q(zorvilka::kNazvyMist[p.muz]) << q(zorvilka::kNazvyMist[p.zena]);
     for (const auto* t : {&zorvilka::kPovolaniMuze, &zorvilka::kPovolaniZeny})
       for (const auto& radek : *t)
         for (auto p : radek) povolani << q(p);
-    texty = {{w->Label4, cisla},     {w->Label5, veky},   {w->Label7, roky},
-             {w->Label8, {"Muž", "Žena"}}, {w->Label9, mista}, {w->Label10, povolani},
-             {w->Label11, znameni},  {w->Label12, zvirata}};
+    texty = {{w->Label4, cisla},           {w->Label5, veky},    {w->Label7, roky},
+             {w->Label8, {"Muž", "Žena"}}, {w->Label9, mista},   {w->Label10, povolani},
+             {w->Label11, znameni},        {w->Label12, zvirata}};
     for (const auto& [label, seznam] : texty) {
       const QFontMetrics fm(label->font());
       QVERIFY2(fm.height() <= label->height(), qPrintable(label->objectName()));
@@ -381,9 +387,11 @@ class WindowTest : public QObject {
       o.initFrom(g);
       o.text = g->title();
       o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-      const QRect r = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
-      QVERIFY2(r.right() < g->width() && r.width() >= g->fontMetrics().horizontalAdvance(g->title()),
-               qPrintable(g->objectName()));
+      const QRect r =
+          g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+      QVERIFY2(
+          r.right() < g->width() && r.width() >= g->fontMetrics().horizontalAdvance(g->title()),
+          qPrintable(g->objectName()));
     }
   }
 };

@@ -33,7 +33,9 @@ int TSpinEdit::cti(const QString& text, int minimum, int maximum) {
   return static_cast<int>(std::clamp<qint64>(n, minimum, maximum));
 }
 
-int TSpinEdit::hodnotaVRozsahu() const { return cti(text(), minimum(), maximum()); }
+int TSpinEdit::hodnotaVRozsahu() const {
+  return cti(text(), minimum(), maximum());
+}
 
 bool TSpinEdit::povolenyZnak(QChar c) const {
   return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
@@ -45,8 +47,7 @@ QValidator::State TSpinEdit::validate(QString& text, int&) const {
     if (!povolenyZnak(c)) return QValidator::Invalid;
   bool ok = false;
   const int n = text.toInt(&ok);
-  return ok && n >= minimum() && n <= maximum() ? QValidator::Acceptable
-                                                : QValidator::Intermediate;
+  return ok && n >= minimum() && n <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 int TSpinEdit::valueFromText(const QString& text) const {

@@ -26,8 +26,12 @@ namespace {
 
 // The layout is drawn in design units at 120 pixels per inch; Qt's logical grid has 96, so a
 // unit is 0.8 of a logical pixel. Qt scales the logical grid to the screen.
-constexpr int du(int x) { return (x * 4 + 2) / 5; }
-QRect du(int x, int y, int w, int h) { return {du(x), du(y), du(w), du(h)}; }
+constexpr int du(int x) {
+  return (x * 4 + 2) / 5;
+}
+QRect du(int x, int y, int w, int h) {
+  return {du(x), du(y), du(w), du(h)};
+}
 
 // A font given by its pixel height at 120 dpi, in points so that no rounding creeps in.
 QFont pismo(const char* rodina, int pixelu120, bool tucne = false) {
@@ -38,8 +42,12 @@ QFont pismo(const char* rodina, int pixelu120, bool tucne = false) {
 }
 // Metric-compatible stand-ins: "Arial CE" and "MS Sans Serif" by Liberation Sans, "Times New
 // Roman CE" by Liberation Serif.
-QFont arial(int px, bool tucne = false) { return pismo("Liberation Sans", px, tucne); }
-QFont times(int px, bool tucne = false) { return pismo("Liberation Serif", px, tucne); }
+QFont arial(int px, bool tucne = false) {
+  return pismo("Liberation Sans", px, tucne);
+}
+QFont times(int px, bool tucne = false) {
+  return pismo("Liberation Serif", px, tucne);
+}
 
 QString q(std::string_view t) {
   return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
@@ -108,17 +116,21 @@ QLabel* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text,
 }
 
 const QColor kZelena(0, 128, 0), kSeda(128, 128, 128), kNamornicka(0, 0, 128),
-    kModrozelena(0, 128, 128), kKastanova(128, 0, 0), kFialova(128, 0, 128),
-    kModra(0, 0, 255), kOlivova(128, 128, 0);
+    kModrozelena(0, 128, 128), kKastanova(128, 0, 0), kFialova(128, 0, 128), kModra(0, 0, 255),
+    kOlivova(128, 128, 0);
 
 }  // namespace
 
 int TCalendar::element(int i) const {
   switch (i) {
-    case 1: return datum_.year();
-    case 2: return datum_.month();
-    case 3: return datum_.day();
-    default: return 0;
+    case 1:
+      return datum_.year();
+    case 2:
+      return datum_.month();
+    case 3:
+      return datum_.day();
+    default:
+      return 0;
   }
 }
 
@@ -156,7 +168,8 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   move(du(226), du(103));
   QIcon ikona;
   for (int velikost : {16, 32, 48, 64, 128, 256})
-    ikona.addFile(QStringLiteral(":/icons/zorvilka-%1.png").arg(velikost), QSize(velikost, velikost));
+    ikona.addFile(QStringLiteral(":/icons/zorvilka-%1.png").arg(velikost),
+                  QSize(velikost, velikost));
   setWindowIcon(ikona);
 
   // Ctrl+C, or the window's context menu, copies the reading shown.
@@ -184,15 +197,15 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   Label1 = pojmenuj(new QLabel(q(kDen), GroupBox1), "Label1", du(20, 30, 25, 16));
   Label2 = pojmenuj(new QLabel(q(kMesic), GroupBox1), "Label2", du(89, 30, 36, 16));
   Label3 = pojmenuj(new QLabel(q(kRok), GroupBox1), "Label3", du(158, 30, 25, 16));
-  Button1 = pojmenuj(new QPushButton(QStringLiteral("OK"), GroupBox1), "Button1",
-                     du(10, 89, 198, 30));
+  Button1 =
+      pojmenuj(new QPushButton(QStringLiteral("OK"), GroupBox1), "Button1", du(10, 89, 198, 30));
   Button1->setFont(arial(15, true));
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   SpinEdit1 = pojmenuj(new TSpinEdit(1, 31, 15, GroupBox1), "SpinEdit1", du(10, 49, 60, 26));
   SpinEdit2 = pojmenuj(new TSpinEdit(1, 12, 6, GroupBox1), "SpinEdit2", du(79, 49, 60, 26));
-  SpinEdit3 = pojmenuj(new TSpinEdit(1900, 2099, 1980, GroupBox1), "SpinEdit3",
-                       du(148, 49, 60, 26));
+  SpinEdit3 =
+      pojmenuj(new TSpinEdit(1900, 2099, 1980, GroupBox1), "SpinEdit3", du(148, 49, 60, 26));
   SpinEdit1->setAccessibleName(q(kDen));
   SpinEdit2->setAccessibleName(q(kMesic));
   SpinEdit3->setAccessibleName(q(kRok));
@@ -201,7 +214,8 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   Label3->setBuddy(SpinEdit3);
 
   GroupBox2 = skupina(this, "GroupBox2", du(0, 146, 100, 51), kStastneCislo, arial(15));
-  Label4 = vysledek(GroupBox2, "Label4", du(2, 18, 96, 19), "3", arial(17, true), kZelena, kStastneCislo);
+  Label4 = vysledek(GroupBox2, "Label4", du(2, 18, 96, 19), "3", arial(17, true), kZelena,
+                    kStastneCislo);
 
   GroupBox3 = skupina(this, "GroupBox3", du(98, 146, 90, 51), kVek, arial(15));
   GroupBox3->setToolTip(QStringLiteral("Dnes je "));
@@ -213,7 +227,8 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   Label7 = vysledek(GroupBox5, "Label7", du(2, 18, 125, 19), "1200", arial(17, true), kNamornicka,
                     kKolemRoku);
   GroupBox6 = skupina(GroupBox4, "GroupBox6", du(138, 20, 129, 40), kByl, nadpis);
-  Label8 = vysledek(GroupBox6, "Label8", du(2, 18, 125, 19), "Muž", times(17, true), kModrozelena, kByl);
+  Label8 =
+      vysledek(GroupBox6, "Label8", du(2, 18, 125, 19), "Muž", times(17, true), kModrozelena, kByl);
   GroupBox7 = skupina(GroupBox4, "GroupBox7", du(10, 60, 257, 41), kNaMiste, nadpis);
   Label9 = vysledek(GroupBox7, "Label9", du(2, 18, 253, 19), "Jih Ameriky", times(17, true),
                     kKastanova, kNaMiste);
@@ -244,7 +259,9 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   FormActivate();
 }
 
-QString TForm1::textPodekovani() { return QStringLiteral("© 2026 tým Zorvilky"); }
+QString TForm1::textPodekovani() {
+  return QStringLiteral("© 2026 tým Zorvilky");
+}
 
 QString TForm1::textSpoluprace() {
   return QStringLiteral("Technická spolupráce: vývojáři Kelmory");
@@ -277,8 +294,7 @@ void TForm1::obnovDnes() {
 }
 
 void TForm1::FormActivate() {
-  setFixedSize(GroupBox4->x() + GroupBox4->width() + du(2),
-               Label6->y() + Label6->height() + du(2));
+  setFixedSize(GroupBox4->x() + GroupBox4->width() + du(2), Label6->y() + Label6->height() + du(2));
   obnovDnes();
 }
 

@@ -73,8 +73,8 @@ class TForm1 : public QDialog {
 
   QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5, *GroupBox6, *GroupBox7,
       *GroupBox8, *GroupBox9;
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label7, *Label8, *Label9, *Label10,
-      *Label11, *Label12;
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label7, *Label8, *Label9, *Label10, *Label11,
+      *Label12;
   TClickLabel* Label6;
   QPushButton* Button1;
   TSpinEdit *SpinEdit1, *SpinEdit2, *SpinEdit3;
