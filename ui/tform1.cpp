@@ -167,7 +167,8 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   setFont(arial(14));
   move(du(226), du(103));
   QIcon ikona;
-  for (int velikost : {16, 32, 48, 64, 128, 256})
+  // Up to twice the title bar's 32 px: X11 hands every size to the desktop at start-up.
+  for (int velikost : {16, 32, 48, 64})
     ikona.addFile(QStringLiteral(":/icons/zorvilka-%1.png").arg(velikost),
                   QSize(velikost, velikost));
   setWindowIcon(ikona);
