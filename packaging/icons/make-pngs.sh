@@ -2,6 +2,6 @@
 # Renders the icon's PNG sizes from its SVG (needs librsvg2-bin); the PNGs are kept in git.
 set -euo pipefail
 cd "$(dirname "$0")"
-for size in 16 32 48 64 128 256; do
+for size in 16 32 48 64; do
   rsvg-convert -w "$size" -h "$size" cz.zorvilka.Zorvilka.svg -o "zorvilka-$size.png"
 done
