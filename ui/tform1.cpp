@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStyleOptionFocusRect>
 #include <string>
 
 #include "engine/pohlavi.h"
@@ -147,15 +146,24 @@ void TClickLabel::keyPressEvent(QKeyEvent* event) {
   QLabel::keyPressEvent(event);
 }
 
+void TClickLabel::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  update();
+}
+
+void TClickLabel::focusOutEvent(QFocusEvent* event) {
+  QLabel::focusOutEvent(event);
+  update();
+}
+
 void TClickLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!hasFocus()) return;
+  // A dotted frame around the text, whatever the style draws for a label (often nothing).
   QPainter p(this);
-  QStyleOptionFocusRect o;
-  o.initFrom(this);
+  p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
   const int sirka = fontMetrics().horizontalAdvance(text()) + 6;
-  o.rect = QRect((width() - sirka) / 2, 0, sirka, height());
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+  p.drawRect(QRect((width() - sirka) / 2, 0, sirka, height() - 1));
 }
 
 TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dnes)) {
