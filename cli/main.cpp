@@ -13,6 +13,7 @@
 #include "engine/pohlavi.h"
 #include "engine/popis.h"
 #include "engine/stav.h"
+#include "ui/cestina.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("zorvilka-cli"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
+  zorvilka::ui::nastavCestinu();
 
   QCommandLineParser parser;
   parser.setApplicationDescription(
