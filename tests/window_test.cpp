@@ -327,7 +327,7 @@ class WindowTest : public QObject {
     auto w = okno();
     for (int rok = 1900; rok <= 2099; ++rok) {
       for (int mesic = 1; mesic <= 12; ++mesic) {
-        for (int den = 1; den <= 31; den += (rok % 10 == 0 ? 1 : 5)) {
+        for (int den = 1; den <= 31; ++den) {
           w->SpinEdit1->setValue(den);
           w->SpinEdit2->setValue(mesic);
           w->SpinEdit3->setValue(rok);
