@@ -205,7 +205,7 @@ class WindowTest : public QObject {
     QCOMPARE(w->GroupBox3->toolTip(), QStringLiteral("Dnes je 5.3.2024"));
     QCOMPARE(w->SpinEdit3->maximum(), 2024);
     QCOMPARE(w->SpinEdit3->minimum(), 1900);
-    // 279 x 368 design units; the parts are rounded one by one, 222 + 2 and 291 + 13 + 2.
+    // 279 x 368 design units, each measure rounded on its own: 222 + 2 and 280 + 13 + 2.
     QCOMPARE(w->size(), QSize(224, 295));
     QCOMPARE(w->Label12->toolTip(), QStringLiteral("Čínský horoskop"));
     // Midnight passes with the window open: OK takes the new date.
