@@ -13,7 +13,7 @@ Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp &
 xvfb=$!
 trap 'kill $app $xvfb 2>/dev/null || true' EXIT
 sleep 1
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/ui/zorvilka" ${ZORVILKA_ARGS:-} &
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/ui/zorvilka" &
 app=$!
 window=
 for _ in $(seq 50); do
