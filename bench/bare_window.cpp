@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardsticks for start-up and memory: a bare Qt window of the main window's size, and with
 // the argument "text" the same window with one line of text, the least a window can show.
 #include <QApplication>

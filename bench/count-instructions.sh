@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvilka contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Machine instructions per whole reading (nastav and the age), counted by callgrind over the
 # 74,400 dates of 1900..2099. Deterministic, unlike wall time on a shared machine.
 # Usage: bench/count-instructions.sh [build-dir]

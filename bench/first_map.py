@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zorvilka contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts a program on the current X display and reports, as "<ms> <KiB>", the time until its
 first top-level window is mapped (waited for through X events, not polled) and the process's
 peak resident memory half a second later; then ends the program."""

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of a whole reading, age included, over every date 1900..2099.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every date 1900..2099 read once, age included; bench/count-instructions.sh counts the
 // instructions of `sweep` under callgrind and divides by the number of readings.
 #include <cstdio>

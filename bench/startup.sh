@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvilka contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to a shown window, and peak memory, of the program against a bare Qt window of the
 # same size (a QWidget and nothing else), and against that window with one label, taken in turn
 # in one run under Xvfb. Prints medians over N runs and the ratios.

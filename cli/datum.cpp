@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a birth date written as D.M.YYYY.
 #include "cli/datum.h"
 

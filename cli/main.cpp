@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvilka-cli: past-life readings for birth dates given as arguments or one per input line.
 #include <QCommandLineParser>
 #include <QCoreApplication>

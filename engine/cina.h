@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chinese sign: the animal of the Chinese year in which the birth date falls.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Place of the past life: a place code by life type, birth day and sex, and its name.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading state, the pipeline that fills it, and the helpers every step shares.
 #pragma once
 

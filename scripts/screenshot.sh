@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvilka contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program under a virtual X server and saves a screenshot of its window.
 # Usage: scripts/screenshot.sh [output.png] [build-dir]   (QT_SCALE_FACTOR etc. pass through)
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvilka contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever Zorvilka's build and tests need and the machine
 # lacks, then configures and builds into a build folder. Sourced by run.sh and test.sh.
 # Usage: scripts/setup.sh [build-dir] [cmake options...]

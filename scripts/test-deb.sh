@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvilka contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it with apt, checks what a desktop and a user find, and
 # removes it again.
 set -euo pipefail

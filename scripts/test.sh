@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvilka contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zorvilka and runs every test. With --sanitize, builds a separate copy with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests on that.
 set -euo pipefail

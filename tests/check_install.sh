@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvilka contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installation: the programs, the desktop entry, the icons and the metainfo stand where
 # a desktop looks for them, and the installed tool gives the starting reading.
 # Usage: check_install.sh PREFIX          an installed prefix (/usr after the .deb)

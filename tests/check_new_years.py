@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zorvilka contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks zorvilka-cli's Chinese sign on the day before and the day of every Chinese new year
 1900..2099 against the dates of python3-lunardate, an independent source."""
 import datetime

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvilka-cli run as a process: dates in, readings and messages out, exit statuses.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One sweep over every date the window accepts (31 days x 12 months x 1900..2099).
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user would: fields, keys, the OK button, the credits box.
 #include <QAccessible>
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in Czech.
 #include "ui/cestina.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the engine's state, the application, the main window, the event loop.
 #include <QApplication>
 

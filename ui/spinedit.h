@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An integer spin field that lets any number be typed and brings it into range when read.
 #pragma once
 

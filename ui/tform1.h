@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the birth-date fields, the OK button and the labels that show a reading.
 #pragma once
 
