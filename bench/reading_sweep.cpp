@@ -4,17 +4,18 @@
 // instructions of `sweep` under callgrind and divides by the number of readings.
 #include <cstdio>
 
+#include "engine/nastav.h"
 #include "engine/stav.h"
+#include "engine/znameni.h"
+#include "tests/support/kazde_datum.h"
 
 extern "C" __attribute__((noinline)) long sweep() {
   const zorvilka::Datum dnes{16, 12, 2026};
   long soucet = 0;
-  for (std::int32_t rok = 1900; rok <= 2099; ++rok)
-    for (std::int32_t mesic = 1; mesic <= 12; ++mesic)
-      for (std::int32_t den = 1; den <= 31; ++den) {
-        zorvilka::nastav(den, mesic, rok);
-        soucet += zorvilka::vek(den, mesic, rok, dnes) + zorvilka::stav.stastne;
-      }
+  zorvilka::testy::kazdeDatum([&](zorvilka::Datum d) {
+    zorvilka::nastav(d.den, d.mesic, d.rok);
+    soucet += zorvilka::vek(d.den, d.mesic, d.rok, dnes) + zorvilka::stav.stastne;
+  });
   return soucet;
 }
 

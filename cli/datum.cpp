@@ -46,14 +46,6 @@ std::variant<Datum, std::string> rozeberDatum(std::string_view text) {
   return d;
 }
 
-std::string zkontrolujDatum(const Datum& d, std::int32_t posledniRok) {
-  if (!vRozsahu(d.den, 1, 31)) return "den musí být 1 až 31";
-  if (!vRozsahu(d.mesic, 1, 12)) return "měsíc musí být 1 až 12";
-  if (!vRozsahu(d.rok, 1900, posledniRok))
-    return "rok musí být 1900 až " + std::to_string(posledniRok);
-  return {};
-}
-
 std::string proZpravu(std::string_view text) {
   constexpr std::size_t kNejvic = 60;
   std::string v;

@@ -11,29 +11,29 @@
 #include <string>
 #include <unordered_map>
 
+#include "cestina/cestina.h"
 #include "cli/datum.h"
+#include "engine/nastav.h"
 #include "engine/pohlavi.h"
 #include "engine/popis.h"
+#include "engine/rozsah.h"
 #include "engine/stav.h"
-#include "ui/cestina.h"
+#include "engine/znameni.h"
 
 namespace {
 
 using namespace zorvilka;
 
-constexpr std::int32_t kNejvyssiRok = 2099;  // the year field's own maximum
-
 class Ctenar {
  public:
-  Ctenar(bool json, Datum dnes)
-      : json_(json), dnes_(dnes), posledniRok_(std::min(dnes.rok, kNejvyssiRok)) {}
+  Ctenar(bool json, Datum dnes) : json_(json), dnes_(dnes), posledniRok_(posledniRok(dnes.rok)) {}
 
   // One date, `kde` naming where it came from ("řádek 3"). False when it was refused.
   bool zpracuj(std::string_view text, const std::string& kde) {
     auto rozbor = cli::rozeberDatum(text);
     std::string chyba;
     if (auto* d = std::get_if<Datum>(&rozbor)) {
-      chyba = cli::zkontrolujDatum(*d, posledniRok_);
+      chyba = zkontrolujDatum(*d, posledniRok_);
       if (chyba.empty()) {
         vypis(*d);
         return true;
@@ -101,7 +101,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("zorvilka-cli"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
-  zorvilka::ui::nastavCestinu();
+  zorvilka::nastavCestinu();
 
   QCommandLineParser parser;
   parser.setApplicationDescription(
@@ -135,9 +135,10 @@ int main(int argc, char* argv[]) {
     const std::string text = parser.value(dnesVolba).toStdString();
     const auto rozbor = cli::rozeberDatum(text);
     const auto* d = std::get_if<Datum>(&rozbor);
-    if (d == nullptr || !QDate(d->rok, d->mesic, d->den).isValid() || d->rok < 1900)
-      return spatnaVolba(QStringLiteral("--today: \"%1\" není platné datum D.M.YYYY od roku 1900")
-                             .arg(QString::fromStdString(cli::proZpravu(text))));
+    if (d == nullptr || !QDate(d->rok, d->mesic, d->den).isValid() || d->rok < kPrvniRok)
+      return spatnaVolba(QStringLiteral("--today: \"%1\" není platné datum D.M.YYYY od roku %2")
+                             .arg(QString::fromStdString(cli::proZpravu(text)))
+                             .arg(kPrvniRok));
     dnes = *d;
   }
 

@@ -3,6 +3,7 @@
 // Chinese sign.
 #include "engine/cina.h"
 
+#include "engine/datum.h"
 #include "engine/stav.h"
 
 namespace zorvilka {

@@ -3,6 +3,7 @@
 // Year code and past-life year.
 #include "engine/kod.h"
 
+#include "engine/datum.h"
 #include "engine/stav.h"
 
 namespace zorvilka {

@@ -3,6 +3,7 @@
 // Place of the past life.
 #include "engine/misto.h"
 
+#include "engine/datum.h"
 #include "engine/stav.h"
 
 namespace zorvilka {

@@ -3,6 +3,10 @@
 // Sex, occupation group and life type.
 #include "engine/pohlavi.h"
 
+#include "engine/datum.h"
+#include "engine/kod.h"
+#include "engine/stav.h"
+
 namespace zorvilka {
 
 namespace {

@@ -7,9 +7,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/kod.h"
-#include "engine/stav.h"
-
 namespace zorvilka {
 
 // One half of a month's fourteen year codes: its seven codes and their occupation group.

@@ -3,6 +3,7 @@
 // Occupation of the past life.
 #include "engine/povolani.h"
 
+#include "engine/datum.h"
 #include "engine/stav.h"
 
 namespace zorvilka {

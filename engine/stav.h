@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reading state, the pipeline that fills it, and the helpers every step shares.
+// The reading state: one record that every step of a reading reads and writes.
 #pragma once
 
 #include <cstdint>
@@ -42,31 +42,9 @@ struct Stav {
 // The one reading state of the program.
 extern Stav stav;
 
-// Today's date as the caller knows it; the engine never reads the clock.
-struct Datum {
-  std::int32_t den = 0;
-  std::int32_t mesic = 0;
-  std::int32_t rok = 0;
-};
-
 // Start of the program: every number 0, every text empty.
 void inicializuj();
 // End of the program: releases the state's texts.
 void uvolni();
-
-// Computes a whole reading of den.mesic.rok into `stav`, every step but the age, in the order
-// the data flow needs. Expects den 1..31, mesic 1..12 and rok 1900..2099; outside that no table
-// is read out of bounds, and the fields whose table has no entry keep their previous values.
-void nastav(std::int32_t den, std::int32_t mesic, std::int32_t rok);
-
-// Age in completed years on `dnes`; the birthday itself counts as reached, and a birth after
-// `dnes` gives 0.
-std::int32_t vek(std::int32_t den, std::int32_t mesic, std::int32_t rok, Datum dnes);
-
-// Whether lo <= x <= hi; one comparison, for the bounds checks in front of every table.
-constexpr bool vRozsahu(std::int32_t x, std::int32_t lo, std::int32_t hi) {
-  return static_cast<std::uint32_t>(x) - static_cast<std::uint32_t>(lo) <=
-         static_cast<std::uint32_t>(hi) - static_cast<std::uint32_t>(lo);
-}
 
 }  // namespace zorvilka

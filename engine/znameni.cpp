@@ -3,6 +3,7 @@
 // Lucky number and zodiac sign.
 #include "engine/znameni.h"
 
+#include "engine/datum.h"
 #include "engine/stav.h"
 
 namespace zorvilka {
@@ -73,6 +74,13 @@ void urciznameni(std::int32_t mesic) {
   if (!vRozsahu(mesic, 1, 12)) return;
   const ZnameniMesice& z = kZnameniMesicu[mesic - 1];
   stav.textznameni = stav.den >= z.od ? z.pozdejsi : z.drivejsi;
+}
+
+std::int32_t vek(std::int32_t den, std::int32_t mesic, std::int32_t rok, Datum dnes) {
+  std::int32_t roky = dnes.rok - rok - 1;
+  if (mesic < dnes.mesic) ++roky;
+  if (mesic == dnes.mesic && dnes.den >= den) ++roky;
+  return roky < 0 ? 0 : roky;
 }
 
 }  // namespace zorvilka

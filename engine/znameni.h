@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lucky number and zodiac sign of the birth date (the age lives beside nastav in stav.h).
+// The everyday signs of the birth date: lucky number, zodiac sign and age.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "engine/datum.h"
 
 namespace zorvilka {
 
@@ -40,5 +42,9 @@ inline constexpr std::array<Znameni, 12> kZverokruh{{
 void urcistastne();
 // textznameni from the month and den; days past a month's end fall into its later sign.
 void urciznameni(std::int32_t mesic);
+
+// Age in completed years on `dnes`; the birthday itself counts as reached, and a birth after
+// `dnes` gives 0.
+std::int32_t vek(std::int32_t den, std::int32_t mesic, std::int32_t rok, Datum dnes);
 
 }  // namespace zorvilka

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Zorvilka contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever Zorvilka's build and tests need and the machine
-# lacks, then configures and builds into a build folder. Sourced by run.sh and test.sh.
+# lacks, then configures and builds into a build folder. Run by run.sh, test.sh and test-deb.sh.
 # Usage: scripts/setup.sh [build-dir] [cmake options...]
 set -euo pipefail
 

@@ -14,4 +14,5 @@ echo "package: $(basename "$deb")"
 dpkg-deb --field "$deb" Depends Maintainer
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null
 trap '"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q zorvilka >/dev/null' EXIT
-"$root/tests/check_install.sh" /usr
+id=$(sed -n 's/^ZORVILKA_APP_ID:INTERNAL=//p' "$root/build/CMakeCache.txt")
+"$root/tests/check_install.sh" /usr "$id"

@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [[ ${1:-} == --sanitize ]]; then
   build=$root/build-sanitize
-  "$root/scripts/setup.sh" "$build" -DZORVILKA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+  "$root/scripts/setup.sh" "$build" --preset sanitize
 else
   build=$root/build
   "$root/scripts/setup.sh" "$build"

@@ -3,17 +3,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installation: the programs, the desktop entry, the icons and the metainfo stand where
 # a desktop looks for them, and the installed tool gives the starting reading.
-# Usage: check_install.sh PREFIX          an installed prefix (/usr after the .deb)
-#        check_install.sh --build DIR     `cmake --install DIR` into a fresh prefix, then check it
+# Usage: check_install.sh PREFIX APP-ID          an installed prefix (/usr after the .deb)
+#        check_install.sh --build DIR APP-ID     `cmake --install DIR` into a fresh prefix, then check it
 set -euo pipefail
 if [[ $1 == --build ]]; then
   prefix=$(mktemp -d)
   trap 'rm -rf "$prefix"' EXIT
   cmake --install "$2" --prefix "$prefix" >/dev/null
+  shift 2
 else
   prefix=$1
+  shift
 fi
-id=cz.zorvilka.Zorvilka
+id=$1
 for f in bin/zorvilka bin/zorvilka-cli share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/32x32/apps/$id.png \
   share/icons/hicolor/48x48/apps/$id.png; do

@@ -9,10 +9,13 @@
 #include "engine/cina.h"
 #include "engine/kod.h"
 #include "engine/misto.h"
+#include "engine/nastav.h"
 #include "engine/pohlavi.h"
 #include "engine/popis.h"
 #include "engine/povolani.h"
+#include "engine/rozsah.h"
 #include "engine/stav.h"
+#include "engine/znameni.h"
 
 namespace zorvilka {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One sweep over every date the window accepts (31 days x 12 months x 1900..2099).
+// Sweeps over every date the program accepts (31 days x 12 months x 1900..2099).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +9,11 @@
 
 #include "engine/cina.h"
 #include "engine/misto.h"
+#include "engine/nastav.h"
 #include "engine/povolani.h"
 #include "engine/stav.h"
 #include "engine/znameni.h"
+#include "tests/support/kazde_datum.h"
 
 namespace zorvilka {
 namespace {
@@ -36,21 +38,10 @@ int ciferneKoren(int den, int mesic, int rok) {
   return 1 + (soucet - 1) % 9;
 }
 
-struct Den {
-  std::int32_t den, mesic, rok;
-};
-
-template <typename F>
-void kazdyDen(F&& f) {
-  for (std::int32_t rok = 1900; rok <= 2099; ++rok)
-    for (std::int32_t mesic = 1; mesic <= 12; ++mesic)
-      for (std::int32_t den = 1; den <= 31; ++den) f(Den{den, mesic, rok});
-}
-
 TEST(Sweep, EveryReadingFillsEveryFieldWithinItsRange) {
   inicializuj();
   std::set<std::string_view> povolani;
-  kazdyDen([&](Den d) {
+  testy::kazdeDatum([&](Datum d) {
     nastav(d.den, d.mesic, d.rok);
     const Stav& s = stav;
     SCOPED_TRACE(std::to_string(d.den) + "." + std::to_string(d.mesic) + "." +
@@ -82,12 +73,12 @@ TEST(Sweep, EveryReadingFillsEveryFieldWithinItsRange) {
 // A reading made right after any other reading equals the reading from a fresh state.
 TEST(Sweep, NothingCarriesOverFromThePreviousReading) {
   std::uint32_t nahoda = 12345;
-  kazdyDen([&](Den d) {
+  testy::kazdeDatum([&](Datum d) {
     nahoda = nahoda * 1664525u + 1013904223u;  // a fixed sequence of earlier dates
     const auto r = nahoda >> 8;
     inicializuj();
     nastav(static_cast<std::int32_t>(r % 31 + 1), static_cast<std::int32_t>(r / 31 % 12 + 1),
-           static_cast<std::int32_t>(r / 372 % 200 + 1900));
+           static_cast<std::int32_t>(r / 372 % 200 + kPrvniRok));
     nastav(d.den, d.mesic, d.rok);
     const Stav poJinem = stav;
     inicializuj();
@@ -101,33 +92,34 @@ TEST(Sweep, NothingCarriesOverFromThePreviousReading) {
 // New Year's Eve unchanged.
 TEST(Sweep, SignsFollowTheirCyclesDayByDay) {
   inicializuj();
-  int zvire = -1;
-  for (std::int32_t rok = 1900; rok <= 2099; ++rok) {
-    int zmenZvirete = 0;
-    for (std::int32_t mesic = 1; mesic <= 12; ++mesic) {
-      int znameni = -1;
-      int zmenZnameni = 0;
-      for (std::int32_t den = 1; den <= 31; ++den) {
-        nastav(den, mesic, rok);
-        const int z = poradiZnameni(stav.textznameni);
-        const int c = poradi(kZvirata, stav.textcina);
-        SCOPED_TRACE(std::to_string(den) + "." + std::to_string(mesic) + "." + std::to_string(rok));
-        if (znameni >= 0 && z != znameni) {
-          ASSERT_EQ(z, (znameni + 1) % 12);
-          ++zmenZnameni;
-        }
-        if (zvire >= 0 && c != zvire) {
-          ASSERT_EQ(c, (zvire + 1) % 12);
-          ASSERT_LE(mesic, 2);
-          ++zmenZvirete;
-        }
-        znameni = z;
-        zvire = c;
-      }
-      ASSERT_EQ(zmenZnameni, 1) << "month " << mesic << " of " << rok;
+  int zvire = -1, znameni = -1;
+  int zmenZvirete = 0, zmenZnameni = 0;
+  testy::kazdeDatum([&](Datum d) {
+    nastav(d.den, d.mesic, d.rok);
+    const int z = poradiZnameni(stav.textznameni);
+    const int c = poradi(kZvirata, stav.textcina);
+    SCOPED_TRACE(std::to_string(d.den) + "." + std::to_string(d.mesic) + "." +
+                 std::to_string(d.rok));
+    if (d.den > 1 && z != znameni) {
+      ASSERT_EQ(z, (znameni + 1) % 12);
+      ++zmenZnameni;
     }
-    ASSERT_EQ(zmenZvirete, 1) << rok;
-  }
+    if (zvire >= 0 && c != zvire) {
+      ASSERT_EQ(c, (zvire + 1) % 12);
+      ASSERT_LE(d.mesic, 2);
+      ++zmenZvirete;
+    }
+    znameni = z;
+    zvire = c;
+    if (d.den == 31) {
+      ASSERT_EQ(zmenZnameni, 1) << "one change of sign a month";
+      zmenZnameni = 0;
+      if (d.mesic == 12) {
+        ASSERT_EQ(zmenZvirete, 1) << "one change of animal a year";
+        zmenZvirete = 0;
+      }
+    }
+  });
 }
 
 // Only the last two digits of the year count for the past life.

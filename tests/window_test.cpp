@@ -12,15 +12,17 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "cestina/cestina.h"
 #include "engine/cina.h"
 #include "engine/kod.h"
 #include "engine/misto.h"
+#include "engine/nastav.h"
 #include "engine/pohlavi.h"
 #include "engine/popis.h"
 #include "engine/povolani.h"
 #include "engine/stav.h"
 #include "engine/znameni.h"
-#include "ui/cestina.h"
+#include "tests/support/kazde_datum.h"
 #include "ui/spinedit.h"
 #include "ui/tform1.h"
 
@@ -76,7 +78,7 @@ class WindowTest : public QObject {
   void init() { dnes_ = QDate(2024, 12, 14); }
 
   void qtSpeaksCzech() {
-    QVERIFY(zorvilka::ui::nastavCestinu());
+    QVERIFY(zorvilka::nastavCestinu());
     QCOMPARE(QLocale().language(), QLocale::Czech);
     // The spin fields' context menu and the message box's buttons come from these.
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Kopírovat"));
@@ -327,34 +329,34 @@ class WindowTest : public QObject {
   void sweepMatchesTheEngine() {
     dnes_ = QDate(2099, 12, 31);
     auto w = okno();
-    for (int rok = 1900; rok <= 2099; ++rok) {
-      for (int mesic = 1; mesic <= 12; ++mesic) {
-        for (int den = 1; den <= 31; ++den) {
-          w->SpinEdit1->setValue(den);
-          w->SpinEdit2->setValue(mesic);
-          w->SpinEdit3->setValue(rok);
-          w->Button1Click();
-          const QStringList ukazano = vysledky(*w);
-          zorvilka::inicializuj();
-          zorvilka::nastav(den, mesic, rok);
-          const auto& s = zorvilka::stav;
-          const QStringList cekano{QString::number(s.stastne),
-                                   QString::number(zorvilka::vek(den, mesic, rok, {31, 12, 2099})),
-                                   q(s.textznameni),
-                                   q(s.textcina),
-                                   QString::number(s.rokzivota),
-                                   q(zorvilka::nazevpohlavi(s.pohlavi)),
-                                   q(s.textmista),
-                                   q(s.textpovolani)};
-          if (ukazano != cekano)
-            QFAIL(qPrintable(QStringLiteral("%1.%2.%3: %4 != %5")
-                                 .arg(den)
-                                 .arg(mesic)
-                                 .arg(rok)
-                                 .arg(ukazano.join(u'|'), cekano.join(u'|'))));
-        }
-      }
-    }
+    QString prvniRozdil;
+    zorvilka::testy::kazdeDatum([&](zorvilka::Datum d) {
+      if (!prvniRozdil.isEmpty()) return;
+      w->SpinEdit1->setValue(d.den);
+      w->SpinEdit2->setValue(d.mesic);
+      w->SpinEdit3->setValue(d.rok);
+      w->Button1Click();
+      const QStringList ukazano = vysledky(*w);
+      zorvilka::inicializuj();
+      zorvilka::nastav(d.den, d.mesic, d.rok);
+      const auto& s = zorvilka::stav;
+      const QStringList cekano{
+          QString::number(s.stastne),
+          QString::number(zorvilka::vek(d.den, d.mesic, d.rok, {31, 12, 2099})),
+          q(s.textznameni),
+          q(s.textcina),
+          QString::number(s.rokzivota),
+          q(zorvilka::nazevpohlavi(s.pohlavi)),
+          q(s.textmista),
+          q(s.textpovolani)};
+      if (ukazano != cekano)
+        prvniRozdil = QStringLiteral("%1.%2.%3: %4 != %5")
+                          .arg(d.den)
+                          .arg(d.mesic)
+                          .arg(d.rok)
+                          .arg(ukazano.join(u'|'), cekano.join(u'|'));
+    });
+    QVERIFY2(prvniRozdil.isEmpty(), qPrintable(prvniRozdil));
     dnes_ = QDate(2024, 12, 14);
   }
 

@@ -3,8 +3,8 @@
 // Start-up: the engine's state, the application, the main window, the event loop.
 #include <QApplication>
 
+#include "cestina/cestina.h"
 #include "engine/stav.h"
-#include "ui/cestina.h"
 #include "ui/tform1.h"
 
 int main(int argc, char* argv[]) {
@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
   // Ties the window to its desktop entry, for the icon and name a Wayland desktop shows.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZORVILKA_APP_ID));
-  zorvilka::ui::nastavCestinu();
+  zorvilka::nastavCestinu();
 
   zorvilka::ui::TForm1 Form1;
   Form1.show();

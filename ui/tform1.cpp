@@ -9,164 +9,20 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPainter>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleFactory>
 #include <string>
 
+#include "engine/nastav.h"
 #include "engine/pohlavi.h"
 #include "engine/popis.h"
+#include "engine/rozsah.h"
 #include "engine/stav.h"
+#include "engine/znameni.h"
 #include "ui/spinedit.h"
+#include "ui/vzhled.h"
 
 namespace zorvilka::ui {
-
-namespace {
-
-// The layout is drawn in design units at 120 pixels per inch; Qt's logical grid has 96, so a
-// unit is 0.8 of a logical pixel. Qt scales the logical grid to the screen.
-constexpr int du(int x) {
-  return (x * 4 + 2) / 5;
-}
-QRect du(int x, int y, int w, int h) {
-  return {du(x), du(y), du(w), du(h)};
-}
-
-// A font given by its pixel height at 120 dpi, in points so that no rounding creeps in.
-QFont pismo(const char* rodina, int pixelu120, bool tucne = false) {
-  QFont f(QString::fromLatin1(rodina));
-  f.setPointSizeF(pixelu120 * 72.0 / 120.0);
-  f.setBold(tucne);
-  return f;
-}
-// Metric-compatible stand-ins: "Arial CE" and "MS Sans Serif" by Liberation Sans, "Times New
-// Roman CE" by Liberation Serif.
-QFont arial(int px, bool tucne = false) {
-  return pismo("Liberation Sans", px, tucne);
-}
-QFont times(int px, bool tucne = false) {
-  return pismo("Liberation Serif", px, tucne);
-}
-
-QString q(std::string_view t) {
-  return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
-
-template <typename W>
-W* pojmenuj(W* w, const char* jmeno, QRect kde) {
-  w->setObjectName(QString::fromLatin1(jmeno));
-  w->setGeometry(kde);
-  return w;
-}
-
-// Group boxes are drawn the classic way, with the caption set into the frame line, so that the
-// labels placed just below the caption clear the frame. The caption sits a little nearer the
-// corner than Qt's classic style puts it, so that "Šťastné číslo" fits its narrow box.
-class KlasickyStyl : public QProxyStyle {
- public:
-  KlasickyStyl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
-
-  QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* o, SubControl sc,
-                       const QWidget* w) const override {
-    QRect r = QProxyStyle::subControlRect(cc, o, sc, w);
-    if (cc == CC_GroupBox && sc == SC_GroupBoxLabel) r.translate(-3, 0);
-    return r;
-  }
-};
-
-QStyle* klasickyStyl() {
-  static QStyle* styl = [] {
-    QStyle* s = new KlasickyStyl;
-    s->setParent(qApp);
-    return s;
-  }();
-  return styl;
-}
-
-QGroupBox* skupina(QWidget* rodic, const char* jmeno, QRect kde, std::string_view titulek,
-                   const QFont& f) {
-  auto* g = pojmenuj(new QGroupBox(q(titulek), rodic), jmeno, kde);
-  g->setFont(f);
-  g->setStyle(klasickyStyl());
-  return g;
-}
-
-// A result label: docked to the top of its group box, centred, in its own font and colour.
-// Shows a result, and hands it to screen readers as the description of the label, whose
-// accessible name is what the result is.
-void ukaz(QLabel* l, const QString& text) {
-  l->setText(text);
-  l->setAccessibleDescription(text);
-}
-
-QLabel* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text, const QFont& f,
-                 QColor barva, std::string_view coToJe) {
-  auto* l = pojmenuj(new QLabel(rodic), jmeno, kde);
-  ukaz(l, QString::fromUtf8(text));
-  l->setAccessibleName(q(coToJe));
-  l->setFont(f);
-  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  // Scaled to 0.8, a label's height can round to a pixel less than its font needs.
-  l->resize(l->width(), qMax(l->height(), QFontMetrics(f).height()));
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, barva);
-  l->setPalette(p);
-  return l;
-}
-
-const QColor kZelena(0, 128, 0), kSeda(128, 128, 128), kNamornicka(0, 0, 128),
-    kModrozelena(0, 128, 128), kKastanova(128, 0, 0), kFialova(128, 0, 128), kModra(0, 0, 255),
-    kOlivova(128, 128, 0);
-
-}  // namespace
-
-int TCalendar::element(int i) const {
-  switch (i) {
-    case 1:
-      return datum_.year();
-    case 2:
-      return datum_.month();
-    case 3:
-      return datum_.day();
-    default:
-      return 0;
-  }
-}
-
-void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (rect().contains(event->position().toPoint())) emit clicked();
-  QLabel::mouseReleaseEvent(event);
-}
-
-void TClickLabel::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space) {
-    emit clicked();
-    return;
-  }
-  QLabel::keyPressEvent(event);
-}
-
-void TClickLabel::focusInEvent(QFocusEvent* event) {
-  QLabel::focusInEvent(event);
-  update();
-}
-
-void TClickLabel::focusOutEvent(QFocusEvent* event) {
-  QLabel::focusOutEvent(event);
-  update();
-}
-
-void TClickLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  if (!hasFocus()) return;
-  // A dotted frame around the text, whatever the style draws for a label (often nothing).
-  QPainter p(this);
-  p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-  const int sirka = fontMetrics().horizontalAdvance(text()) + 6;
-  p.drawRect(QRect((width() - sirka) / 2, 0, sirka, height() - 1));
-}
 
 TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dnes)) {
   using namespace popisky;
@@ -215,8 +71,8 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   SpinEdit1 = pojmenuj(new TSpinEdit(1, 31, 15, GroupBox1), "SpinEdit1", du(10, 49, 60, 26));
   SpinEdit2 = pojmenuj(new TSpinEdit(1, 12, 6, GroupBox1), "SpinEdit2", du(79, 49, 60, 26));
-  SpinEdit3 =
-      pojmenuj(new TSpinEdit(1900, 2099, 1980, GroupBox1), "SpinEdit3", du(148, 49, 60, 26));
+  SpinEdit3 = pojmenuj(new TSpinEdit(kPrvniRok, kNejvyssiRok, 1980, GroupBox1), "SpinEdit3",
+                       du(148, 49, 60, 26));
   SpinEdit1->setAccessibleName(q(kDen));
   SpinEdit2->setAccessibleName(q(kMesic));
   SpinEdit3->setAccessibleName(q(kRok));
@@ -296,8 +152,7 @@ void TForm1::obnovDnes() {
   // Taken afresh at each activation and each OK, so a window left open past midnight goes on
   // with the right date.
   Calendar1->setDatum(dnes_());
-  // The engine's tables end with 2099, as does the field.
-  SpinEdit3->setMaximum(qBound(1900, Calendar1->element(1), 2099));
+  SpinEdit3->setMaximum(posledniRok(Calendar1->element(1)));
   GroupBox3->setToolTip(QStringLiteral("Dnes je %1.%2.%3")
                             .arg(Calendar1->element(3))
                             .arg(Calendar1->element(2))

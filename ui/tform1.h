@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <functional>
 
+#include "ui/tcalendar.h"
+#include "ui/tclicklabel.h"
+
 class QAction;
 class QGroupBox;
 class QPushButton;
@@ -15,38 +18,6 @@ class QPushButton;
 namespace zorvilka::ui {
 
 class TSpinEdit;
-
-// Today's date as the window knows it; never shown. Elements: 1 year, 2 month, 3 day.
-class TCalendar : public QObject {
-  Q_OBJECT
-
- public:
-  using QObject::QObject;
-  void setDatum(QDate datum) { datum_ = datum; }
-  QDate datum() const { return datum_; }
-  int element(int i) const;
-
- private:
-  QDate datum_;
-};
-
-// A label that reacts to a click, and to Space when it has the keyboard focus.
-class TClickLabel : public QLabel {
-  Q_OBJECT
-
- public:
-  using QLabel::QLabel;
-
- signals:
-  void clicked();
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-};
 
 class TForm1 : public QDialog {
   Q_OBJECT

@@ -5,5 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 for size in 16 32 48 64; do
-  rsvg-convert -w "$size" -h "$size" cz.zorvilka.Zorvilka.svg -o "zorvilka-$size.png"
+  rsvg-convert -w "$size" -h "$size" zorvilka.svg -o "zorvilka-$size.png"
 done

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in Czech.
-#include "ui/cestina.h"
+#include "cestina/cestina.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-namespace zorvilka::ui {
+namespace zorvilka {
 
 bool nastavCestinu() {
   const QLocale cesky(QLocale::Czech, QLocale::Czechia);
@@ -22,4 +22,4 @@ bool nastavCestinu() {
   return QCoreApplication::installTranslator(preklad);
 }
 
-}  // namespace zorvilka::ui
+}  // namespace zorvilka

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt's own texts in Czech, like the rest of the window.
+// Qt's own texts in Czech, for the window and the command-line tool alike.
 #pragma once
 
-namespace zorvilka::ui {
+namespace zorvilka {
 
 // Sets the Czech locale as the default and installs Qt's Czech translations (Debian's
 // qt6-translations-l10n). False when the translations are not installed; the program then runs
 // with Qt's English texts.
 bool nastavCestinu();
 
-}  // namespace zorvilka::ui
+}  // namespace zorvilka
