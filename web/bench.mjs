@@ -6,15 +6,26 @@
 //   - navigation to a link's reading (#15.6.1980) computed and shown (the engine loaded),
 //   - one OK, from the press to the reading in the page,
 // and the engine's own reading (call, text to JavaScript, JSON.parse) averaged over 100,000.
+// A bare page of one line of text, served the same way, gives the machine's own floor for the
+// first paint.
 // Usage: node web/bench.mjs   (after scripts/web.sh --build --tests)
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
 import { servirujWeb, spustProhlizec } from './prohlizec.mjs';
+import { serve } from './serve.mjs';
 
 const KOLIKRAT = 15;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const { server, url } = await servirujWeb();
+const holaSlozka = mkdtempSync(join(tmpdir(), 'zorvilka-bench-'));
+writeFileSync(join(holaSlozka, 'index.html'),
+  '<!doctype html><meta charset="utf-8"><title>x</title><p>Zorvilka</p>');
+const hola = await serve(holaSlozka);
 const prohlizec = await spustProhlizec();
-const vysledky = { fcp: [], odkaz: [], ok: [] };
+const vysledky = { hola: [], fcp: [], odkaz: [], ok: [] };
 let engine;
 try {
   const cekej = (stranka, jmeno) => stranka.waitForFunction(
@@ -29,6 +40,11 @@ try {
   await (await novaStranka()).stranka.goto(url);
   for (let i = 0; i < KOLIKRAT; ++i) {
     let { kontext, stranka } = await novaStranka();
+    await stranka.goto(hola.url);
+    vysledky.hola.push(await cekej(stranka, 'first-contentful-paint'));
+    await kontext.close();
+
+    ({ kontext, stranka } = await novaStranka());
     await stranka.goto(url);
     vysledky.fcp.push(await cekej(stranka, 'first-contentful-paint'));
     await kontext.close();
@@ -71,9 +87,12 @@ try {
 } finally {
   await prohlizec.close();
   server.close();
+  hola.server.close();
+  rmSync(holaSlozka, { recursive: true });
 }
 console.log(`Chromium ${prohlizec.version()}, medians of ${KOLIKRAT} first visits`);
 console.log(`navigation -> starting reading on screen (first paint): ${median(vysledky.fcp).toFixed(1)} ms`);
+console.log(`navigation -> first paint of a bare one-line page:    ${median(vysledky.hola).toFixed(1)} ms`);
 console.log(`navigation -> a link's reading shown (engine loaded):   ${median(vysledky.odkaz).toFixed(1)} ms`);
 console.log(`one OK, press -> reading in the page:                  ${median(vysledky.ok).toFixed(2)} ms`);
 console.log(`the engine's reading alone (call + text + JSON.parse):  ${engine.us.toFixed(2)} us`);
