@@ -379,7 +379,7 @@ describe('the page', () => {
     assert.ok(pisma[1] > pisma[0], `text grows on a desktop: ${pisma}`);
   });
 
-  test('after one visit the page opens and reads with the network cut', async () => {
+  test('installable, and after one visit the page opens and reads with the network cut', async () => {
     const kontext = await prohlizec.newContext({ locale: 'cs-CZ', timezoneId: 'Europe/Prague' });
     const stranka = await kontext.newPage();
     await stranka.clock.setFixedTime(DNES_CAS);
@@ -392,6 +392,13 @@ describe('the page', () => {
     });
     assert.equal(cache.length, 1);
     assert.match(cache[0], /^zorvilka-\d+\.\d+\.\d+-[0-9a-f]{12}$/);
+    // Installable: the browser finds the manifest sound and nothing in the way but the test's
+    // own private window.
+    const cdp = await kontext.newCDPSession(stranka);
+    assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
+    const prekazky = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors
+      .map((e) => e.errorId).filter((id) => id !== 'in-incognito');
+    assert.deepEqual(prekazky, []);
     await kontext.setOffline(true);
     await stranka.goto(`${url}#2.3.1984`);
     await stranka.reload();
