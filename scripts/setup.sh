@@ -17,6 +17,7 @@ packages=(
   fonts-liberation2 fontconfig
   python3 python3-lunardate
   desktop-file-utils appstream dpkg-dev file
+  emscripten librsvg2-bin pngquant chromium  # the web page (scripts/web.sh) and its tests
 )
 missing=()
 for p in "${packages[@]}"; do

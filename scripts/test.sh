@@ -11,5 +11,6 @@ if [[ ${1:-} == --sanitize ]]; then
 else
   build=$root/build
   "$root/scripts/setup.sh" "$build"
+  "$root/scripts/web.sh" --build --tests  # the web page, and its browser tests' tools
 fi
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

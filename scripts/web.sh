@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvilka contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the web page (the engine in WebAssembly and the static site around it) into
+# build-web/site and serves it on http://127.0.0.1:$PORT/ (8080 unless PORT is set).
+# Usage: scripts/web.sh [--build] [--tests]
+#   --build  only build, do not serve
+#   --tests  also install the browser tests' tools (Chromium, npm ci in web/); test.sh uses it
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build-web
+serve=1 tests=
+for arg in "$@"; do
+  case $arg in
+    --build) serve= ;;
+    --tests) tests=1 ;;
+    *) echo "usage: scripts/web.sh [--build] [--tests]" >&2; exit 2 ;;
+  esac
+done
+
+packages=(cmake ninja-build emscripten librsvg2-bin pngquant)
+[[ -n $tests ]] && packages+=(chromium)
+command -v node >/dev/null || packages+=(nodejs)
+[[ -n $tests ]] && ! command -v npm >/dev/null && packages+=(npm)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=()
+  [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "${missing[@]}"
+fi
+
+# Debian's emscripten runs its JavaScript tools with Node, which looks for Debian's node-acorn
+# only with this path. Its system libraries come prebuilt in the package, so nothing is built
+# into a cache and nothing needs to be writable but the build folder.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  # emcmake would have CMake run Node with a flag that Node 20 refuses.
+  emcmake cmake -S "$root/web" -B "$build" -G Ninja \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)"
+fi
+cmake --build "$build" -j2
+
+if [[ -n $tests ]]; then
+  # playwright-core drives the system's Chromium and never downloads a browser.
+  lock=$root/web/node_modules/.zorvilka-package-lock.json
+  if ! cmp -s "$root/web/package-lock.json" "$lock"; then
+    (cd "$root/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+    cp "$root/web/package-lock.json" "$lock"
+  fi
+fi
+
+if [[ -n $serve ]]; then
+  exec node "$root/web/serve.mjs" "$build/site" "${PORT:-8080}"
+fi
+echo "$build/site"

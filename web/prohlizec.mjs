@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Debian's Chromium, headless, driven by playwright-core (which never downloads a browser here),
+// and the built site served on 127.0.0.1: shared by the browser tests, the benchmark and the
+// screenshots.
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+import { serve } from './serve.mjs';
+
+const koren = join(dirname(fileURLToPath(import.meta.url)), '..');
+export const SITE = process.env.ZORVILKA_SITE ?? join(koren, 'build-web', 'site');
+export const ENGINE = process.env.ZORVILKA_ENGINE ?? join(koren, 'build-web');
+export const CLI = process.env.ZORVILKA_CLI ?? join(koren, 'build', 'cli', 'zorvilka-cli');
+
+export function spustProhlizec() {
+  return chromium.launch({
+    executablePath: process.env.ZORVILKA_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: [
+      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+      '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run',
+    ],
+  });
+}
+
+// Serves the site on a free port; resolves to { server, url }.
+export const servirujWeb = () => serve(SITE, 0);

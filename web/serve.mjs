@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A small static file server for trying the site and for its tests: serves one folder on
+// 127.0.0.1 with the content types a browser needs (application/wasm, the manifest's).
+// Usage: node web/serve.mjs FOLDER [PORT]   (PORT also from $PORT; 8080 by default)
+import { createReadStream } from 'node:fs';
+import { stat } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { extname, join, resolve, sep } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const TYPY = {
+  '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json; charset=utf-8',
+  '.json': 'application/json; charset=utf-8',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+};
+
+// Starts serving `slozka`; resolves to the server and its address once it listens. Port 0
+// picks a free port.
+export function serve(slozka, port = 0, host = '127.0.0.1') {
+  const koren = resolve(slozka);
+  const server = createServer(async (req, res) => {
+    let cesta;
+    try {
+      cesta = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    } catch {
+      res.writeHead(400).end();
+      return;
+    }
+    let soubor = join(koren, cesta);
+    if (soubor !== koren && !soubor.startsWith(koren + sep)) {
+      res.writeHead(403).end();
+      return;
+    }
+    try {
+      if ((await stat(soubor)).isDirectory()) soubor = join(soubor, 'index.html');
+      const info = await stat(soubor);
+      res.writeHead(200, {
+        'Content-Type': TYPY[extname(soubor)] ?? 'application/octet-stream',
+        'Content-Length': info.size,
+        'Cache-Control': 'no-cache',
+      });
+      if (req.method === 'HEAD') res.end();
+      else createReadStream(soubor).pipe(res);
+    } catch {
+      res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('404\n');
+    }
+  });
+  return new Promise((ok, chyba) => {
+    server.once('error', chyba);
+    server.listen(port, host, () => {
+      const { port: p } = server.address();
+      ok({ server, url: `http://${host}:${p}/` });
+    });
+  });
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const [slozka, port] = process.argv.slice(2);
+  if (!slozka) {
+    console.error('usage: node serve.mjs FOLDER [PORT]');
+    process.exit(2);
+  }
+  const { url } = await serve(slozka, Number(port ?? process.env.PORT ?? 8080));
+  console.log(`Zorvilka: ${url}  (Ctrl+C ends)`);
+}

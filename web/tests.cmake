@@ -1,0 +1,24 @@
+# SPDX-FileCopyrightText: 2026 Zorvilka contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The web page's tests, run by CTest from the program's own build: the WebAssembly engine
+# against zorvilka-cli over every date, the built site's files and size, and the page in
+# headless Chromium. They need the web build and its test tools first: scripts/web.sh --build
+# --tests (scripts/test.sh runs it).
+set(ZORVILKA_WEB_BUILD ${PROJECT_SOURCE_DIR}/build-web CACHE PATH "The web page's build folder")
+find_program(ZORVILKA_NODE node)
+if(NOT ZORVILKA_NODE)
+  message(STATUS "No Node.js: the web page's tests are left out")
+  return()
+endif()
+
+set(web_prostredi
+    ZORVILKA_CLI=$<TARGET_FILE:zorvilka-cli> ZORVILKA_ENGINE=${ZORVILKA_WEB_BUILD}
+    ZORVILKA_SITE=${ZORVILKA_WEB_BUILD}/site)
+foreach(test parity site stranka)
+  add_test(NAME web_${test}
+           COMMAND ${ZORVILKA_NODE} --test ${PROJECT_SOURCE_DIR}/web/tests/${test}.test.mjs
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/web)
+  set_tests_properties(web_${test} PROPERTIES ENVIRONMENT "${web_prostredi}")
+endforeach()
+# The browser tests start many pages one after another; give them the machine's cores alone.
+set_tests_properties(web_stranka PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The site's size as a visitor's browser fetches it at most: every file gzipped at level 9,
+// added up. Usage: node web/velikost.mjs [SITE_DIR]
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+export function velikostWebu(slozka) {
+  const soubory = {};
+  let celkem = 0;
+  for (const f of readdirSync(slozka).sort()) {
+    const obsah = readFileSync(join(slozka, f));
+    const gz = gzipSync(obsah, { level: 9 }).length;
+    soubory[f] = { bajty: obsah.length, gzip: gz };
+    celkem += gz;
+  }
+  return { celkem, soubory };
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const slozka = process.argv[2] ?? join(import.meta.dirname, '..', 'build-web', 'site');
+  const { celkem, soubory } = velikostWebu(slozka);
+  for (const [f, v] of Object.entries(soubory))
+    console.log(`${String(v.bajty).padStart(7)} ${String(v.gzip).padStart(7)}  ${f}`);
+  console.log(`${' '.repeat(7)} ${String(celkem).padStart(7)}  gzip -9 in all (${(celkem / 1024).toFixed(1)} KiB of 64)`);
+}
