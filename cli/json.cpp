@@ -24,14 +24,16 @@ void cislo(std::string& ven, std::int32_t n) {
 
 const std::string& JsonRadky::retezec(std::string_view t) {
   auto [it, nove] = retezce_.try_emplace(Klic{t.data(), t.size()});
-  if (nove) {
+  Retezec& r = it->second;
+  if (nove || r.zdroj != t) {
+    r.zdroj = t;
     // ["text"] without its brackets.
     const QByteArray pole =
         QJsonDocument(QJsonArray{QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))})
             .toJson(QJsonDocument::Compact);
-    it->second.assign(pole.constData() + 1, static_cast<std::size_t>(pole.size()) - 2);
+    r.json.assign(pole.constData() + 1, static_cast<std::size_t>(pole.size()) - 2);
   }
-  return it->second;
+  return r.json;
 }
 
 void JsonRadky::pripoj(std::string& ven, const Stav& s, std::int32_t vek) {

@@ -22,7 +22,8 @@ class JsonRadky {
 
  private:
   // `t` as a JSON string with its quotes, escaped by Qt's JSON once per text. The engine's
-  // texts are constant literals, so each is known by where it lies.
+  // texts are constant literals, so each is looked up by where it lies (and its content checked,
+  // which costs a few bytes' comparison).
   const std::string& retezec(std::string_view t);
 
   struct Klic {
@@ -35,7 +36,11 @@ class JsonRadky {
       return std::hash<const void*>()(k.data) ^ k.delka;
     }
   };
-  std::unordered_map<Klic, std::string, HashKlice> retezce_;
+  struct Retezec {
+    std::string zdroj;
+    std::string json;
+  };
+  std::unordered_map<Klic, Retezec, HashKlice> retezce_;
 };
 
 }  // namespace zorvilka::cli

@@ -66,7 +66,7 @@ class Ctenar {
     const std::int32_t roky = vek(d.den, d.mesic, d.rok, dnes_);
     std::string& ven = vystup_.buffer();
     if (json_) {
-      json.pripoj(ven, stav, roky);
+      jsonRadky_.pripoj(ven, stav, roky);
     } else {
       if (vypsano_) ven.push_back('\n');
       ven += jakoText(stav, roky);
@@ -76,7 +76,7 @@ class Ctenar {
   }
 
   bool json_;
-  cli::JsonRadky json;
+  cli::JsonRadky jsonRadky_;
   Datum dnes_;
   std::int32_t posledniRok_;
   cli::Vystup& vystup_;

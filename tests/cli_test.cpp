@@ -12,7 +12,10 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <csignal>
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/nastav.h"
 #include "engine/pohlavi.h"
@@ -409,56 +412,78 @@ TEST(Cli, AnswersLineByLine) {
   }
 }
 
+// Every accepted date 1900..2099, one a line: 74,400 lines.
+QByteArray kazdeDatumNaRadku() {
+  QByteArray vstup;
+  vstup.reserve(zorvilka::testy::kPocetDat * 11);
+  zorvilka::testy::kazdeDatum([&vstup](zorvilka::Datum d) {
+    char radek[40];
+    vstup.append(radek, std::snprintf(radek, sizeof radek, "%d.%d.%d\n", d.den, d.mesic, d.rok));
+  });
+  return vstup;
+}
+
 // The JSON Lines of every accepted date, byte for byte what QJsonDocument writes for the same
 // reading, so that whatever compares with `--json` output may build it with Qt's JSON.
 TEST(Cli, JsonMatchesQJsonDocumentForEveryDate) {
   using namespace zorvilka;
   const Datum dnes{31, 12, 2099};
-  QByteArray vstup;
   QByteArray ocekavano;
-  inicializuj();
-  const auto text = [](std::string_view t) {
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+  // The engine's texts as QStrings, each made once (the keys are QStringLiterals): allocations
+  // are what makes this loop slow under AddressSanitizer.
+  std::unordered_map<std::string_view, QString> texty;
+  const auto text = [&texty](std::string_view t) -> const QString& {
+    auto [it, nove] = texty.try_emplace(t);
+    if (nove) it->second = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    return it->second;
   };
+  inicializuj();
   testy::kazdeDatum([&](Datum d) {
-    vstup += QByteArray::number(d.den) + '.' + QByteArray::number(d.mesic) + '.' +
-             QByteArray::number(d.rok) + '\n';
     nastav(d.den, d.mesic, d.rok);
     const QJsonObject o{
-        {"den", stav.den},
-        {"mesic", stav.mesic},
-        {"rok", stav.rok},
-        {"kod", stav.kod},
-        {"rokzivota", stav.rokzivota},
-        {"pohlavi", text(nazevpohlavi(stav.pohlavi))},
-        {"skupina", stav.skupina},
-        {"typ", stav.typ},
-        {"misto", stav.misto},
-        {"textmista", text(stav.textmista)},
-        {"textpovolani", text(stav.textpovolani)},
-        {"stastne", stav.stastne},
-        {"textznameni", text(stav.textznameni)},
-        {"textcina", text(stav.textcina)},
-        {"vek", vek(d.den, d.mesic, d.rok, dnes)},
+        {QStringLiteral("den"), stav.den},
+        {QStringLiteral("mesic"), stav.mesic},
+        {QStringLiteral("rok"), stav.rok},
+        {QStringLiteral("kod"), stav.kod},
+        {QStringLiteral("rokzivota"), stav.rokzivota},
+        {QStringLiteral("pohlavi"), text(nazevpohlavi(stav.pohlavi))},
+        {QStringLiteral("skupina"), stav.skupina},
+        {QStringLiteral("typ"), stav.typ},
+        {QStringLiteral("misto"), stav.misto},
+        {QStringLiteral("textmista"), text(stav.textmista)},
+        {QStringLiteral("textpovolani"), text(stav.textpovolani)},
+        {QStringLiteral("stastne"), stav.stastne},
+        {QStringLiteral("textznameni"), text(stav.textznameni)},
+        {QStringLiteral("textcina"), text(stav.textcina)},
+        {QStringLiteral("vek"), vek(d.den, d.mesic, d.rok, dnes)},
     };
-    ocekavano += QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
+    ocekavano += QJsonDocument(o).toJson(QJsonDocument::Compact);
+    ocekavano += '\n';
   });
   uvolni();
+
   QProcess p;
   p.start(kNastroj,
           {QStringLiteral("--json"), QStringLiteral("--today"), QStringLiteral("31.12.2099")});
   ASSERT_TRUE(p.waitForStarted());
-  p.write(vstup);
+  p.write(kazdeDatumNaRadku());
   p.closeWriteChannel();
   ASSERT_TRUE(p.waitForFinished(120000));
   EXPECT_EQ(p.exitCode(), kVsePrijato) << p.readAllStandardError().toStdString();
   const QByteArray ven = p.readAllStandardOutput();
   EXPECT_EQ(ven.count('\n'), testy::kPocetDat);
-  // The first differing line, rather than 18 MB of output.
-  const QList<QByteArray> radky = ven.split('\n'), ocekavaneRadky = ocekavano.split('\n');
-  for (qsizetype i = 0; i < std::min(radky.size(), ocekavaneRadky.size()); ++i)
-    ASSERT_EQ(radky[i], ocekavaneRadky[i]) << "line " << i + 1;
-  EXPECT_TRUE(ven == ocekavano);
+  // On a difference, the first line that differs rather than 18 MB of output.
+  const auto rozdil = std::mismatch(ven.begin(), ven.end(), ocekavano.begin(), ocekavano.end());
+  if (rozdil.first != ven.end() || rozdil.second != ocekavano.end()) {
+    const qsizetype i = rozdil.first - ven.begin();
+    const qsizetype zacatek = i == 0 ? 0 : ven.lastIndexOf('\n', i - 1) + 1;
+    const auto radek = [zacatek](const QByteArray& t) {
+      return t.mid(zacatek, t.indexOf('\n', zacatek) - zacatek).toStdString();
+    };
+    FAIL() << "line " << ven.left(i).count('\n') + 1 << ":\n"
+           << radek(ven) << "\nexpected:\n"
+           << radek(ocekavano);
+  }
 }
 
 // Peak resident memory in KiB of the tool reading the file `vstup`, measured by /usr/bin/time:
@@ -490,31 +515,34 @@ qint64 spickovaPamet(const QStringList& argumenty, const QString& vstup) {
 }
 
 // Memory stays flat whatever the input's size: the peak for eight times the input is not
-// noticeably higher. Before, JSON mode kept about 95 bytes per line and one long line was held
-// whole.
+// noticeably higher (less than 2 MiB). Before, JSON mode kept about 95 bytes per line and one long
+// line was held whole.
 TEST(Cli, MemoryStaysFlat) {
   QTemporaryDir adresar;
   ASSERT_TRUE(adresar.isValid());
-  QByteArray data;  // every date 1900..2099, 74,400 lines
-  zorvilka::testy::kazdeDatum([&](zorvilka::Datum d) {
-    data += QByteArray::number(d.den) + '.' + QByteArray::number(d.mesic) + '.' +
-            QByteArray::number(d.rok) + '\n';
-  });
+  // 10,000 and 80,000 lines: enough to see the 95 bytes a line that JSON mode once kept, few
+  // enough for a quick run under AddressSanitizer.
+  const QByteArray data = kazdeDatumNaRadku().repeated(2);
+  const auto radky = [&data](qsizetype kolik) {
+    qsizetype konec = 0;
+    for (qsizetype i = 0; i < kolik; ++i) konec = data.indexOf('\n', konec) + 1;
+    return data.left(konec);
+  };
   const auto soubor = [&adresar](const char* nazev, const QByteArray& obsah) {
     QFile f(adresar.filePath(QString::fromUtf8(nazev)));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(obsah) == obsah.size());
     return f.fileName();
   };
+  const QByteArray deset = radky(10'000), osmdesat = radky(80'000);
+  ASSERT_EQ(osmdesat.count('\n'), 80'000);
+  const QString mensi = soubor("mensi", deset), vetsi = soubor("vetsi", osmdesat);
   const struct {
     const char* nazev;
     QStringList argumenty;
     QString mensi, vetsi;
   } kCases[] = {
-      {"text", {}, soubor("datum1", data), soubor("datum8", data.repeated(8))},
-      {"JSON",
-       {QStringLiteral("--json")},
-       soubor("datum1", data),
-       soubor("datum8", data.repeated(8))},
+      {"text", {}, mensi, vetsi},
+      {"JSON", {QStringLiteral("--json")}, mensi, vetsi},
       {"one line without a newline",
        {},
        soubor("radek1", QByteArray(2'000'000, '7')),
@@ -523,11 +551,11 @@ TEST(Cli, MemoryStaysFlat) {
   const QStringList dnes{QStringLiteral("--today"), QStringLiteral("1.1.2100")};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.nazev);
-    const qint64 mensi = spickovaPamet(dnes + c.argumenty, c.mensi);
-    const qint64 vetsi = spickovaPamet(dnes + c.argumenty, c.vetsi);
-    ASSERT_GT(mensi, 0);
-    ASSERT_GT(vetsi, 0);
-    EXPECT_LT(vetsi - mensi, 2048) << mensi << " KiB, then " << vetsi << " KiB";
+    const qint64 pametMensi = spickovaPamet(dnes + c.argumenty, c.mensi);
+    const qint64 pametVetsi = spickovaPamet(dnes + c.argumenty, c.vetsi);
+    ASSERT_GT(pametMensi, 0);
+    ASSERT_GT(pametVetsi, 0);
+    EXPECT_LT(pametVetsi - pametMensi, 2048) << pametMensi << " KiB, then " << pametVetsi << " KiB";
   }
 }
 
