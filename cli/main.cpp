@@ -1,20 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zorvilka-cli: past-life readings for birth dates given as arguments or one per input line.
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <cstdio>
-#include <iostream>
 #include <string>
-#include <unordered_map>
 
 #include "cestina/cestina.h"
 #include "cli/datum.h"
+#include "cli/json.h"
+#include "cli/proud.h"
 #include "engine/nastav.h"
-#include "engine/pohlavi.h"
 #include "engine/popis.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
@@ -24,76 +22,136 @@ namespace {
 
 using namespace zorvilka;
 
+// Exit statuses.
+constexpr int kVsePrijato = 0;
+constexpr int kNecoOdmitnuto = 1;
+constexpr int kSpatnaVolba = 2;
+constexpr int kChybaVstupuVystupu = 3;
+
 class Ctenar {
  public:
-  Ctenar(bool json, Datum dnes) : json_(json), dnes_(dnes), posledniRok_(posledniRok(dnes.rok)) {}
+  Ctenar(bool json, Datum dnes, cli::Vystup& vystup)
+      : json_(json), dnes_(dnes), posledniRok_(posledniRok(dnes.rok)), vystup_(vystup) {}
 
-  // One date, `kde` naming where it came from ("řádek 3"). False when it was refused.
-  bool zpracuj(std::string_view text, const std::string& kde) {
+  // One date, `druh` and `cislo` naming where it came from ("řádek", 3). False when refused.
+  bool zpracuj(std::string_view text, std::string_view druh, std::uint64_t cislo) {
     auto rozbor = cli::rozeberDatum(text);
-    std::string chyba;
     if (auto* d = std::get_if<Datum>(&rozbor)) {
-      chyba = zkontrolujDatum(*d, posledniRok_);
+      std::string chyba = zkontrolujDatum(*d, posledniRok_);
       if (chyba.empty()) {
         vypis(*d);
         return true;
       }
-    } else {
-      chyba = std::get<std::string>(rozbor);
+      return odmitni(text, druh, cislo, chyba);
     }
-    std::fflush(stdout);
-    std::fprintf(stderr, "zorvilka-cli: %s: \"%s\": %s\n", kde.c_str(),
-                 cli::proZpravu(text).c_str(), chyba.c_str());
+    return odmitni(text, druh, cislo, std::get<std::string>(rozbor));
+  }
+
+  // One message naming the refused text and why; the readings before it are written first.
+  bool odmitni(std::string_view text, std::string_view druh, std::uint64_t cislo,
+               std::string_view duvod) {
+    vystup_.vyprazdni();
+    std::string zprava = "zorvilka-cli: ";
+    zprava.append(druh).append(" ").append(std::to_string(cislo)).append(": \"");
+    zprava.append(cli::proZpravu(text)).append("\": ").append(duvod).append("\n");
+    chybovyVystupSelhal_ |= !cli::naChybovyVystup(zprava);
     return false;
   }
+
+  bool chybovyVystupSelhal() const { return chybovyVystupSelhal_; }
 
  private:
   void vypis(const Datum& d) {
     nastav(d.den, d.mesic, d.rok);
     const std::int32_t roky = vek(d.den, d.mesic, d.rok, dnes_);
-    std::string ven;
+    std::string& ven = vystup_.buffer();
     if (json_) {
-      // One object reused line after line: replacing values is far cheaper than building it.
-      QJsonObject& o = objekt_;
-      o[QLatin1StringView("den")] = stav.den;
-      o[QLatin1StringView("mesic")] = stav.mesic;
-      o[QLatin1StringView("rok")] = stav.rok;
-      o[QLatin1StringView("kod")] = stav.kod;
-      o[QLatin1StringView("rokzivota")] = stav.rokzivota;
-      o[QLatin1StringView("pohlavi")] = text(nazevpohlavi(stav.pohlavi));
-      o[QLatin1StringView("skupina")] = stav.skupina;
-      o[QLatin1StringView("typ")] = stav.typ;
-      o[QLatin1StringView("misto")] = stav.misto;
-      o[QLatin1StringView("textmista")] = text(stav.textmista);
-      o[QLatin1StringView("textpovolani")] = text(stav.textpovolani);
-      o[QLatin1StringView("stastne")] = stav.stastne;
-      o[QLatin1StringView("textznameni")] = text(stav.textznameni);
-      o[QLatin1StringView("textcina")] = text(stav.textcina);
-      o[QLatin1StringView("vek")] = roky;
-      ven = QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
-      ven.push_back('\n');
+      jsonRadky_.pripoj(ven, stav, roky);
     } else {
       if (vypsano_) ven.push_back('\n');
       ven += jakoText(stav, roky);
+      vypsano_ = true;
     }
-    std::fwrite(ven.data(), 1, ven.size(), stdout);
-    vypsano_ = true;
-  }
-
-  // The engine's texts are constant literals, so each is turned into a QString only once.
-  QString text(std::string_view t) {
-    auto [it, nove] = texty_.try_emplace(t);
-    if (nove) it->second = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-    return it->second;
+    vystup_.hotovo();
   }
 
   bool json_;
-  QJsonObject objekt_;
-  std::unordered_map<std::string_view, QString> texty_;
+  cli::JsonRadky jsonRadky_;
   Datum dnes_;
   std::int32_t posledniRok_;
+  cli::Vystup& vystup_;
   bool vypsano_ = false;
+  bool chybovyVystupSelhal_ = false;
 };
+
+// The tool's own options, with Czech descriptions (Qt's help and version options bring theirs
+// from Qt's translations, where some are missing).
+struct Volby {
+  QCommandLineOption napoveda{{QStringLiteral("h"), QStringLiteral("help")},
+                              QStringLiteral("Zobrazit tuto nápovědu.")};
+  // What Qt's tools offer as help with Qt's own options; this tool has none, so it is the help.
+  QCommandLineOption napovedaVse{QStringLiteral("help-all"), QStringLiteral("Totéž co --help.")};
+  QCommandLineOption verze{{QStringLiteral("v"), QStringLiteral("version")},
+                           QStringLiteral("Zobrazit informace o verzi.")};
+  QCommandLineOption json{QStringLiteral("json"),
+                          QStringLiteral("Jeden objekt JSON na řádek (JSON Lines).")};
+  QCommandLineOption dnes{QStringLiteral("today"), QStringLiteral("Dnešní datum pro výpočet věku."),
+                          QString::fromUtf8(cli::kTvarData)};
+
+  Volby() { napovedaVse.setFlags(QCommandLineOption::HiddenFromHelp); }
+};
+
+int spust(const QCommandLineParser& parser, const Volby& volby, cli::Vystup& vystup) {
+  if (parser.isSet(volby.napoveda) || parser.isSet(volby.napovedaVse)) {
+    vystup.buffer() += parser.helpText().toStdString();
+    vystup.vyprazdni();
+    return kVsePrijato;
+  }
+  if (parser.isSet(volby.verze)) {
+    vystup.buffer() += (QCoreApplication::applicationName() + u' ' +
+                        QCoreApplication::applicationVersion() + u'\n')
+                           .toStdString();
+    vystup.vyprazdni();
+    return kVsePrijato;
+  }
+
+  const QDate systemoveDnes = QDate::currentDate();
+  Datum dnes{systemoveDnes.day(), systemoveDnes.month(), systemoveDnes.year()};
+  if (parser.isSet(volby.dnes)) {
+    const std::string text = parser.value(volby.dnes).toStdString();
+    const auto zadane = cli::rozeberDnes(text);
+    if (!zadane) {
+      const std::string zprava =
+          "zorvilka-cli: --today: \"" + cli::proZpravu(text) + "\" není platné datum " +
+          std::string(cli::kTvarData) + " v letech " + std::to_string(kPrvniRok) + " až " +
+          std::to_string(cli::kNejvyssiDnesniRok) + "\n\n" + parser.helpText().toStdString();
+      cli::naChybovyVystup(zprava);
+      return kSpatnaVolba;
+    }
+    dnes = *zadane;
+  }
+
+  Ctenar ctenar(parser.isSet(volby.json), dnes, vystup);
+  bool vsePrijato = true;
+  const QStringList data = parser.positionalArguments();
+  if (!data.isEmpty()) {
+    for (qsizetype i = 0; i < data.size(); ++i)
+      vsePrijato &= ctenar.zpracuj(data[i].toStdString(), "argument", i + 1);
+  } else {
+    cli::ctiRadky(STDIN_FILENO, vystup, [&](const cli::Radek& r) {
+      if (r.prilisDlouhy) {
+        vsePrijato &=
+            ctenar.odmitni(r.text, "řádek", r.cislo,
+                           "řádek je delší než " + std::to_string(cli::kNejdelsiRadek) + " bajtů");
+      } else if (r.text.find_first_not_of(" \t\r\v\f") != std::string_view::npos) {
+        vsePrijato &= ctenar.zpracuj(r.text, "řádek", r.cislo);
+      }
+    });
+  }
+  vystup.vyprazdni();
+  if (ctenar.chybovyVystupSelhal()) return kChybaVstupuVystupu;
+  return vsePrijato ? kVsePrijato : kNecoOdmitnuto;
+}
 
 }  // namespace
 
@@ -107,57 +165,34 @@ int main(int argc, char* argv[]) {
   parser.setApplicationDescription(
       QStringLiteral("Zorvilka: kdo jste byli v minulém životě, podle data narození.\n"
                      "Bez DATA čte data ze standardního vstupu, jedno na řádek."));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  const QCommandLineOption jsonVolba(QStringLiteral("json"),
-                                     QStringLiteral("Jeden objekt JSON na řádek."));
-  const QCommandLineOption dnesVolba(QStringLiteral("today"),
-                                     QStringLiteral("Dnešní datum pro výpočet věku."),
-                                     QStringLiteral("D.M.YYYY"));
-  parser.addOption(jsonVolba);
-  parser.addOption(dnesVolba);
-  parser.addPositionalArgument(QStringLiteral("DATUM"),
-                               QStringLiteral("Datum narození D.M.YYYY, např. 15.6.1980."),
-                               QStringLiteral("[DATUM...]"));
+  const Volby volby;
+  parser.addOptions({volby.napoveda, volby.napovedaVse, volby.verze, volby.json, volby.dnes});
+  parser.addPositionalArgument(
+      QStringLiteral("DATUM"),
+      QStringLiteral("Datum narození %1, např. 15.6.1980.").arg(QString::fromUtf8(cli::kTvarData)),
+      QStringLiteral("[DATUM...]"));
 
-  const auto spatnaVolba = [&parser](const QString& zprava) {
-    std::fprintf(stderr, "zorvilka-cli: %s\n\n%s", qPrintable(zprava),
-                 qPrintable(parser.helpText()));
-    return 2;
-  };
-  if (!parser.parse(QCoreApplication::arguments())) return spatnaVolba(parser.errorText());
-  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
-  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
-
-  const QDate systemoveDnes = QDate::currentDate();
-  Datum dnes{systemoveDnes.day(), systemoveDnes.month(), systemoveDnes.year()};
-  if (parser.isSet(dnesVolba)) {
-    const std::string text = parser.value(dnesVolba).toStdString();
-    const auto rozbor = cli::rozeberDatum(text);
-    const auto* d = std::get_if<Datum>(&rozbor);
-    if (d == nullptr || !QDate(d->rok, d->mesic, d->den).isValid() || d->rok < kPrvniRok)
-      return spatnaVolba(QStringLiteral("--today: \"%1\" není platné datum D.M.YYYY od roku %2")
-                             .arg(QString::fromStdString(cli::proZpravu(text)))
-                             .arg(kPrvniRok));
-    dnes = *d;
+  if (!parser.parse(QCoreApplication::arguments())) {
+    cli::naChybovyVystup("zorvilka-cli: " + parser.errorText().toStdString() + "\n\n" +
+                         parser.helpText().toStdString());
+    return kSpatnaVolba;
   }
 
   inicializuj();
-  Ctenar ctenar(parser.isSet(jsonVolba), dnes);
-  bool vsePrijato = true;
-  const QStringList data = parser.positionalArguments();
-  if (!data.isEmpty()) {
-    for (qsizetype i = 0; i < data.size(); ++i)
-      vsePrijato &= ctenar.zpracuj(data[i].toStdString(), "argument " + std::to_string(i + 1));
-  } else {
-    std::ios::sync_with_stdio(false);
-    std::string radek;
-    for (long cislo = 1; std::getline(std::cin, radek); ++cislo) {
-      if (radek.find_first_not_of(" \t\r\v\f") == std::string::npos) continue;
-      vsePrijato &= ctenar.zpracuj(radek, "řádek " + std::to_string(cislo));
-    }
+  cli::Vystup vystup(STDOUT_FILENO);
+  int kod;
+  try {
+    kod = spust(parser, volby, vystup);
+  } catch (const cli::ChybaProudu& e) {
+    kod = kChybaVstupuVystupu;
+    // A reader that has gone away wants no more output, not even a message.
+    if (!(e.smer == cli::ChybaProudu::Smer::zapis && e.chyba == EPIPE))
+      cli::naChybovyVystup(std::string("zorvilka-cli: ") +
+                           (e.smer == cli::ChybaProudu::Smer::cteni
+                                ? "nelze číst standardní vstup: "
+                                : "nelze zapsat na standardní výstup: ") +
+                           cli::popisChyby(e.chyba) + "\n");
   }
-  std::fflush(stdout);
   uvolni();
-  return vsePrijato ? 0 : 1;
+  return kod;
 }

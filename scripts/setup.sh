@@ -15,7 +15,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig
-  python3 python3-lunardate
+  python3 python3-lunardate time
   desktop-file-utils appstream dpkg-dev file
   emscripten librsvg2-bin pngquant chromium  # the web page (scripts/web.sh) and its tests
 )

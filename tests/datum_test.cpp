@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command-line tool's date rules, in-process: parsing D.M.YYYY, the accepted range and the
-// echo of a refused text.
+// The command-line tool's date rules, in-process: parsing D.M.RRRR, the accepted range, today's
+// date given by hand and the echo of a refused text.
 #include "cli/datum.h"
 
 #include <gtest/gtest.h>
 
+#include <QList>
+#include <QString>
+#include <QStringDecoder>
 #include <optional>
 #include <string>
 #include <variant>
@@ -75,6 +78,30 @@ TEST(Datum, AcceptedRange) {
   }
 }
 
+TEST(Datum, TodayGivenByHand) {
+  const struct {
+    const char* text;
+    std::optional<Datum> ocekavano;  // nullopt: refused
+  } kPripady[] = {
+      {"14.12.2024", Datum{14, 12, 2024}}, {"1.1.1900", Datum{1, 1, 1900}},
+      {"31.12.9999", Datum{31, 12, 9999}}, {"29.2.2024", Datum{29, 2, 2024}},
+      {"29.2.2000", Datum{29, 2, 2000}},   {"29.2.1900", std::nullopt},  // not a leap year
+      {"29.2.2023", std::nullopt},         {"31.4.2024", std::nullopt},
+      {"0.1.2024", std::nullopt},          {"1.13.2024", std::nullopt},
+      {"31.12.1899", std::nullopt},        {"1.1.10000", std::nullopt},
+      {"1.1.99999999999", std::nullopt},   {"1.1.2024x", std::nullopt},
+  };
+  for (const auto& p : kPripady) {
+    SCOPED_TRACE(p.text);
+    EXPECT_EQ(rozeberDnes(p.text), p.ocekavano);
+  }
+}
+
+// `n` times 'x' followed by `konec`.
+std::string iksy(std::size_t n, std::string_view konec = {}) {
+  return std::string(n, 'x').append(konec);
+}
+
 TEST(Datum, EchoOfARefusedText) {
   const struct {
     std::string text;
@@ -83,11 +110,68 @@ TEST(Datum, EchoOfARefusedText) {
       {"abc", "abc"},
       {"a\tb\x1b[31m\x7f", "a?b?[31m?"},
       {"Žluťoučký kůň", "Žluťoučký kůň"},
-      {std::string(60, 'x'), std::string(60, 'x')},
-      {std::string(61, 'x'), std::string(60, 'x') + "…"},
-      {std::string(100, 'x'), std::string(60, 'x') + "…"},
+      {iksy(60), iksy(60)},
+      {iksy(61), iksy(60, "…")},
+      {iksy(100), iksy(60, "…")},
+      // The cut counts characters, and never splits one.
+      {iksy(59, "ŽŽ"), iksy(59, "Ž…")},
+      // C1 controls, encoded (U+009B, a terminal's CSI) and as raw bytes outside any sequence.
+      {"1\xC2\x9B"
+       "31m.1",
+       "1?31m.1"},
+      {"\xC2\x80\xC2\x9F\xC2\xA0", "??\xC2\xA0"},  // U+00A0 is printable
+      {"\x9B"
+       "2J\x80",
+       "?2J?"},
+      // Bidirectional embeddings, overrides and isolates; the marks around them stay.
+      {"1.1.\xE2\x80\xAE"
+       "0002",
+       "1.1.?0002"},  // U+202E
+      {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD", "????"},
+      {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", "????"},  // U+2066..U+2069
+      {"\xE2\x80\xA9\xE2\x81\xAA", "\xE2\x80\xA9\xE2\x81\xAA"},      // U+2029 and U+206A are not
+      // Malformed UTF-8: each byte that starts no well-formed sequence becomes one '?'.
+      {"\xFF\xFE", "??"},
+      {"\xC0\xAF", "??"},            // overlong '/'
+      {"\xE0\x80\xAF", "???"},       // overlong, three bytes
+      {"\xED\xA0\x80", "???"},       // a surrogate
+      {"\xF4\x90\x80\x80", "????"},  // past U+10FFFF
+      {"\xE2\x82"
+       "x",
+       "??x"},                                   // cut short by an ASCII letter
+      {"\xF0\x9F\x98", "???"},                   // cut short by the end
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // a whole four-byte character
   };
   for (const auto& p : kPripady) EXPECT_EQ(proZpravu(p.text), p.ocekavano) << p.text;
+}
+
+// Whatever the bytes, the echo decodes as UTF-8 and holds no control or bidirectional
+// formatting character: every string of one and two bytes, and every three-byte string that
+// starts like the controls and the bidirectional characters.
+TEST(Datum, EchoIsAlwaysSafeUtf8) {
+  // What is wrong with the echo of `text`; empty when nothing is.
+  const auto vada = [](const std::string& text) -> std::string {
+    const std::string echo = proZpravu(text);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString dekodovano = utf8(QByteArrayView(echo));
+    if (utf8.hasError()) return "not UTF-8: " + echo;
+    for (const char32_t z : dekodovano.toUcs4())
+      if (z < 0x20 || (z >= 0x7F && z <= 0x9F) || (z >= 0x202A && z <= 0x202E) ||
+          (z >= 0x2066 && z <= 0x2069))
+        return "holds U+" + QString::number(z, 16).toStdString();
+    return {};
+  };
+  for (int a = 0; a < 256; ++a) {
+    for (int b = -1; b < 256; ++b) {
+      for (const char* zacatek : {"", "\xC2", "\xE2"}) {
+        std::string text = zacatek;
+        text.push_back(static_cast<char>(a));
+        if (b >= 0) text.push_back(static_cast<char>(b));
+        ASSERT_EQ(vada(text), "") << "input "
+                                  << QByteArray::fromStdString(text).toHex().toStdString();
+      }
+    }
+  }
 }
 
 }  // namespace

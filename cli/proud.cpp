@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tool's standard streams on plain file descriptors.
+#include "cli/proud.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace zorvilka::cli {
+
+namespace {
+
+// The causes that a full disk, a closed stream or a wrong kind of input give, in Czech.
+struct PopisChyby {
+  int chyba;
+  std::string_view text;
+};
+constexpr PopisChyby kPopisyChyb[] = {
+    {ENOSPC, "na zařízení není volné místo"},
+    {EDQUOT, "překročena disková kvóta"},
+    {EFBIG, "soubor je příliš velký"},
+    {EIO, "chyba vstupu/výstupu"},
+    {EISDIR, "je to adresář"},
+    {EBADF, "proud není otevřen"},
+    {EACCES, "přístup odepřen"},
+    {EPERM, "operace není povolena"},
+    {EINVAL, "proud to neumožňuje"},
+    {ENXIO, "zařízení neexistuje"},
+    {ENOMEM, "nedostatek paměti"},
+    {EROFS, "systém souborů je jen pro čtení"},
+    {ECONNRESET, "spojení bylo přerušeno"},
+    {EPIPE, "čtenář výstupu skončil"},
+};
+
+// Waits until `fd`, opened non-blocking by whoever started the tool, is ready.
+void pockej(int fd, short udalost) {
+  pollfd p{fd, udalost, 0};
+  while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+  }
+}
+
+// Writes all of `t` to `fd`; the errno value of a failure, or 0.
+int zapisVse(int fd, std::string_view t) {
+  while (!t.empty()) {
+    const ssize_t n = ::write(fd, t.data(), t.size());
+    if (n >= 0) {
+      t.remove_prefix(static_cast<std::size_t>(n));
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      pockej(fd, POLLOUT);
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+  return 0;
+}
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::string popisChyby(int chyba) {
+  for (const PopisChyby& p : kPopisyChyb)
+    if (p.chyba == chyba) return std::string(p.text);
+  return "systémová chyba " + std::to_string(chyba) + " (" + std::strerror(chyba) + ")";
+}
+
+Vystup::Vystup(int fd) : fd_(fd) {
+  buffer_.reserve(2 * kVelikost);
+}
+
+void Vystup::vyprazdni() {
+  const int chyba = zapisVse(fd_, buffer_);
+  buffer_.clear();
+  if (chyba != 0) throw ChybaProudu{ChybaProudu::Smer::zapis, chyba};
+}
+
+bool naChybovyVystup(std::string_view zprava) {
+  return zapisVse(STDERR_FILENO, zprava) == 0;
+}
+
+void ctiRadky(int fd, Vystup& vystup, const std::function<void(const Radek&)>& radek) {
+  constexpr std::size_t kBlok = 64 * 1024;
+  const auto blok = std::make_unique<std::array<char, kBlok>>();
+  // A line that spans two reads, held up to kNejdelsiRadek bytes.
+  std::string kus;
+  kus.reserve(kNejdelsiRadek);
+  bool kusPrilisDlouhy = false;
+  std::uint64_t cislo = 1;
+
+  const auto predej = [&](std::string_view text, bool prilisDlouhy) {
+    if (cislo == 1 && text.starts_with(kBom)) text.remove_prefix(kBom.size());
+    radek(
+        Radek{text.substr(0, kNejdelsiRadek), cislo, prilisDlouhy || text.size() > kNejdelsiRadek});
+    ++cislo;
+  };
+  const auto pridejKeKusu = [&](std::string_view cast) {
+    const std::size_t misto = kNejdelsiRadek - kus.size();
+    if (cast.size() > misto) kusPrilisDlouhy = true;
+    kus.append(cast.substr(0, misto));
+  };
+
+  for (;;) {
+    vystup.vyprazdni();
+    const ssize_t n = ::read(fd, blok->data(), blok->size());
+    if (n < 0) {
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        pockej(fd, POLLIN);
+      } else if (errno != EINTR) {
+        throw ChybaProudu{ChybaProudu::Smer::cteni, errno};
+      }
+      continue;
+    }
+    if (n == 0) break;
+    std::string_view zbytek(blok->data(), static_cast<std::size_t>(n));
+    while (!zbytek.empty()) {
+      const auto konec = zbytek.find('\n');
+      if (konec == zbytek.npos) {
+        pridejKeKusu(zbytek);
+        break;
+      }
+      const std::string_view cast = zbytek.substr(0, konec);
+      zbytek.remove_prefix(konec + 1);
+      if (kus.empty() && !kusPrilisDlouhy) {
+        predej(cast, false);
+      } else {
+        pridejKeKusu(cast);
+        predej(kus, kusPrilisDlouhy);
+        kus.clear();
+        kusPrilisDlouhy = false;
+      }
+    }
+  }
+  if (!kus.empty() || kusPrilisDlouhy) predej(kus, kusPrilisDlouhy);
+}
+
+}  // namespace zorvilka::cli

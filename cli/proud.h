@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tool's standard streams on plain file descriptors: buffered output whose every write is
+// checked, input split into lines of bounded length, and messages on standard error.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zorvilka::cli {
+
+// A read or write that failed; `chyba` is the errno value.
+struct ChybaProudu {
+  enum class Smer { cteni, zapis } smer;
+  int chyba;
+};
+
+// The cause of an I/O failure in Czech ("na zařízení není volné místo").
+std::string popisChyby(int chyba);
+
+// Standard output through a buffer of its own. Throws ChybaProudu when a write fails, EPIPE
+// included (the reader has gone away while SIGPIPE is ignored).
+class Vystup {
+ public:
+  explicit Vystup(int fd);
+  // The buffer to append to; call hotovo() after each whole record.
+  std::string& buffer() { return buffer_; }
+  // Writes the buffer out once it is full.
+  void hotovo() {
+    if (buffer_.size() >= kVelikost) vyprazdni();
+  }
+  void vyprazdni();
+
+ private:
+  static constexpr std::size_t kVelikost = 64 * 1024;
+  int fd_;
+  std::string buffer_;
+};
+
+// One whole message (a line) on standard error, in one write. False when it could not be written.
+bool naChybovyVystup(std::string_view zprava);
+
+// The longest input line that is read as a date; a longer one is refused by its number.
+inline constexpr std::size_t kNejdelsiRadek = 4096;
+
+// A line of input: its text without the newline, at most kNejdelsiRadek bytes (the start of a
+// longer one), its number from 1, and whether it was longer.
+struct Radek {
+  std::string_view text;
+  std::uint64_t cislo;
+  bool prilisDlouhy;
+};
+
+// Reads `fd` to its end and calls `radek` for each line, a last line without a newline
+// included. A UTF-8 byte-order mark at the very start is skipped. `vystup` is flushed whenever
+// a read may have to wait, so that a program writing a line at a time gets each answer before it
+// writes the next. Memory stays bounded whatever the input. Throws ChybaProudu when a read fails.
+void ctiRadky(int fd, Vystup& vystup, const std::function<void(const Radek&)>& radek);
+
+}  // namespace zorvilka::cli
