@@ -17,6 +17,7 @@ packages=(
   fonts-liberation2 fontconfig
   python3 python3-lunardate
   desktop-file-utils appstream dpkg-dev file
+  help2man man-db lintian reuse
 )
 missing=()
 for p in "${packages[@]}"; do
