@@ -18,6 +18,7 @@ packages=(
   python3 python3-lunardate time
   desktop-file-utils appstream dpkg-dev file
   emscripten librsvg2-bin pngquant chromium  # the web page (scripts/web.sh) and its tests
+  help2man man-db lintian reuse  # the manual pages and the package's checks
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -231,7 +231,7 @@ TEST(Cli, Options) {
     const char* ve_vystupu;
   } kCases[] = {
       {{"--help"}, 0, "--today"},
-      {{"--version"}, 0, "1.0.0"},
+      {{"--version"}, 0, "zorvilka-cli " ZORVILKA_VERSION},
       {{"--bogus", "15.6.1980"}, 2, "--json"},
       {{"--today"}, 2, "--today"},
       {{"--today", "30.2.2024", "15.6.1980"}, 2, "--today"},
