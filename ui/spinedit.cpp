@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 
 namespace zorvilka::ui {
@@ -14,6 +15,7 @@ TSpinEdit::TSpinEdit(int minimum, int maximum, int hodnota, QWidget* parent) : Q
   setValue(hodnota);
   setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
   setAccelerated(true);
+  lineEdit()->installEventFilter(this);
 }
 
 int TSpinEdit::cti(const QString& text, int minimum, int maximum) {
@@ -32,6 +34,37 @@ int TSpinEdit::cti(const QString& text, int minimum, int maximum) {
   }
   if (zaporne) n = -n;
   return static_cast<int>(std::clamp<qint64>(n, minimum, maximum));
+}
+
+void TSpinEdit::ukazPrectene(int hodnota) {
+  setValue(hodnota);
+  lineEdit()->deselect();
+  // From the start, so that a number that was longer than the field no longer scrolls it.
+  lineEdit()->home(false);
+  lineEdit()->end(false);
+}
+
+bool TSpinEdit::kopiePrazdna(QEvent* event) const {
+  return event->type() == QEvent::ShortcutOverride &&
+         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+         !lineEdit()->hasSelectedText();
+}
+
+// The line edit claims Copy even with nothing selected; then it is left to the window.
+bool TSpinEdit::event(QEvent* event) {
+  if (kopiePrazdna(event)) {
+    event->ignore();
+    return false;
+  }
+  return QSpinBox::event(event);
+}
+
+bool TSpinEdit::eventFilter(QObject* o, QEvent* event) {
+  if (o == lineEdit() && kopiePrazdna(event)) {
+    event->ignore();
+    return true;
+  }
+  return QSpinBox::eventFilter(o, event);
 }
 
 int TSpinEdit::hodnotaVRozsahu() const {
