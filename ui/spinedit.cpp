@@ -4,6 +4,7 @@
 #include "ui/spinedit.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
@@ -16,6 +17,8 @@ TSpinEdit::TSpinEdit(int minimum, int maximum, int hodnota, QWidget* parent) : Q
   setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
   setAccelerated(true);
   lineEdit()->installEventFilter(this);
+  // Any change of the selection after a reading is the user's.
+  connect(lineEdit(), &QLineEdit::selectionChanged, this, [this] { vyberPoCteni_ = false; });
 }
 
 int TSpinEdit::cti(const QString& text, int minimum, int maximum) {
@@ -37,20 +40,29 @@ int TSpinEdit::cti(const QString& text, int minimum, int maximum) {
 }
 
 void TSpinEdit::ukazPrectene(int hodnota) {
+  // A line edit works out its scroll as it paints, from the scroll it had; after a number far
+  // wider than the field, a short one would show cut at its start. Painted empty once, off
+  // screen, the field forgets that scroll.
+  {
+    const QSignalBlocker ticho(lineEdit());
+    lineEdit()->clear();
+    QImage obraz(lineEdit()->size(), QImage::Format_ARGB32_Premultiplied);
+    lineEdit()->render(&obraz);
+  }
   setValue(hodnota);
-  lineEdit()->deselect();
-  // From the start, so that a number that was longer than the field no longer scrolls it.
-  lineEdit()->home(false);
-  lineEdit()->end(false);
+  // Selected as after Enter, so that typing replaces it, the caret at its start (selectAll).
+  selectAll();
+  vyberPoCteni_ = true;
 }
 
 bool TSpinEdit::kopiePrazdna(QEvent* event) const {
   return event->type() == QEvent::ShortcutOverride &&
          static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
-         !lineEdit()->hasSelectedText();
+         (vyberPoCteni_ || !lineEdit()->hasSelectedText());
 }
 
-// The line edit claims Copy even with nothing selected; then it is left to the window.
+// The line edit claims Copy even with nothing selected; then, and while it holds only the
+// selection a reading left, Copy is left to the window.
 bool TSpinEdit::event(QEvent* event) {
   if (kopiePrazdna(event)) {
     event->ignore();

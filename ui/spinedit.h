@@ -18,8 +18,8 @@ class TSpinEdit : public QSpinBox {
   int hodnotaVRozsahu() const;
   // The same rule for any text.
   static int cti(const QString& text, int minimum, int maximum);
-  // Shows `hodnota` as read for a reading: the whole number, nothing selected, so that Ctrl+C
-  // copies the reading until the user selects something here.
+  // Shows `hodnota` as read for a reading: the whole number, selected so that typing replaces
+  // it; Ctrl+C copies the reading until the user changes the selection.
   void ukazPrectene(int hodnota);
 
  protected:
@@ -34,6 +34,7 @@ class TSpinEdit : public QSpinBox {
 
  private:
   bool povolenyZnak(QChar c) const;
+  bool vyberPoCteni_ = false;  // the selection is the one ukazPrectene made
   // Whether a key is Copy with nothing selected, which the window's Copy action should take.
   bool kopiePrazdna(QEvent* event) const;
 };

@@ -61,7 +61,9 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   addAction(OProgramu);
   setContextMenuPolicy(Qt::ActionsContextMenu);
   // Ctrl+Q closes the window as in other desktop programs; Escape does not (keyPressEvent).
-  connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, &QWidget::close);
+  // Named outright: QKeySequence::Quit is empty in some platforms' key schemes.
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+          &QWidget::close);
 
   Calendar1 = new TCalendar(this);
   Calendar1->setObjectName(QStringLiteral("Calendar1"));
