@@ -2,13 +2,19 @@
 # SPDX-FileCopyrightText: 2026 Zorvilka contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever Zorvilka's build and tests need and the machine
-# lacks, then configures and builds into a build folder. Run by run.sh, test.sh and test-deb.sh.
-# Usage: scripts/setup.sh [build-dir] [cmake options...]
+# lacks, then configures and builds into a build folder: everything, or only the targets named
+# with --target. Run by run.sh, test.sh and test-deb.sh.
+# Usage: scripts/setup.sh [build-dir] [--target NAME]... [cmake options...]
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
 shift || true
+targets=()
+while [[ ${1:-} == --target ]]; do
+  targets+=(--target "$2")
+  shift 2
+done
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -17,6 +23,7 @@ packages=(
   fonts-liberation2 fontconfig
   python3 python3-lunardate
   desktop-file-utils appstream dpkg-dev file
+  xvfb dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -34,4 +41,4 @@ fi
 if [[ ! -f $build/CMakeCache.txt ]]; then
   cmake -S "$root" -B "$build" -G Ninja "$@"
 fi
-cmake --build "$build"
+cmake --build "$build" "${targets[@]}"

@@ -50,7 +50,9 @@ void TSpinEdit::ukazPrectene(int hodnota) {
     lineEdit()->render(&obraz);
   }
   setValue(hodnota);
-  // Selected as after Enter, so that typing replaces it, the caret at its start (selectAll).
+  // In the field with the focus, selected as after Enter so that typing replaces it, the caret
+  // at its start (selectAll); the other fields show no selection.
+  if (!hasFocus()) return;
   selectAll();
   vyberPoCteni_ = true;
 }
