@@ -25,8 +25,8 @@
 #include "engine/stav.h"
 #include "engine/znameni.h"
 #include "tests/support/kazde_datum.h"
-#include "ui/spinedit.h"
 #include "ui/pristupnost.h"
+#include "ui/spinedit.h"
 #include "ui/tform1.h"
 #include "ui/vzhled.h"
 
@@ -307,8 +307,7 @@ class WindowTest : public QObject {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->Label6);
     QCOMPARE(a->role(), QAccessible::Button);
     QCOMPARE(a->text(QAccessible::Name), TForm1::textPodekovani());
-    QCOMPARE(a->text(QAccessible::Description),
-             QStringLiteral("Poděkování, otevře se mezerníkem"));
+    QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Poděkování, otevře se mezerníkem"));
     QAccessibleActionInterface* akce = a->actionInterface();
     QVERIFY(akce);
     QVERIFY(akce->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -428,8 +427,9 @@ class WindowTest : public QObject {
   void ctrlQCloses() {
     QFETCH(int, kde);
     auto w = okno();
-    QWidget* cil = kde == 0 ? w->Button1 : kde == 4 ? static_cast<QWidget*>(w->Label6)
-                                                    : policko(*w, kde);
+    QWidget* cil = kde == 0   ? w->Button1
+                   : kde == 4 ? static_cast<QWidget*>(w->Label6)
+                              : policko(*w, kde);
     cil->setFocus();
     QTRY_VERIFY(cil->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
@@ -522,9 +522,9 @@ class WindowTest : public QObject {
     const struct {
       TVysledek* label;
       QColor navrh;
-    } kBarvy[] = {{w->Label4, kZelena},   {w->Label5, kSeda},       {w->Label7, kNamornicka},
+    } kBarvy[] = {{w->Label4, kZelena},      {w->Label5, kSeda},      {w->Label7, kNamornicka},
                   {w->Label8, kModrozelena}, {w->Label9, kKastanova}, {w->Label10, kFialova},
-                  {w->Label11, kModra},   {w->Label12, kOlivova}};
+                  {w->Label11, kModra},      {w->Label12, kOlivova}};
     for (const auto& b : kBarvy) {
       const QColor c = b.label->palette().color(QPalette::WindowText);
       const QString radek = QStringLiteral("%1 %2 on %3: %4:1 (design %5, %6:1)")
@@ -541,7 +541,8 @@ class WindowTest : public QObject {
       QVERIFY2(kontrast(c, okno) >= 4.5, qPrintable(radek));
       QVERIFY2(c.lightness() >= b.navrh.lightness(), qPrintable(radek));
       QCOMPARE(c.hslHue() < 0, b.navrh.hslHue() < 0);
-      if (b.navrh.hslHue() >= 0) QVERIFY2(qAbs(c.hslHue() - b.navrh.hslHue()) <= 2, qPrintable(radek));
+      if (b.navrh.hslHue() >= 0)
+        QVERIFY2(qAbs(c.hslHue() - b.navrh.hslHue()) <= 2, qPrintable(radek));
     }
     for (QGroupBox* g : w->findChildren<QGroupBox*>()) {
       QStyleOptionGroupBox o;

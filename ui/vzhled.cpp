@@ -122,8 +122,8 @@ void TVysledek::obarvi(const QPalette& okna) {
   setPalette(p);
 }
 
-TVysledek* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text,
-                    const QFont& f, QColor barva, std::string_view coToJe) {
+TVysledek* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text, const QFont& f,
+                    QColor barva, std::string_view coToJe) {
   auto* l = pojmenuj(new TVysledek(q(coToJe), barva, rodic), jmeno, kde);
   l->ukaz(QString::fromUtf8(text));
   l->setFont(f);

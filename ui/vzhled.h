@@ -69,8 +69,8 @@ class TVysledek : public QLabel {
 };
 
 // A result label: docked to the top of its group box, centred, in its own font and colour.
-TVysledek* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text,
-                    const QFont& f, QColor barva, std::string_view coToJe);
+TVysledek* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text, const QFont& f,
+                    QColor barva, std::string_view coToJe);
 
 // Colours that stay legible under a dark desktop theme.
 // The contrast ratio of two colours (1 to 21), by the WCAG 2 formula.
