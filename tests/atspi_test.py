@@ -172,7 +172,10 @@ def run(program, procs):
         while time.monotonic() < deadline:
             while context.pending():
                 context.iteration(False)
-            found = test()
+            try:
+                found = test()
+            except GLib.Error:  # an object went away while being read: look again
+                found = None
             if found:
                 return found
             time.sleep(0.05)
@@ -191,11 +194,17 @@ def run(program, procs):
         return None
 
     def tree(root):
+        """root and everything under it; what goes away meanwhile is left out."""
         out, stack = [], [root]
         while stack:
             o = stack.pop()
+            if o is None:
+                continue
             out.append(o)
-            stack.extend(o.get_child_at_index(i) for i in range(o.get_child_count()))
+            try:
+                stack.extend(o.get_child_at_index(i) for i in range(o.get_child_count()))
+            except GLib.Error:
+                pass
         return out
 
     def window():
