@@ -2,13 +2,19 @@
 # SPDX-FileCopyrightText: 2026 Zorvilka contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever Zorvilka's build and tests need and the machine
-# lacks, then configures and builds into a build folder. Run by run.sh, test.sh and test-deb.sh.
-# Usage: scripts/setup.sh [build-dir] [cmake options...]
+# lacks, then configures and builds into a build folder: everything, or only the targets named
+# with --target. Run by run.sh, test.sh and test-deb.sh.
+# Usage: scripts/setup.sh [build-dir] [--target NAME]... [cmake options...]
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
 shift || true
+targets=()
+while [[ ${1:-} == --target ]]; do
+  targets+=(--target "$2")
+  shift 2
+done
 
 packages=(
   cmake ninja-build g++ pkg-config
@@ -19,6 +25,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   emscripten librsvg2-bin pngquant chromium  # the web page (scripts/web.sh) and its tests
   help2man man-db lintian reuse  # the manual pages and the package's checks
+  xvfb dbus at-spi2-core python3-pyatspi  # the window through a screen reader's eyes
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -36,4 +43,4 @@ fi
 if [[ ! -f $build/CMakeCache.txt ]]; then
   cmake -S "$root" -B "$build" -G Ninja "$@"
 fi
-cmake --build "$build"
+cmake --build "$build" "${targets[@]}"

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QtTest>
@@ -23,8 +25,10 @@
 #include "engine/stav.h"
 #include "engine/znameni.h"
 #include "tests/support/kazde_datum.h"
+#include "ui/pristupnost.h"
 #include "ui/spinedit.h"
 #include "ui/tform1.h"
+#include "ui/vzhled.h"
 
 using zorvilka::ui::TForm1;
 using zorvilka::ui::TSpinEdit;
@@ -41,6 +45,7 @@ class WindowTest : public QObject {
   Q_OBJECT
 
   QDate dnes_{2024, 12, 14};
+  QPalette paleta_;  // the application's at start
   TForm1::Dnes dnes() {
     return [this] { return dnes_; };
   }
@@ -75,7 +80,9 @@ class WindowTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { paleta_ = QApplication::palette(); }
   void init() { dnes_ = QDate(2024, 12, 14); }
+  void cleanup() { QApplication::setPalette(paleta_); }
 
   void qtSpeaksCzech() {
     QVERIFY(zorvilka::nastavCestinu());
@@ -241,7 +248,8 @@ class WindowTest : public QObject {
     dnes_ = QDate(2024, 12, 14);
   }
 
-  // A screen reader reads each field by its label, and each result by what it is.
+  // A screen reader reads each field by its label, each result as text with what it is, each
+  // group box by its own caption, and hears each new reading.
   void everyResultCanBeReadBackThroughAccessibility() {
     dnes_ = QDate(2024, 12, 14);
     auto w = okno();
@@ -249,34 +257,321 @@ class WindowTest : public QObject {
     w->SpinEdit2->setValue(12);
     w->SpinEdit3->setValue(1999);
     QTest::mouseClick(w->Button1, Qt::LeftButton);
-    const auto jmeno = [](QObject* o) {
-      return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
-    };
-    QCOMPARE(jmeno(w->SpinEdit1), QStringLiteral("Den"));
-    QCOMPARE(jmeno(w->SpinEdit2), QStringLiteral("Měsíc"));
-    QCOMPARE(jmeno(w->SpinEdit3), QStringLiteral("Rok"));
+    const auto rozhrani = [](QObject* o) { return QAccessible::queryAccessibleInterface(o); };
+    QCOMPARE(rozhrani(w->SpinEdit1)->text(QAccessible::Name), QStringLiteral("Den"));
+    QCOMPARE(rozhrani(w->SpinEdit2)->text(QAccessible::Name), QStringLiteral("Měsíc"));
+    QCOMPARE(rozhrani(w->SpinEdit3)->text(QAccessible::Name), QStringLiteral("Rok"));
     const struct {
       QLabel* label;
-      const char* jmeno;
       const char* vysledek;
+      const char* nahlas;
     } kVysledky[] = {
-        {w->Label4, "Šťastné číslo", "8"},
-        {w->Label5, "Věk", "24"},
-        {w->Label11, "Znamení", "Kozoroh"},
-        {w->Label12, "Čínský horoskop", "Králík"},
-        {w->Label7, "žil(a) kolem roku", "1400"},
-        {w->Label8, "byl(a)", "Žena"},
-        {w->Label9, "žil(a) na místě zvaném", "Moskva"},
-        {w->Label10, "pracoval(a) jako", "Porodní bába"},
+        {w->Label4, "8", "Šťastné číslo: 8"},
+        {w->Label5, "24", "Věk: 24"},
+        {w->Label11, "Kozoroh", "Znamení: Kozoroh"},
+        {w->Label12, "Králík", "Čínský horoskop: Králík"},
+        {w->Label7, "1400", "žil(a) kolem roku: 1400"},
+        {w->Label8, "Žena", "byl(a): Žena"},
+        {w->Label9, "Moskva", "žil(a) na místě zvaném: Moskva"},
+        {w->Label10, "Porodní bába", "pracoval(a) jako: Porodní bába"},
     };
     for (const auto& v : kVysledky) {
-      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(v.label);
+      QAccessibleInterface* a = rozhrani(v.label);
       QVERIFY(a);
-      QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(v.jmeno));
-      QCOMPARE(a->text(QAccessible::Description), QString::fromUtf8(v.vysledek));
       QCOMPARE(v.label->text(), QString::fromUtf8(v.vysledek));
+      QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(v.nahlas));
+      QCOMPARE(a->role(), QAccessible::StaticText);
+      QAccessibleTextInterface* t = a->textInterface();
+      QVERIFY2(t, v.nahlas);
+      QCOMPARE(t->text(0, t->characterCount()), QString::fromUtf8(v.nahlas));
     }
-    QVERIFY(!jmeno(w->Label6).isEmpty());
+    for (QGroupBox* g : w->findChildren<QGroupBox*>())
+      QCOMPARE(rozhrani(g)->text(QAccessible::Name), g->title());
+    QCOMPARE(rozhrani(w->GroupBox3)->text(QAccessible::Description),
+             QStringLiteral("Dnes je 14.12.2024"));
+
+    // The reading is announced as a notification that has just appeared.
+    QAccessibleInterface* hlaseni = rozhrani(w->Hlaseni);
+    QCOMPARE(hlaseni->role(), QAccessible::Notification);
+    QVERIFY(w->Hlaseni->isVisible());
+    QVERIFY(!hlaseni->state().invisible);
+    QStringList radky = w->textVysledku().split(u'\n', Qt::SkipEmptyParts);
+    for (QString& r : radky) r = r.trimmed();
+    QCOMPARE(hlaseni->text(QAccessible::Name), radky.join(QStringLiteral(", ")));
+    QVERIFY(radky.contains(QStringLiteral("pracoval(a) jako: Porodní bába")));
+  }
+
+  // The credits line is a button to screen readers, and their press opens the credits box.
+  void creditsLineCanBePressedByAScreenReader() {
+    auto w = okno();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->Label6);
+    QCOMPARE(a->role(), QAccessible::Button);
+    QCOMPARE(a->text(QAccessible::Name), TForm1::textPodekovani());
+    QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Poděkování, otevře se mezerníkem"));
+    QAccessibleActionInterface* akce = a->actionInterface();
+    QVERIFY(akce);
+    QVERIFY(akce->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    bool otevreno = false;
+    QTimer zavirac;
+    connect(&zavirac, &QTimer::timeout, this, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        otevreno = box->text().contains(TForm1::textSpoluprace());
+        box->accept();
+      }
+    });
+    zavirac.start(10);
+    akce->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(otevreno);
+  }
+
+  // Only the primary button opens the credits box; the secondary one opens the context menu.
+  void onlyThePrimaryButtonOpensTheCredits() {
+    auto w = okno();
+    int boxy = 0, menu = 0;
+    QTimer zavirac;
+    connect(&zavirac, &QTimer::timeout, this, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++boxy;
+        box->accept();
+      }
+      if (QWidget* p = QApplication::activePopupWidget()) {
+        ++menu;
+        p->close();
+      }
+    });
+    zavirac.start(10);
+    const struct {
+      Qt::MouseButton tlacitko;
+      int boxu;
+    } kTlacitka[] = {{Qt::RightButton, 0}, {Qt::MiddleButton, 0}, {Qt::LeftButton, 1}};
+    for (const auto& t : kTlacitka) {
+      boxy = 0;
+      QTest::mouseClick(w->Label6, t.tlacitko);
+      QTest::qWait(50);
+      QVERIFY2(boxy == t.boxu, qPrintable(QString::number(t.tlacitko)));
+    }
+  }
+
+  // After OK by Enter, Ctrl+C copies the reading, whichever field has the focus; a selection
+  // made there afterwards copies as usual.
+  void copyAfterEnterInEachField_data() {
+    QTest::addColumn<int>("pole");
+    QTest::addColumn<QString>("hodnota");
+    QTest::newRow("day") << 1 << "15";
+    QTest::newRow("month") << 2 << "6";
+    QTest::newRow("year") << 3 << "1980";
+  }
+  void copyAfterEnterInEachField() {
+    QFETCH(int, pole);
+    QFETCH(QString, hodnota);
+    auto w = okno();
+    policko(*w, pole)->setFocus();
+    QTRY_VERIFY(policko(*w, pole)->hasFocus());
+    QApplication::clipboard()->setText(QStringLiteral("předtím"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(w->Label5->text(), QStringLiteral("44"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), w->textVysledku());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), hodnota);
+  }
+
+  // A year far too long, clamped by Enter, shows whole in the field that still has the focus:
+  // painted as it is, the field's caret stands where it stands in the same field painted afresh.
+  void clampedYearShowsWhole() {
+    auto w = okno();
+    TSpinEdit* s = w->SpinEdit3;
+    auto* pole = s->findChild<QLineEdit*>();
+    s->setFocus();
+    QTRY_VERIFY(s->hasFocus());
+    pole->selectAll();
+    pis(QApplication::focusWidget(), QString(40, u'9'));
+    pole->grab();  // painted as the user saw it, scrolled to the end of the long number
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(s->hasFocus());
+    QCOMPARE(pole->text(), QStringLiteral("2024"));
+    QCOMPARE(pole->selectedText(), QStringLiteral("2024"));
+    const auto kurzor = [pole] {
+      pole->grab();
+      return pole->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    };
+    const int kde = pole->cursorPosition();
+    const QRect poOk = kurzor();
+    // Afresh: typed anew, then the caret put back.
+    pole->setText(QStringLiteral("2024"));
+    pole->home(false);
+    kurzor();
+    pole->setCursorPosition(kde);
+    QCOMPARE(poOk, kurzor());
+  }
+
+  // After OK, typing in the field replaces the number read.
+  void typingAfterEnterReplacesTheNumber() {
+    auto w = okno();
+    w->SpinEdit2->setFocus();
+    QTRY_VERIFY(w->SpinEdit2->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    pis(QApplication::focusWidget(), QStringLiteral("9"));
+    QCOMPARE(w->SpinEdit2->text(), QStringLiteral("9"));
+  }
+
+  void ctrlQCloses_data() {
+    QTest::addColumn<int>("kde");
+    QTest::newRow("OK button") << 0;
+    QTest::newRow("day field") << 1;
+    QTest::newRow("year field") << 3;
+    QTest::newRow("credits line") << 4;
+  }
+  void ctrlQCloses() {
+    QFETCH(int, kde);
+    auto w = okno();
+    QWidget* cil = kde == 0   ? w->Button1
+                   : kde == 4 ? static_cast<QWidget*>(w->Label6)
+                              : policko(*w, kde);
+    cil->setFocus();
+    QTRY_VERIFY(cil->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!w->isVisible());
+  }
+
+  void aboutBoxFromTheContextMenu() {
+    auto w = okno();
+    QCOMPARE(w->actions(), (QList<QAction*>{w->Kopirovat, w->OProgramu}));
+    QCOMPARE(w->OProgramu->text(), QStringLiteral("O programu"));
+    QString titulek, text;
+    QTimer::singleShot(0, this, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        titulek = box->windowTitle();
+        text = box->text();
+        box->accept();
+      }
+    });
+    w->OProgramu->trigger();
+    QCOMPARE(titulek, QStringLiteral("O programu Zorvilka"));
+    QVERIFY2(text.contains(QStringLiteral("Zorvilka " ZORVILKA_VERSION)), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("GNU General Public License verze 3")));
+    QVERIFY(text.contains(QStringLiteral("GPL-3.0-or-later")));
+  }
+
+  // The window opens at its design position where it fits the screen's available area, else
+  // where it fits, else centred.
+  void placementFitsTheScreen_data() {
+    QTest::addColumn<QRect>("plocha");
+    QTest::addColumn<QPoint>("kde");
+    const QPoint navrh(zorvilka::ui::du(226), zorvilka::ui::du(103));  // 181, 82
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << navrh;
+    QTest::newRow("1024x768, panel on top") << QRect(0, 27, 1024, 741) << navrh;
+    QTest::newRow("panel over the design place") << QRect(0, 100, 1024, 668) << QPoint(181, 100);
+    QTest::newRow("400x300") << QRect(0, 0, 400, 300) << QPoint(176, 5);
+    QTest::newRow("exactly the window") << QRect(0, 0, 224, 295) << QPoint(0, 0);
+    QTest::newRow("320x240: fits nowhere") << QRect(0, 0, 320, 240) << QPoint(48, -27);
+    // 1024x768 at QT_SCALE_FACTOR=3 is 341x256 logical pixels.
+    QTest::newRow("1024x768 at 3x") << QRect(0, 0, 341, 256) << QPoint(58, -19);
+    QTest::newRow("too narrow") << QRect(0, 0, 200, 1000) << QPoint(-12, 352);
+    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QPoint(1920, 82);
+  }
+  void placementFitsTheScreen() {
+    QFETCH(QRect, plocha);
+    QFETCH(QPoint, kde);
+    const QPoint navrh(zorvilka::ui::du(226), zorvilka::ui::du(103));
+    QCOMPARE(TForm1::umisteni(navrh, QSize(224, 295), plocha), kde);
+  }
+
+  void opensAtItsDesignPositionWhereItFits() {
+    auto w = okno();
+    QVERIFY(w->screen()->availableGeometry().contains(QRect(181, 82, 224, 295)));
+    QCOMPARE(w->frameGeometry().topLeft(), QPoint(181, 82));
+    QCOMPARE(w->windowIcon().availableSizes(),
+             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+  }
+
+  // Each result's colour against the window, light and dark, by the WCAG contrast formula.
+  void resultsStayLegibleUnderAnyPalette_data() {
+    QTest::addColumn<QPalette>("paleta");
+    QTest::addColumn<bool>("tmava");
+    const auto tmava = [](QColor okno, QColor text, QColor pole) {
+      QPalette p(text, okno, okno.lighter(150), okno.darker(150), okno.darker(120), text, text,
+                 pole, okno);
+      return p;
+    };
+    QTest::newRow("light, Fusion")
+        << std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))
+               ->standardPalette()
+        << false;
+    QTest::newRow("light, white") << tmava(Qt::white, Qt::black, Qt::white) << false;
+    QTest::newRow("dark, Fusion") << tmava(QColor(53, 53, 53), Qt::white, QColor(42, 42, 42))
+                                  << true;
+    QTest::newRow("dark, near black")
+        << tmava(QColor(30, 30, 30), QColor(220, 220, 220), QColor(20, 20, 20)) << true;
+    QTest::newRow("dark, bluish grey")
+        << tmava(QColor(49, 54, 59), QColor(252, 252, 252), QColor(35, 38, 41)) << true;
+    QTest::newRow("dark, lighter grey")
+        << tmava(QColor(80, 80, 80), QColor(240, 240, 240), QColor(60, 60, 60)) << true;
+  }
+  void resultsStayLegibleUnderAnyPalette() {
+    QFETCH(QPalette, paleta);
+    QFETCH(bool, tmava);
+    using namespace zorvilka::ui;
+    auto w = okno();  // under the light palette: the change comes while it runs
+    QApplication::setPalette(paleta);
+    QTRY_COMPARE(w->palette().color(QPalette::Window), paleta.color(QPalette::Window));
+    QCOMPARE(jeTmava(w->palette()), tmava);
+    const QColor okno = w->palette().color(QPalette::Window);
+    const struct {
+      TVysledek* label;
+      QColor navrh;
+    } kBarvy[] = {{w->Label4, kZelena},      {w->Label5, kSeda},      {w->Label7, kNamornicka},
+                  {w->Label8, kModrozelena}, {w->Label9, kKastanova}, {w->Label10, kFialova},
+                  {w->Label11, kModra},      {w->Label12, kOlivova}};
+    for (const auto& b : kBarvy) {
+      const QColor c = b.label->palette().color(QPalette::WindowText);
+      const QString radek = QStringLiteral("%1 %2 on %3: %4:1 (design %5, %6:1)")
+                                .arg(b.label->objectName(), c.name(), okno.name())
+                                .arg(kontrast(c, okno), 0, 'f', 2)
+                                .arg(b.navrh.name())
+                                .arg(kontrast(b.navrh, okno), 0, 'f', 2);
+      qInfo("%s", qPrintable(radek));
+      QCOMPARE(b.label->navrh(), b.navrh);
+      if (!tmava) {
+        QCOMPARE(c, b.navrh);
+        continue;
+      }
+      QVERIFY2(kontrast(c, okno) >= 4.5, qPrintable(radek));
+      QVERIFY2(c.lightness() >= b.navrh.lightness(), qPrintable(radek));
+      QCOMPARE(c.hslHue() < 0, b.navrh.hslHue() < 0);
+      if (b.navrh.hslHue() >= 0)
+        QVERIFY2(qAbs(c.hslHue() - b.navrh.hslHue()) <= 2, qPrintable(radek));
+    }
+    for (QGroupBox* g : w->findChildren<QGroupBox*>()) {
+      QStyleOptionGroupBox o;
+      o.initFrom(g);
+      const QColor c = QColor::fromRgba(
+          static_cast<QRgb>(g->style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &o, g)));
+      QVERIFY2(kontrast(c, okno) >= 4.5, qPrintable(g->objectName() + ": " + c.name()));
+      if (!tmava) QCOMPARE(c, paleta.color(QPalette::Text));
+    }
+    // Back to the light palette: the design colours exactly.
+    QApplication::setPalette(paleta_);
+    for (const auto& b : kBarvy)
+      QTRY_COMPARE(b.label->palette().color(QPalette::WindowText), b.navrh);
+  }
+
+  void contrastFormula() {
+    using zorvilka::ui::kontrast;
+    const struct {
+      QColor a, b;
+      double pomer;
+    } kPary[] = {{Qt::black, Qt::white, 21.0},
+                 {Qt::white, Qt::white, 1.0},
+                 {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+                 {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+                 {QColor(0, 0, 255), Qt::white, 8.59}};
+    for (const auto& p : kPary) {
+      QCOMPARE(qRound(kontrast(p.a, p.b) * 100), qRound(p.pomer * 100));
+      QCOMPARE(kontrast(p.a, p.b), kontrast(p.b, p.a));
+    }
   }
 
   // From the OK button, Tab goes through the three fields to the credits line, and Space there

@@ -4,7 +4,9 @@
 #include "ui/spinedit.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 
 namespace zorvilka::ui {
@@ -14,6 +16,9 @@ TSpinEdit::TSpinEdit(int minimum, int maximum, int hodnota, QWidget* parent) : Q
   setValue(hodnota);
   setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
   setAccelerated(true);
+  lineEdit()->installEventFilter(this);
+  // Any change of the selection after a reading is the user's.
+  connect(lineEdit(), &QLineEdit::selectionChanged, this, [this] { vyberPoCteni_ = false; });
 }
 
 int TSpinEdit::cti(const QString& text, int minimum, int maximum) {
@@ -32,6 +37,48 @@ int TSpinEdit::cti(const QString& text, int minimum, int maximum) {
   }
   if (zaporne) n = -n;
   return static_cast<int>(std::clamp<qint64>(n, minimum, maximum));
+}
+
+void TSpinEdit::ukazPrectene(int hodnota) {
+  // A line edit works out its scroll as it paints, from the scroll it had; after a number far
+  // wider than the field, a short one would show cut at its start. Painted empty once, off
+  // screen, the field forgets that scroll.
+  {
+    const QSignalBlocker ticho(lineEdit());
+    lineEdit()->clear();
+    QImage obraz(lineEdit()->size(), QImage::Format_ARGB32_Premultiplied);
+    lineEdit()->render(&obraz);
+  }
+  setValue(hodnota);
+  // In the field with the focus, selected as after Enter so that typing replaces it, the caret
+  // at its start (selectAll); the other fields show no selection.
+  if (!hasFocus()) return;
+  selectAll();
+  vyberPoCteni_ = true;
+}
+
+bool TSpinEdit::kopiePrazdna(QEvent* event) const {
+  return event->type() == QEvent::ShortcutOverride &&
+         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+         (vyberPoCteni_ || !lineEdit()->hasSelectedText());
+}
+
+// The line edit claims Copy even with nothing selected; then, and while it holds only the
+// selection a reading left, Copy is left to the window.
+bool TSpinEdit::event(QEvent* event) {
+  if (kopiePrazdna(event)) {
+    event->ignore();
+    return false;
+  }
+  return QSpinBox::event(event);
+}
+
+bool TSpinEdit::eventFilter(QObject* o, QEvent* event) {
+  if (o == lineEdit() && kopiePrazdna(event)) {
+    event->ignore();
+    return true;
+  }
+  return QSpinBox::eventFilter(o, event);
 }
 
 int TSpinEdit::hodnotaVRozsahu() const {

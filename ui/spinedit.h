@@ -18,6 +18,9 @@ class TSpinEdit : public QSpinBox {
   int hodnotaVRozsahu() const;
   // The same rule for any text.
   static int cti(const QString& text, int minimum, int maximum);
+  // Shows `hodnota` as read for a reading: the whole number, selected so that typing replaces
+  // it; Ctrl+C copies the reading until the user changes the selection.
+  void ukazPrectene(int hodnota);
 
  protected:
   // Typing accepts digits, the signs + and - and the locale's decimal separator, whatever number
@@ -26,9 +29,14 @@ class TSpinEdit : public QSpinBox {
   int valueFromText(const QString& text) const override;
   void fixup(QString& text) const override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* o, QEvent* event) override;
 
  private:
   bool povolenyZnak(QChar c) const;
+  bool vyberPoCteni_ = false;  // the selection is the one ukazPrectene made
+  // Whether a key is Copy with nothing selected, which the window's Copy action should take.
+  bool kopiePrazdna(QEvent* event) const;
 };
 
 }  // namespace zorvilka::ui

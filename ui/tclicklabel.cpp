@@ -10,7 +10,9 @@
 namespace zorvilka::ui {
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (rect().contains(event->position().toPoint())) emit clicked();
+  // The primary button only: the secondary one opens the window's context menu.
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    emit clicked();
   QLabel::mouseReleaseEvent(event);
 }
 

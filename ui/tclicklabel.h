@@ -7,7 +7,8 @@
 
 namespace zorvilka::ui {
 
-// A label that reacts to a click, and to Space when it has the keyboard focus.
+// A label that reacts to a click of the primary button, and to Space when it has the keyboard
+// focus. Screen readers see a button that can be pressed.
 class TClickLabel : public QLabel {
   Q_OBJECT
 

@@ -7,10 +7,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QStyle>
+#include <algorithm>
 #include <string>
 
 #include "engine/nastav.h"
@@ -19,6 +23,7 @@
 #include "engine/rozsah.h"
 #include "engine/stav.h"
 #include "engine/znameni.h"
+#include "ui/pristupnost.h"
 #include "ui/spinedit.h"
 #include "ui/vzhled.h"
 
@@ -31,13 +36,17 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(arial(14));
-  move(du(226), du(103));
+  move(kNavrh);  // kept where the window fits the screen, see showEvent
   QIcon ikona;
-  // Up to twice the title bar's 32 px: X11 hands every size to the desktop at start-up.
-  for (int velikost : {16, 32, 48, 64})
-    ikona.addFile(QStringLiteral(":/icons/zorvilka-%1.png").arg(velikost),
-                  QSize(velikost, velikost));
+  // Up to twice the title bar's 32 px: X11 hands every size to the desktop at start-up. Read
+  // as PNG outright: QIcon::addFile would load every image format plugin to ask it first.
+  for (int velikost : {16, 32, 48, 64}) {
+    QImageReader png(QStringLiteral(":/icons/zorvilka-%1.png").arg(velikost), "png");
+    png.setAutoDetectImageFormat(false);
+    ikona.addPixmap(QPixmap::fromImage(png.read()));
+  }
   setWindowIcon(ikona);
+  nastavPristupnost();
 
   // Ctrl+C, or the window's context menu, copies the reading shown.
   Kopirovat = new QAction(QStringLiteral("Kopírovat výsledek"), this);
@@ -46,7 +55,15 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   Kopirovat->setEnabled(false);  // nothing to copy before the first reading
   connect(Kopirovat, &QAction::triggered, this, &TForm1::kopirujVysledek);
   addAction(Kopirovat);
+  OProgramu = new QAction(QStringLiteral("O programu"), this);
+  OProgramu->setObjectName(QStringLiteral("OProgramu"));
+  connect(OProgramu, &QAction::triggered, this, &TForm1::oProgramu);
+  addAction(OProgramu);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+  // Ctrl+Q closes the window as in other desktop programs; Escape does not (keyPressEvent).
+  // Named outright: QKeySequence::Quit is empty in some platforms' key schemes.
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+          &QWidget::close);
 
   Calendar1 = new TCalendar(this);
   Calendar1->setObjectName(QStringLiteral("Calendar1"));
@@ -109,6 +126,7 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   Label12 = vysledek(GroupBox9, "Label12", du(2, 31, 85, 17), "Opice", arial(15, true), kOlivova,
                      kCinskyHoroskop);
   Label12->setToolTip(q(kCinskyHoroskop));
+  Hlaseni = new THlaseni(this);
 
   // Explicit styles pass to children; the fields and the button keep the application's.
   for (QWidget* w : std::initializer_list<QWidget*>{Button1, SpinEdit1, SpinEdit2, SpinEdit3})
@@ -123,6 +141,7 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   setTabOrder(SpinEdit3, Label6);
   Button1->setFocus();
 
+  postaveno_ = true;
   FormActivate();
 }
 
@@ -132,6 +151,50 @@ QString TForm1::textPodekovani() {
 
 QString TForm1::textSpoluprace() {
   return QStringLiteral("Technická spolupráce: vývojáři Kelmory");
+}
+
+QString TForm1::textOProgramu() {
+  return QStringLiteral(
+             "<h3>Zorvilka %1</h3><p>%2</p><p>Tento program je svobodný software: můžete jej "
+             "šířit a upravovat podle GNU General Public License verze 3 nebo (podle vaší volby) "
+             "kterékoli pozdější verze (GPL-3.0-or-later).</p>")
+      .arg(QStringLiteral(ZORVILKA_VERSION), QStringLiteral(ZORVILKA_POPIS));
+}
+
+void TForm1::oProgramu() {
+  QMessageBox::about(this, QStringLiteral("O programu Zorvilka"), textOProgramu());
+  activateWindow();
+}
+
+QPoint TForm1::umisteni(QPoint navrh, QSize velikost, QRect plocha) {
+  if (velikost.width() > plocha.width() || velikost.height() > plocha.height())
+    return plocha.topLeft() + QPoint((plocha.width() - velikost.width()) / 2,
+                                     (plocha.height() - velikost.height()) / 2);
+  return {std::clamp(navrh.x(), plocha.left(), plocha.left() + plocha.width() - velikost.width()),
+          std::clamp(navrh.y(), plocha.top(), plocha.top() + plocha.height() - velikost.height())};
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  // Once, before the window first appears; later the user places it.
+  if (!umisteno_) {
+    umisteno_ = true;
+    QScreen* obrazovka = QGuiApplication::screenAt(kNavrh);
+    if (!obrazovka) obrazovka = screen();
+    move(umisteni(kNavrh, frameGeometry().size(), obrazovka->availableGeometry()));
+  }
+  QDialog::showEvent(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+    obarvi();
+  QDialog::changeEvent(event);
+}
+
+void TForm1::obarvi() {
+  if (!postaveno_) return;
+  for (TVysledek* l : {Label4, Label5, Label7, Label8, Label9, Label10, Label11, Label12})
+    l->obarvi(palette());
 }
 
 bool TForm1::event(QEvent* event) {
@@ -170,27 +233,35 @@ void TForm1::Button1Click() {
   const int mesic = SpinEdit2->hodnotaVRozsahu();
   const int den = SpinEdit1->hodnotaVRozsahu();
   // Show what was read, so the fields never disagree with the reading.
-  SpinEdit3->setValue(rok);
-  SpinEdit2->setValue(mesic);
-  SpinEdit1->setValue(den);
+  SpinEdit3->ukazPrectene(rok);
+  SpinEdit2->ukazPrectene(mesic);
+  SpinEdit1->ukazPrectene(den);
 
   nastav(den, mesic, rok);
 
   stav.textcislo = std::to_string(stav.stastne);
-  ukaz(Label4, q(stav.textcislo));
-  ukaz(Label11, q(stav.textznameni));
-  ukaz(Label12, q(stav.textcina));
+  Label4->ukaz(q(stav.textcislo));
+  Label11->ukaz(q(stav.textznameni));
+  Label12->ukaz(q(stav.textcina));
   stav.textcislo = std::to_string(stav.rokzivota);
-  ukaz(Label7, q(stav.textcislo));
-  ukaz(Label8, q(nazevpohlavi(stav.pohlavi)));
-  ukaz(Label9, q(stav.textmista));
-  ukaz(Label10, q(stav.textpovolani));
+  Label7->ukaz(q(stav.textcislo));
+  Label8->ukaz(q(nazevpohlavi(stav.pohlavi)));
+  Label9->ukaz(q(stav.textmista));
+  Label10->ukaz(q(stav.textpovolani));
   Kopirovat->setEnabled(true);
+
+  QStringList radky = textVysledku().split(u'\n', Qt::SkipEmptyParts);
+  for (QString& r : radky) r = r.trimmed();
+  Hlaseni->oznam(radky.join(QStringLiteral(", ")));
+}
+
+QString TForm1::textVysledku() const {
+  return QString::fromStdString(jakoText(stav, posledniVek_));
 }
 
 void TForm1::kopirujVysledek() {
   if (!Kopirovat->isEnabled()) return;
-  QGuiApplication::clipboard()->setText(QString::fromStdString(jakoText(stav, posledniVek_)));
+  QGuiApplication::clipboard()->setText(textVysledku());
 }
 
 void TForm1::Label6Click() {
@@ -207,7 +278,7 @@ void TForm1::nastav(int den, int mesic, int rok) {
 void TForm1::vek(int den, int mesic, int rok) {
   const Datum dnes{Calendar1->element(3), Calendar1->element(2), Calendar1->element(1)};
   posledniVek_ = zorvilka::vek(den, mesic, rok, dnes);
-  ukaz(Label5, QString::number(posledniVek_));
+  Label5->ukaz(QString::number(posledniVek_));
 }
 
 }  // namespace zorvilka::ui

@@ -10,6 +10,7 @@
 
 #include "ui/tcalendar.h"
 #include "ui/tclicklabel.h"
+#include "ui/vzhled.h"
 
 class QAction;
 class QGroupBox;
@@ -17,6 +18,7 @@ class QPushButton;
 
 namespace zorvilka::ui {
 
+class THlaseni;
 class TSpinEdit;
 
 class TForm1 : public QDialog {
@@ -34,8 +36,17 @@ class TForm1 : public QDialog {
   // Shows the credits box.
   void Label6Click();
 
-  // Puts the reading shown on the clipboard as plain text.
+  // The reading shown as plain text, and put on the clipboard.
+  QString textVysledku() const;
   void kopirujVysledek();
+  // The about box: the program's name, version and licence.
+  void oProgramu();
+  static QString textOProgramu();
+
+  // Where the window opens: at `navrh` (its frame's top-left) when a window of `velikost` fits
+  // whole in the screen's available area `plocha` there, else moved just far enough to fit, and
+  // centred along a side it is too big for.
+  static QPoint umisteni(QPoint navrh, QSize velikost, QRect plocha);
 
   // Computes the whole reading of a birth date, the age into Label5.
   void nastav(int den, int mesic, int rok);
@@ -48,23 +59,32 @@ class TForm1 : public QDialog {
 
   QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5, *GroupBox6, *GroupBox7,
       *GroupBox8, *GroupBox9;
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label7, *Label8, *Label9, *Label10, *Label11,
-      *Label12;
+  QLabel *Label1, *Label2, *Label3;
+  TVysledek *Label4, *Label5, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12;
   TClickLabel* Label6;
   QPushButton* Button1;
   TSpinEdit *SpinEdit1, *SpinEdit2, *SpinEdit3;
   TCalendar* Calendar1;
-  QAction* Kopirovat;
+  QAction *Kopirovat, *OProgramu;
+  // Tells screen readers each new reading.
+  THlaseni* Hlaseni;
 
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void obnovDnes();
+  void obarvi();
 
   Dnes dnes_;
   int posledniVek_ = 0;
+  bool postaveno_ = false;
+  bool umisteno_ = false;
+  // The design position of the window's top-left corner.
+  static constexpr QPoint kNavrh{du(226), du(103)};
 };
 
 }  // namespace zorvilka::ui

@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <cmath>
 
 namespace zorvilka::ui {
 
@@ -36,7 +38,25 @@ class KlasickyStyl : public QProxyStyle {
     if (cc == CC_GroupBox && sc == SC_GroupBoxLabel) r.translate(-3, 0);
     return r;
   }
+
+  // Captions take the palette's text colour; under a dark palette, one legible on the window.
+  int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w,
+                QStyleHintReturn* r) const override {
+    if (h == SH_GroupBox_TextLabelColor && o && jeTmava(o->palette))
+      return static_cast<int>(
+          citelna(o->palette.color(QPalette::Text), o->palette.color(QPalette::Window)).rgba());
+    return QProxyStyle::styleHint(h, o, w, r);
+  }
 };
+
+// The relative luminance of an sRGB colour.
+double svitivost(QColor c) {
+  const auto slozka = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * slozka(c.red()) + 0.7152 * slozka(c.green()) + 0.0722 * slozka(c.blue());
+}
 
 QStyle* klasickyStyl() {
   static QStyle* styl = [] {
@@ -59,30 +79,58 @@ QFont times(int px, bool tucne) {
 QGroupBox* skupina(QWidget* rodic, const char* jmeno, QRect kde, std::string_view titulek,
                    const QFont& f) {
   auto* g = pojmenuj(new QGroupBox(q(titulek), rodic), jmeno, kde);
+  // Named by its own caption: Qt would give a group box inside another the outer one's.
+  g->setAccessibleName(g->title());
   g->setFont(f);
   g->setStyle(klasickyStyl());
   return g;
 }
 
-// Hands the result to screen readers as the description of the label, whose accessible name is
-// what the result is.
-void ukaz(QLabel* l, const QString& text) {
-  l->setText(text);
-  l->setAccessibleDescription(text);
+double kontrast(QColor a, QColor b) {
+  const double la = svitivost(a), lb = svitivost(b);
+  return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
-QLabel* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text, const QFont& f,
-                 QColor barva, std::string_view coToJe) {
-  auto* l = pojmenuj(new QLabel(rodic), jmeno, kde);
-  ukaz(l, QString::fromUtf8(text));
-  l->setAccessibleName(q(coToJe));
+bool jeTmava(const QPalette& p) {
+  return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
+}
+
+QColor citelna(QColor barva, QColor pozadi) {
+  if (kontrast(barva, pozadi) >= kNejmensiKontrast) return barva;
+  const QColor hsl = barva.toHsl();
+  QColor c = barva;
+  for (int svetlost = hsl.lightness(); svetlost <= 255; ++svetlost) {
+    c = QColor(QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), svetlost).rgb());
+    if (kontrast(c, pozadi) >= kNejmensiKontrast) break;
+  }
+  return c;
+}
+
+TVysledek::TVysledek(QString coToJe, QColor barva, QWidget* rodic)
+    : QLabel(rodic), coToJe_(std::move(coToJe)), barva_(barva) {}
+
+void TVysledek::ukaz(const QString& text) {
+  setText(text);
+  setAccessibleName(celyText());
+}
+
+void TVysledek::obarvi(const QPalette& okna) {
+  const QColor b = jeTmava(okna) ? citelna(barva_, okna.color(QPalette::Window)) : barva_;
+  if (palette().color(QPalette::WindowText) == b && testAttribute(Qt::WA_SetPalette)) return;
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, b);
+  setPalette(p);
+}
+
+TVysledek* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text, const QFont& f,
+                    QColor barva, std::string_view coToJe) {
+  auto* l = pojmenuj(new TVysledek(q(coToJe), barva, rodic), jmeno, kde);
+  l->ukaz(QString::fromUtf8(text));
   l->setFont(f);
   l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // Scaled to 0.8, a label's height can round to a pixel less than its font needs.
   l->resize(l->width(), qMax(l->height(), QFontMetrics(f).height()));
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, barva);
-  l->setPalette(p);
+  l->obarvi(rodic->palette());
   return l;
 }
 

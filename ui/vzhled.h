@@ -5,12 +5,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 #include <string_view>
 
 class QGroupBox;
-class QLabel;
+class QPalette;
 class QWidget;
 
 namespace zorvilka::ui {
@@ -46,11 +47,40 @@ W* pojmenuj(W* w, const char* jmeno, QRect kde) {
 QGroupBox* skupina(QWidget* rodic, const char* jmeno, QRect kde, std::string_view titulek,
                    const QFont& f);
 
+// A result: a label that shows one value of the reading in its design colour and tells screen
+// readers what it is ("Šťastné číslo: 3").
+class TVysledek : public QLabel {
+  Q_OBJECT
+
+ public:
+  TVysledek(QString coToJe, QColor barva, QWidget* rodic);
+  // Shows a value, for the eye and for screen readers.
+  void ukaz(const QString& text);
+  // What the label shows, with what it is: the label's accessible name and text.
+  QString celyText() const { return coToJe_ + QStringLiteral(": ") + text(); }
+  QColor navrh() const { return barva_; }
+  // Takes the design colour, or when the window's palette `okna` is dark a lighter one of the
+  // same hue.
+  void obarvi(const QPalette& okna);
+
+ private:
+  QString coToJe_;
+  QColor barva_;
+};
+
 // A result label: docked to the top of its group box, centred, in its own font and colour.
-QLabel* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text, const QFont& f,
-                 QColor barva, std::string_view coToJe);
-// Shows a result in its label, for the eye and for screen readers.
-void ukaz(QLabel* l, const QString& text);
+TVysledek* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text, const QFont& f,
+                    QColor barva, std::string_view coToJe);
+
+// Colours that stay legible under a dark desktop theme.
+// The contrast ratio of two colours (1 to 21), by the WCAG 2 formula.
+double kontrast(QColor a, QColor b);
+// A palette is dark when its window is darker than the window's text.
+bool jeTmava(const QPalette& p);
+// `barva` with its hue and saturation, lightened until it reaches 4.5:1 against `pozadi`; `barva`
+// itself when it already does.
+QColor citelna(QColor barva, QColor pozadi);
+inline constexpr double kNejmensiKontrast = 4.5;
 
 inline const QColor kZelena(0, 128, 0), kSeda(128, 128, 128), kNamornicka(0, 0, 128),
     kModrozelena(0, 128, 128), kKastanova(128, 0, 0), kFialova(128, 0, 128), kModra(0, 0, 255),

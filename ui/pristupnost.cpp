@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Accessible interfaces of the window's own widgets.
+#include "ui/pristupnost.h"
+
+#include <QAccessibleWidget>
+
+#include "ui/tclicklabel.h"
+#include "ui/vzhled.h"
+
+namespace zorvilka::ui {
+
+namespace {
+
+// A result as static text: its name and its text are both "what it is: value".
+class PristupnyVysledek : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit PristupnyVysledek(TVysledek* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return vysledek()->celyText();
+    return QAccessibleWidget::text(t);
+  }
+
+  // Read-only text without a caret or selection.
+  QString text(int od, int po) const override { return vysledek()->celyText().mid(od, po - od); }
+  int characterCount() const override { return static_cast<int>(vysledek()->celyText().size()); }
+  void selection(int, int* od, int* po) const override { *od = *po = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* od, int* po) const override {
+    *od = 0;
+    *po = characterCount();
+    return {};
+  }
+
+ private:
+  TVysledek* vysledek() const { return static_cast<TVysledek*>(widget()); }
+};
+
+// The credits line as a button that can be pressed.
+class PristupnyOdkaz : public QAccessibleWidget {
+ public:
+  explicit PristupnyOdkaz(TClickLabel* l) : QAccessibleWidget(l, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    QString s = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && s.isEmpty()) s = static_cast<TClickLabel*>(widget())->text();
+    return s;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  // Queued, as Qt's buttons do, so that the screen reader's call returns before the credits
+  // box takes over.
+  void doAction(const QString& akce) override {
+    if (akce != pressAction()) return QAccessibleWidget::doAction(akce);
+    auto* l = static_cast<TClickLabel*>(widget());
+    QMetaObject::invokeMethod(l, &TClickLabel::clicked, Qt::QueuedConnection);
+  }
+};
+
+QAccessibleInterface* tovarna(const QString& trida, QObject* o) {
+  if (trida == QLatin1StringView("zorvilka::ui::TVysledek"))
+    return new PristupnyVysledek(static_cast<TVysledek*>(o));
+  if (trida == QLatin1StringView("zorvilka::ui::TClickLabel"))
+    return new PristupnyOdkaz(static_cast<TClickLabel*>(o));
+  if (trida == QLatin1StringView("zorvilka::ui::THlaseni"))
+    return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Notification);
+  return nullptr;
+}
+
+}  // namespace
+
+THlaseni::THlaseni(QWidget* rodic) : QWidget(rodic) {
+  setObjectName(QStringLiteral("Hlaseni"));
+  setGeometry(0, 0, 0, 0);
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+void THlaseni::oznam(const QString& text) {
+  // Hidden and shown again, so that the same reading twice is announced twice.
+  hide();
+  setAccessibleName(text);
+  show();
+}
+
+void nastavPristupnost() {
+  static const bool hotovo = [] {
+    QAccessible::installFactory(&tovarna);
+    return true;
+  }();
+  Q_UNUSED(hotovo);
+}
+
+}  // namespace zorvilka::ui
