@@ -22,18 +22,9 @@ packages=(cmake ninja-build emscripten librsvg2-bin pngquant)
 [[ -n $tests ]] && packages+=(chromium)
 command -v node >/dev/null || packages+=(nodejs)
 [[ -n $tests ]] && ! command -v npm >/dev/null && packages+=(npm)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=()
-  [[ $(id -u) -ne 0 ]] && sudo=(sudo)
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -q
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-    "${missing[@]}"
-fi
+# shellcheck source=scripts/packages.sh
+source "$root/scripts/packages.sh"
+install_missing "${packages[@]}"
 
 # Debian's emscripten runs its JavaScript tools with Node, which looks for Debian's node-acorn
 # only with this path. Its system libraries come prebuilt in the package, so nothing is built
