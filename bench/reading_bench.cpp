@@ -5,7 +5,7 @@
 
 #include "engine/nastav.h"
 #include "engine/stav.h"
-#include "engine/znameni.h"
+#include "engine/vek.h"
 #include "tests/support/kazde_datum.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/nastav.h"
 #include "engine/stav.h"
-#include "engine/znameni.h"
+#include "engine/vek.h"
 #include "tests/support/kazde_datum.h"
 
 extern "C" __attribute__((noinline)) long sweep() {

@@ -10,13 +10,12 @@
 
 #include "cestina/cestina.h"
 #include "cli/datum.h"
-#include "cli/json.h"
 #include "cli/proud.h"
 #include "engine/nastav.h"
-#include "engine/popis.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
-#include "engine/znameni.h"
+#include "engine/vek.h"
+#include "okno/popis.h"
 
 namespace {
 
@@ -66,7 +65,8 @@ class Ctenar {
     const std::int32_t roky = vek(d.den, d.mesic, d.rok, dnes_);
     std::string& ven = vystup_.buffer();
     if (json_) {
-      jsonRadky_.pripoj(ven, stav, roky);
+      pripojJson(ven, stav, roky);
+      ven.push_back('\n');
     } else {
       if (vypsano_) ven.push_back('\n');
       ven += jakoText(stav, roky);
@@ -76,7 +76,6 @@ class Ctenar {
   }
 
   bool json_;
-  cli::JsonRadky jsonRadky_;
   Datum dnes_;
   std::int32_t posledniRok_;
   cli::Vystup& vystup_;

@@ -6,8 +6,10 @@
 namespace zorvilka {
 
 std::string zkontrolujDatum(const Datum& d, std::int32_t posledni) {
-  if (!vRozsahu(d.den, 1, 31)) return "den musí být 1 až 31";
-  if (!vRozsahu(d.mesic, 1, 12)) return "měsíc musí být 1 až 12";
+  if (!vRozsahu(d.den, kDny.min, kDny.max))
+    return "den musí být " + std::to_string(kDny.min) + " až " + std::to_string(kDny.max);
+  if (!vRozsahu(d.mesic, kMesice.min, kMesice.max))
+    return "měsíc musí být " + std::to_string(kMesice.min) + " až " + std::to_string(kMesice.max);
   if (!vRozsahu(d.rok, kPrvniRok, posledni))
     return "rok musí být " + std::to_string(kPrvniRok) + " až " + std::to_string(posledni);
   return {};

@@ -13,6 +13,15 @@
 
 namespace zorvilka {
 
+// The values one part of a date may take, both ends included.
+struct Meze {
+  std::int32_t min;
+  std::int32_t max;
+  bool operator==(const Meze&) const = default;
+};
+
+inline constexpr Meze kDny{1, 31};
+inline constexpr Meze kMesice{1, 12};
 inline constexpr std::int32_t kPrvniRok = kPrvniRokNovychLet;        // 1900
 inline constexpr std::int32_t kNejvyssiRok = kPosledniRokNovychLet;  // 2099
 
@@ -20,6 +29,11 @@ inline constexpr std::int32_t kNejvyssiRok = kPosledniRokNovychLet;  // 2099
 // years the tables cover.
 constexpr std::int32_t posledniRok(std::int32_t dnesniRok) {
   return std::clamp(dnesniRok, kPrvniRok, kNejvyssiRok);
+}
+
+// The accepted birth years when today's year is `dnesniRok`.
+constexpr Meze mezeRoku(std::int32_t dnesniRok) {
+  return {kPrvniRok, posledniRok(dnesniRok)};
 }
 
 // Whether `d` is an accepted birth date when the last accepted year is `posledni`. Returns the

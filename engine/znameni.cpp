@@ -76,11 +76,4 @@ void urciznameni(std::int32_t mesic) {
   stav.textznameni = stav.den >= z.od ? z.pozdejsi : z.drivejsi;
 }
 
-std::int32_t vek(std::int32_t den, std::int32_t mesic, std::int32_t rok, Datum dnes) {
-  std::int32_t roky = dnes.rok - rok - 1;
-  if (mesic < dnes.mesic) ++roky;
-  if (mesic == dnes.mesic && dnes.den >= den) ++roky;
-  return roky < 0 ? 0 : roky;
-}
-
 }  // namespace zorvilka

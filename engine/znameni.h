@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The everyday signs of the birth date: lucky number, zodiac sign and age.
+// The everyday signs of the birth date: lucky number and zodiac sign.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-#include "engine/datum.h"
 
 namespace zorvilka {
 
@@ -42,9 +40,5 @@ inline constexpr std::array<Znameni, 12> kZverokruh{{
 void urcistastne();
 // textznameni from the month and den; days past a month's end fall into its later sign.
 void urciznameni(std::int32_t mesic);
-
-// Age in completed years on `dnes`; the birthday itself counts as reached, and a birth after
-// `dnes` gives 0.
-std::int32_t vek(std::int32_t den, std::int32_t mesic, std::int32_t rok, Datum dnes);
 
 }  // namespace zorvilka

@@ -37,13 +37,12 @@ START_RESULTS = sorted([
 ])
 # Date, and parts of its announced reading (the age depends on today and is left out).
 READINGS = [
-    ((31, 12, 1999), ["Datum vašeho narození: 31.12.1999", "Šťastné číslo: 8",
-                      "Znamení: Kozoroh", "Čínský horoskop: Králík", "žil(a) kolem roku: 1400",
-                      "byl(a): Žena", "žil(a) na místě zvaném: Moskva",
-                      "pracoval(a) jako: Porodní bába"]),
-    ((15, 6, 1980), ["Datum vašeho narození: 15.6.1980", "pracoval(a) jako: Alchymista"]),
+    ((31, 12, 1999), ["Datum narození 31. 12. 1999. Šťastné číslo 8, věk ",
+                      ", znamení Kozoroh, čínský horoskop Králík. V minulém životě kolem roku "
+                      "1400, žena, místo Moskva, povolání Porodní bába."]),
+    ((15, 6, 1980), ["Datum narození 15. 6. 1980.", "povolání Alchymista."]),
     # The same reading again is announced again.
-    ((15, 6, 1980), ["Datum vašeho narození: 15.6.1980", "pracoval(a) jako: Alchymista"]),
+    ((15, 6, 1980), ["Datum narození 15. 6. 1980.", "povolání Alchymista."]),
 ]
 
 
@@ -253,8 +252,8 @@ def run(program, procs):
     check(results() == START_RESULTS, f"results at start: {results()}")
 
     # The credits line can be pressed, and pressing it opens the credits box.
-    credits = one("push button", "© 2026 tým Zorvilky")
-    check(credits.get_description() == "Poděkování, otevře se mezerníkem",
+    credits = one("push button", "Poděkování, 2026 tým Zorvilky")
+    check(credits.get_description() == "Otevře poděkování, mezerníkem nebo Enterem",
           f"credits description: {credits.get_description()}")
     actions = [Atspi.Action.get_action_name(credits, i)
                for i in range(Atspi.Action.get_n_actions(credits))]

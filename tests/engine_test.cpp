@@ -11,11 +11,10 @@
 #include "engine/misto.h"
 #include "engine/nastav.h"
 #include "engine/pohlavi.h"
-#include "engine/popis.h"
 #include "engine/povolani.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
-#include "engine/znameni.h"
+#include "engine/vek.h"
 
 namespace zorvilka {
 namespace {
@@ -344,21 +343,6 @@ TEST_F(Engine, DatesOutsideTheFieldsKeepWhatHasNoEntry) {
       EXPECT_EQ(stav.misto, pred.misto);
     }
   }
-}
-
-TEST_F(Engine, ReadingAsText) {
-  nastav(15, 6, 1980);
-  EXPECT_EQ(jakoText(stav, 44),
-            "Datum vašeho narození: 15.6.1980\n"
-            "Šťastné číslo: 3\n"
-            "Věk: 44\n"
-            "Znamení: Blíženci\n"
-            "Čínský horoskop: Opice\n"
-            "V minulém životě jste...\n"
-            "  žil(a) kolem roku: 1200\n"
-            "  byl(a): Muž\n"
-            "  žil(a) na místě zvaném: Jih Ameriky\n"
-            "  pracoval(a) jako: Alchymista\n");
 }
 
 }  // namespace

@@ -20,10 +20,11 @@
 #include "engine/misto.h"
 #include "engine/nastav.h"
 #include "engine/pohlavi.h"
-#include "engine/popis.h"
 #include "engine/povolani.h"
 #include "engine/stav.h"
+#include "engine/vek.h"
 #include "engine/znameni.h"
+#include "okno/popis.h"
 #include "tests/support/kazde_datum.h"
 #include "ui/pristupnost.h"
 #include "ui/spinedit.h"
@@ -295,10 +296,11 @@ class WindowTest : public QObject {
     QCOMPARE(hlaseni->role(), QAccessible::Notification);
     QVERIFY(w->Hlaseni->isVisible());
     QVERIFY(!hlaseni->state().invisible);
-    QStringList radky = w->textVysledku().split(u'\n', Qt::SkipEmptyParts);
-    for (QString& r : radky) r = r.trimmed();
-    QCOMPARE(hlaseni->text(QAccessible::Name), radky.join(QStringLiteral(", ")));
-    QVERIFY(radky.contains(QStringLiteral("pracoval(a) jako: Porodní bába")));
+    QCOMPARE(hlaseni->text(QAccessible::Name),
+             QStringLiteral(
+                 "Datum narození 31. 12. 1999. Šťastné číslo 8, věk 24, znamení Kozoroh, čínský "
+                 "horoskop Králík. V minulém životě kolem roku 1400, žena, místo Moskva, "
+                 "povolání Porodní bába."));
   }
 
   // The credits line is a button to screen readers, and their press opens the credits box.
@@ -306,8 +308,9 @@ class WindowTest : public QObject {
     auto w = okno();
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->Label6);
     QCOMPARE(a->role(), QAccessible::Button);
-    QCOMPARE(a->text(QAccessible::Name), TForm1::textPodekovani());
-    QCOMPARE(a->text(QAccessible::Description), QStringLiteral("Poděkování, otevře se mezerníkem"));
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Poděkování, 2026 tým Zorvilky"));
+    QCOMPARE(a->text(QAccessible::Description),
+             QStringLiteral("Otevře poděkování, mezerníkem nebo Enterem"));
     QAccessibleActionInterface* akce = a->actionInterface();
     QVERIFY(akce);
     QVERIFY(akce->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -451,7 +454,7 @@ class WindowTest : public QObject {
     w->OProgramu->trigger();
     QCOMPARE(titulek, QStringLiteral("O programu Zorvilka"));
     QVERIFY2(text.contains(QStringLiteral("Zorvilka " ZORVILKA_VERSION)), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("GNU General Public License verze 3")));
+    QVERIFY(text.contains(QStringLiteral("podle licence GNU GPL verze 3 nebo pozdější")));
     QVERIFY(text.contains(QStringLiteral("GPL-3.0-or-later")));
   }
 
@@ -522,9 +525,14 @@ class WindowTest : public QObject {
     const struct {
       TVysledek* label;
       QColor navrh;
-    } kBarvy[] = {{w->Label4, kZelena},      {w->Label5, kSeda},      {w->Label7, kNamornicka},
-                  {w->Label8, kModrozelena}, {w->Label9, kKastanova}, {w->Label10, kFialova},
-                  {w->Label11, kModra},      {w->Label12, kOlivova}};
+    } kBarvy[] = {{w->Label4, qBarva(zorvilka::okno::kZelena)},
+                  {w->Label5, qBarva(zorvilka::okno::kSeda)},
+                  {w->Label7, qBarva(zorvilka::okno::kNamornicka)},
+                  {w->Label8, qBarva(zorvilka::okno::kModrozelena)},
+                  {w->Label9, qBarva(zorvilka::okno::kKastanova)},
+                  {w->Label10, qBarva(zorvilka::okno::kFialova)},
+                  {w->Label11, qBarva(zorvilka::okno::kModra)},
+                  {w->Label12, qBarva(zorvilka::okno::kOlivova)}};
     for (const auto& b : kBarvy) {
       const QColor c = b.label->palette().color(QPalette::WindowText);
       const QString radek = QStringLiteral("%1 %2 on %3: %4:1 (design %5, %6:1)")
@@ -556,22 +564,6 @@ class WindowTest : public QObject {
     QApplication::setPalette(paleta_);
     for (const auto& b : kBarvy)
       QTRY_COMPARE(b.label->palette().color(QPalette::WindowText), b.navrh);
-  }
-
-  void contrastFormula() {
-    using zorvilka::ui::kontrast;
-    const struct {
-      QColor a, b;
-      double pomer;
-    } kPary[] = {{Qt::black, Qt::white, 21.0},
-                 {Qt::white, Qt::white, 1.0},
-                 {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
-                 {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
-                 {QColor(0, 0, 255), Qt::white, 8.59}};
-    for (const auto& p : kPary) {
-      QCOMPARE(qRound(kontrast(p.a, p.b) * 100), qRound(p.pomer * 100));
-      QCOMPARE(kontrast(p.a, p.b), kontrast(p.b, p.a));
-    }
   }
 
   // From the OK button, Tab goes through the three fields to the credits line, and Space there

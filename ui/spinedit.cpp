@@ -7,7 +7,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <algorithm>
+
+#include "okno/pole.h"
 
 namespace zorvilka::ui {
 
@@ -22,21 +23,7 @@ TSpinEdit::TSpinEdit(int minimum, int maximum, int hodnota, QWidget* parent) : Q
 }
 
 int TSpinEdit::cti(const QString& text, int minimum, int maximum) {
-  QStringView t = QStringView(text).trimmed();
-  bool zaporne = false;
-  if (!t.isEmpty() && (t.front() == u'+' || t.front() == u'-')) {
-    zaporne = t.front() == u'-';
-    t = t.mid(1);
-  }
-  if (t.isEmpty()) return minimum;
-  // Saturating, so that any run of digits is a number; only its side of the range matters.
-  qint64 n = 0;
-  for (QChar c : t) {
-    if (c < u'0' || c > u'9') return minimum;
-    n = qMin<qint64>(n * 10 + (c.unicode() - u'0'), qint64{1} << 40);
-  }
-  if (zaporne) n = -n;
-  return static_cast<int>(std::clamp<qint64>(n, minimum, maximum));
+  return okno::ctiPole(text.toStdString(), {minimum, maximum}).hodnota;
 }
 
 void TSpinEdit::ukazPrectene(int hodnota) {

@@ -13,10 +13,8 @@ class TSpinEdit : public QSpinBox {
  public:
   TSpinEdit(int minimum, int maximum, int hodnota, QWidget* parent = nullptr);
 
-  // The field's text as a decimal integer, brought into [minimum, maximum]; text that is not an
-  // integer reads as the minimum.
+  // The field's text by the field rule (okno/pole.h) within [minimum, maximum].
   int hodnotaVRozsahu() const;
-  // The same rule for any text.
   static int cti(const QString& text, int minimum, int maximum);
   // Shows `hodnota` as read for a reading: the whole number, selected so that typing replaces
   // it; Ctrl+C copies the reading until the user changes the selection.

@@ -17,7 +17,9 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TClickLabel::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space) {
+  // Space as on a button, and Enter, which a dialog would otherwise give its default button.
+  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+      event->key() == Qt::Key_Enter) {
     emit clicked();
     return;
   }

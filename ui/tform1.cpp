@@ -14,15 +14,15 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
-#include <algorithm>
 #include <string>
 
 #include "engine/nastav.h"
-#include "engine/pohlavi.h"
-#include "engine/popis.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
-#include "engine/znameni.h"
+#include "engine/vek.h"
+#include "okno/popis.h"
+#include "okno/rozvrzeni.h"
+#include "okno/umisteni.h"
 #include "ui/pristupnost.h"
 #include "ui/spinedit.h"
 #include "ui/vzhled.h"
@@ -32,10 +32,10 @@ namespace zorvilka::ui {
 TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dnes)) {
   using namespace popisky;
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Zorvilka"));
+  setWindowTitle(q(okno::kTitulek));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFont(arial(14));
+  setFont(pismo(okno::kPismoOkna));
   move(kNavrh);  // kept where the window fits the screen, see showEvent
   QIcon ikona;
   // Up to twice the title bar's 32 px: X11 hands every size to the desktop at start-up. Read
@@ -49,13 +49,13 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   nastavPristupnost();
 
   // Ctrl+C, or the window's context menu, copies the reading shown.
-  Kopirovat = new QAction(QStringLiteral("Kopírovat výsledek"), this);
+  Kopirovat = new QAction(q(okno::kKopirovat), this);
   Kopirovat->setObjectName(QStringLiteral("Kopirovat"));
   Kopirovat->setShortcut(QKeySequence::Copy);
   Kopirovat->setEnabled(false);  // nothing to copy before the first reading
   connect(Kopirovat, &QAction::triggered, this, &TForm1::kopirujVysledek);
   addAction(Kopirovat);
-  OProgramu = new QAction(QStringLiteral("O programu"), this);
+  OProgramu = new QAction(q(okno::kOProgramu), this);
   OProgramu->setObjectName(QStringLiteral("OProgramu"));
   connect(OProgramu, &QAction::triggered, this, &TForm1::oProgramu);
   addAction(OProgramu);
@@ -69,62 +69,43 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   Calendar1->setObjectName(QStringLiteral("Calendar1"));
   Calendar1->setDatum(dnes_());
 
-  Label6 = pojmenuj(new TClickLabel(textPodekovani(), this), "Label6", du(0, 350, 280, 16));
+  Label6 = pojmenuj(new TClickLabel(q(okno::kPodekovani), this), "Label6", okno::kPodekovaniKde);
   Label6->setAlignment(Qt::AlignCenter);
   Label6->setCursor(Qt::PointingHandCursor);
   Label6->setFocusPolicy(Qt::StrongFocus);
-  Label6->setAccessibleName(textPodekovani());
-  Label6->setAccessibleDescription(QStringLiteral("Poděkování, otevře se mezerníkem"));
+  Label6->setAccessibleName(q(okno::kPodekovaniJmeno));
+  Label6->setAccessibleDescription(q(okno::kPodekovaniPopis));
   connect(Label6, &TClickLabel::clicked, this, &TForm1::Label6Click);
 
-  GroupBox1 = skupina(this, "GroupBox1", du(30, 10, 217, 129), kDatumNarozeni, font());
-  Label1 = pojmenuj(new QLabel(q(kDen), GroupBox1), "Label1", du(20, 30, 25, 16));
-  Label2 = pojmenuj(new QLabel(q(kMesic), GroupBox1), "Label2", du(89, 30, 36, 16));
-  Label3 = pojmenuj(new QLabel(q(kRok), GroupBox1), "Label3", du(158, 30, 25, 16));
-  Button1 =
-      pojmenuj(new QPushButton(QStringLiteral("OK"), GroupBox1), "Button1", du(10, 89, 198, 30));
-  Button1->setFont(arial(15, true));
+  QGroupBox** skupiny[] = {&GroupBox1, &GroupBox2, &GroupBox3, &GroupBox4, &GroupBox5,
+                           &GroupBox6, &GroupBox7, &GroupBox8, &GroupBox9};
+  for (std::size_t i = 0; i < okno::kSkupiny.size(); ++i) {
+    const okno::Skupina& s = *okno::kSkupiny[i];
+    QWidget* rodic =
+        s.rodic.empty() ? static_cast<QWidget*>(this) : findChild<QGroupBox*>(q(s.rodic));
+    *skupiny[i] = skupina(rodic, s);
+  }
+  const auto pole = [this](const okno::Pole& p, QLabel*& popisek, TSpinEdit*& spin, Meze meze) {
+    popisek = pojmenuj(new QLabel(q(p.text), GroupBox1), p.jmenoPopisku, p.popisek);
+    spin = pojmenuj(new TSpinEdit(meze.min, meze.max, p.vychozi, GroupBox1), p.jmeno, p.kde);
+    spin->setAccessibleName(q(p.text));
+    popisek->setBuddy(spin);
+  };
+  pole(okno::kDen, Label1, SpinEdit1, kDny);
+  pole(okno::kMesic, Label2, SpinEdit2, kMesice);
+  pole(okno::kRok, Label3, SpinEdit3, {kPrvniRok, kNejvyssiRok});
+  Button1 = pojmenuj(new QPushButton(q(okno::kOk), GroupBox1), "Button1", okno::kOkKde);
+  Button1->setFont(pismo(okno::kPismoOk));
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  SpinEdit1 = pojmenuj(new TSpinEdit(1, 31, 15, GroupBox1), "SpinEdit1", du(10, 49, 60, 26));
-  SpinEdit2 = pojmenuj(new TSpinEdit(1, 12, 6, GroupBox1), "SpinEdit2", du(79, 49, 60, 26));
-  SpinEdit3 = pojmenuj(new TSpinEdit(kPrvniRok, kNejvyssiRok, 1980, GroupBox1), "SpinEdit3",
-                       du(148, 49, 60, 26));
-  SpinEdit1->setAccessibleName(q(kDen));
-  SpinEdit2->setAccessibleName(q(kMesic));
-  SpinEdit3->setAccessibleName(q(kRok));
-  Label1->setBuddy(SpinEdit1);
-  Label2->setBuddy(SpinEdit2);
-  Label3->setBuddy(SpinEdit3);
 
-  GroupBox2 = skupina(this, "GroupBox2", du(0, 146, 100, 51), kStastneCislo, arial(15));
-  Label4 = vysledek(GroupBox2, "Label4", du(2, 18, 96, 19), "3", arial(17, true), kZelena,
-                    kStastneCislo);
-
-  GroupBox3 = skupina(this, "GroupBox3", du(98, 146, 90, 51), kVek, arial(15));
+  TVysledek** vysledky[] = {&Label4, &Label5,  &Label7,  &Label8,
+                            &Label9, &Label10, &Label11, &Label12};
+  for (std::size_t i = 0; i < okno::kVysledky.size(); ++i) {
+    const okno::Vysledek& v = *okno::kVysledky[i];
+    *vysledky[i] = vysledek(findChild<QGroupBox*>(q(v.skupina)), v);
+  }
   GroupBox3->setToolTip(QStringLiteral("Dnes je "));
-  Label5 = vysledek(GroupBox3, "Label5", du(2, 18, 86, 19), "??", arial(17, true), kSeda, kVek);
-
-  const QFont nadpis = times(15, true);
-  GroupBox4 = skupina(this, "GroupBox4", du(0, 197, 277, 149), kMinulyZivot, nadpis);
-  GroupBox5 = skupina(GroupBox4, "GroupBox5", du(10, 20, 129, 40), kKolemRoku, nadpis);
-  Label7 = vysledek(GroupBox5, "Label7", du(2, 18, 125, 19), "1200", arial(17, true), kNamornicka,
-                    kKolemRoku);
-  GroupBox6 = skupina(GroupBox4, "GroupBox6", du(138, 20, 129, 40), kByl, nadpis);
-  Label8 =
-      vysledek(GroupBox6, "Label8", du(2, 18, 125, 19), "Muž", times(17, true), kModrozelena, kByl);
-  GroupBox7 = skupina(GroupBox4, "GroupBox7", du(10, 60, 257, 41), kNaMiste, nadpis);
-  Label9 = vysledek(GroupBox7, "Label9", du(2, 18, 253, 19), "Jih Ameriky", times(17, true),
-                    kKastanova, kNaMiste);
-  GroupBox8 = skupina(GroupBox4, "GroupBox8", du(10, 101, 257, 41), kPracoval, nadpis);
-  Label10 = vysledek(GroupBox8, "Label10", du(2, 18, 253, 19), "Alchymista", times(17, true),
-                     kFialova, kPracoval);
-
-  GroupBox9 = skupina(this, "GroupBox9", du(187, 146, 90, 51), kZnameni, arial(15));
-  Label11 = vysledek(GroupBox9, "Label11", du(2, 15, 85, 18), "Blíženci", arial(15, true), kModra,
-                     kZnameni);
-  Label12 = vysledek(GroupBox9, "Label12", du(2, 31, 85, 17), "Opice", arial(15, true), kOlivova,
-                     kCinskyHoroskop);
   Label12->setToolTip(q(kCinskyHoroskop));
   Hlaseni = new THlaseni(this);
 
@@ -146,32 +127,28 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
 }
 
 QString TForm1::textPodekovani() {
-  return QStringLiteral("© 2026 tým Zorvilky");
+  return q(okno::kPodekovani);
 }
 
 QString TForm1::textSpoluprace() {
-  return QStringLiteral("Technická spolupráce: vývojáři Kelmory");
+  return q(okno::kSpoluprace);
 }
 
 QString TForm1::textOProgramu() {
-  return QStringLiteral(
-             "<h3>Zorvilka %1</h3><p>%2</p><p>Tento program je svobodný software: můžete jej "
-             "šířit a upravovat podle GNU General Public License verze 3 nebo (podle vaší volby) "
-             "kterékoli pozdější verze (GPL-3.0-or-later).</p>")
-      .arg(QStringLiteral(ZORVILKA_VERSION), QStringLiteral(ZORVILKA_POPIS));
+  return QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
+      .arg(q(okno::nadpisOProgramu(ZORVILKA_VERSION)).toHtmlEscaped(),
+           q(okno::kPopisProgramu).toHtmlEscaped(), q(okno::kLicence).toHtmlEscaped());
 }
 
 void TForm1::oProgramu() {
-  QMessageBox::about(this, QStringLiteral("O programu Zorvilka"), textOProgramu());
+  QMessageBox::about(this, q(okno::kOProgramuTitulek), textOProgramu());
   activateWindow();
 }
 
 QPoint TForm1::umisteni(QPoint navrh, QSize velikost, QRect plocha) {
-  if (velikost.width() > plocha.width() || velikost.height() > plocha.height())
-    return plocha.topLeft() + QPoint((plocha.width() - velikost.width()) / 2,
-                                     (plocha.height() - velikost.height()) / 2);
-  return {std::clamp(navrh.x(), plocha.left(), plocha.left() + plocha.width() - velikost.width()),
-          std::clamp(navrh.y(), plocha.top(), plocha.top() + plocha.height() - velikost.height())};
+  const okno::Bod b = okno::umisteni({navrh.x(), navrh.y()}, velikost.width(), velikost.height(),
+                                     {plocha.x(), plocha.y(), plocha.width(), plocha.height()});
+  return {b.x, b.y};
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -216,14 +193,11 @@ void TForm1::obnovDnes() {
   // with the right date.
   Calendar1->setDatum(dnes_());
   SpinEdit3->setMaximum(posledniRok(Calendar1->element(1)));
-  GroupBox3->setToolTip(QStringLiteral("Dnes je %1.%2.%3")
-                            .arg(Calendar1->element(3))
-                            .arg(Calendar1->element(2))
-                            .arg(Calendar1->element(1)));
+  GroupBox3->setToolTip(q(okno::dnesJe(dnes())));
 }
 
 void TForm1::FormActivate() {
-  setFixedSize(GroupBox4->x() + GroupBox4->width() + du(2), Label6->y() + Label6->height() + du(2));
+  setFixedSize(okno::sirkaOkna(96), okno::vyskaOkna(96));
   obnovDnes();
 }
 
@@ -239,20 +213,13 @@ void TForm1::Button1Click() {
 
   nastav(den, mesic, rok);
 
-  stav.textcislo = std::to_string(stav.stastne);
-  Label4->ukaz(q(stav.textcislo));
-  Label11->ukaz(q(stav.textznameni));
-  Label12->ukaz(q(stav.textcina));
+  TVysledek* vysledky[] = {Label4, Label5, Label7, Label8, Label9, Label10, Label11, Label12};
+  for (std::size_t i = 0; i < okno::kVysledky.size(); ++i)
+    vysledky[i]->ukaz(q(okno::hodnota(okno::kVysledky[i]->co, stav, posledniVek_)));
+  // The state's scratch text holds the last number shown, as when each was turned into text.
   stav.textcislo = std::to_string(stav.rokzivota);
-  Label7->ukaz(q(stav.textcislo));
-  Label8->ukaz(q(nazevpohlavi(stav.pohlavi)));
-  Label9->ukaz(q(stav.textmista));
-  Label10->ukaz(q(stav.textpovolani));
   Kopirovat->setEnabled(true);
-
-  QStringList radky = textVysledku().split(u'\n', Qt::SkipEmptyParts);
-  for (QString& r : radky) r = r.trimmed();
-  Hlaseni->oznam(radky.join(QStringLiteral(", ")));
+  Hlaseni->oznam(q(ohlaseni(stav, posledniVek_)));
 }
 
 QString TForm1::textVysledku() const {
@@ -270,14 +237,17 @@ void TForm1::Label6Click() {
   activateWindow();
 }
 
+Datum TForm1::dnes() const {
+  return {Calendar1->element(3), Calendar1->element(2), Calendar1->element(1)};
+}
+
 void TForm1::nastav(int den, int mesic, int rok) {
   zorvilka::nastav(den, mesic, rok);
   vek(den, mesic, rok);
 }
 
 void TForm1::vek(int den, int mesic, int rok) {
-  const Datum dnes{Calendar1->element(3), Calendar1->element(2), Calendar1->element(1)};
-  posledniVek_ = zorvilka::vek(den, mesic, rok, dnes);
+  posledniVek_ = zorvilka::vek(den, mesic, rok, dnes());
   Label5->ukaz(QString::number(posledniVek_));
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <functional>
 
+#include "engine/datum.h"
 #include "ui/tcalendar.h"
 #include "ui/tclicklabel.h"
 #include "ui/vzhled.h"
@@ -77,6 +78,8 @@ class TForm1 : public QDialog {
 
  private:
   void obnovDnes();
+  // Calendar1's date.
+  Datum dnes() const;
   void obarvi();
 
   Dnes dnes_;
@@ -84,7 +87,7 @@ class TForm1 : public QDialog {
   bool postaveno_ = false;
   bool umisteno_ = false;
   // The design position of the window's top-left corner.
-  static constexpr QPoint kNavrh{du(226), du(103)};
+  static constexpr QPoint kNavrh{du(okno::kNavrh.x), du(okno::kNavrh.y)};
 };
 
 }  // namespace zorvilka::ui

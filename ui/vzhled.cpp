@@ -11,19 +11,10 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <cmath>
 
 namespace zorvilka::ui {
 
 namespace {
-
-// A font given by its pixel height at 120 dpi, in points so that no rounding creeps in.
-QFont pismo(const char* rodina, int pixelu120, bool tucne = false) {
-  QFont f(QString::fromLatin1(rodina));
-  f.setPointSizeF(pixelu120 * 72.0 / 120.0);
-  f.setBold(tucne);
-  return f;
-}
 
 // Group boxes are drawn the classic way, with the caption set into the frame line, so that the
 // labels placed just below the caption clear the frame. The caption sits a little nearer the
@@ -49,15 +40,6 @@ class KlasickyStyl : public QProxyStyle {
   }
 };
 
-// The relative luminance of an sRGB colour.
-double svitivost(QColor c) {
-  const auto slozka = [](int v) {
-    const double s = v / 255.0;
-    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * slozka(c.red()) + 0.7152 * slozka(c.green()) + 0.0722 * slozka(c.blue());
-}
-
 QStyle* klasickyStyl() {
   static QStyle* styl = [] {
     QStyle* s = new KlasickyStyl;
@@ -69,41 +51,28 @@ QStyle* klasickyStyl() {
 
 }  // namespace
 
-QFont arial(int px, bool tucne) {
-  return pismo("Liberation Sans", px, tucne);
-}
-QFont times(int px, bool tucne) {
-  return pismo("Liberation Serif", px, tucne);
+// A font given by its pixel height at 120 dpi, in points so that no rounding creeps in.
+QFont pismo(okno::Pismo p) {
+  QFont f(QString::fromLatin1(p.rodina == okno::Rodina::arial ? "Liberation Sans"
+                                                              : "Liberation Serif"));
+  f.setPointSizeF(p.px * 72.0 / 120.0);
+  f.setBold(p.tucne);
+  return f;
 }
 
-QGroupBox* skupina(QWidget* rodic, const char* jmeno, QRect kde, std::string_view titulek,
-                   const QFont& f) {
-  auto* g = pojmenuj(new QGroupBox(q(titulek), rodic), jmeno, kde);
+QGroupBox* skupina(QWidget* rodic, const okno::Skupina& s) {
+  auto* g = new QGroupBox(q(s.titulek), rodic);
+  g->setObjectName(q(s.jmeno));
+  g->setGeometry(du(s.kde));
   // Named by its own caption: Qt would give a group box inside another the outer one's.
   g->setAccessibleName(g->title());
-  g->setFont(f);
+  g->setFont(pismo(s.pismo));
   g->setStyle(klasickyStyl());
   return g;
 }
 
-double kontrast(QColor a, QColor b) {
-  const double la = svitivost(a), lb = svitivost(b);
-  return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
 bool jeTmava(const QPalette& p) {
-  return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
-}
-
-QColor citelna(QColor barva, QColor pozadi) {
-  if (kontrast(barva, pozadi) >= kNejmensiKontrast) return barva;
-  const QColor hsl = barva.toHsl();
-  QColor c = barva;
-  for (int svetlost = hsl.lightness(); svetlost <= 255; ++svetlost) {
-    c = QColor(QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), svetlost).rgb());
-    if (kontrast(c, pozadi) >= kNejmensiKontrast) break;
-  }
-  return c;
+  return okno::jeTmava(barva(p.color(QPalette::Window)), barva(p.color(QPalette::WindowText)));
 }
 
 TVysledek::TVysledek(QString coToJe, QColor barva, QWidget* rodic)
@@ -115,17 +84,20 @@ void TVysledek::ukaz(const QString& text) {
 }
 
 void TVysledek::obarvi(const QPalette& okna) {
-  const QColor b = jeTmava(okna) ? citelna(barva_, okna.color(QPalette::Window)) : barva_;
+  const QColor b = qBarva(okno::barvaNaOkne(barva(barva_), barva(okna.color(QPalette::Window)),
+                                            barva(okna.color(QPalette::WindowText))));
   if (palette().color(QPalette::WindowText) == b && testAttribute(Qt::WA_SetPalette)) return;
   QPalette p = palette();
   p.setColor(QPalette::WindowText, b);
   setPalette(p);
 }
 
-TVysledek* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text, const QFont& f,
-                    QColor barva, std::string_view coToJe) {
-  auto* l = pojmenuj(new TVysledek(q(coToJe), barva, rodic), jmeno, kde);
-  l->ukaz(QString::fromUtf8(text));
+TVysledek* vysledek(QWidget* rodic, const okno::Vysledek& v) {
+  auto* l = new TVysledek(q(v.coToJe), qBarva(v.barva), rodic);
+  l->setObjectName(q(v.jmeno));
+  l->setGeometry(du(v.kde));
+  l->ukaz(q(v.vychozi));
+  const QFont f = pismo(v.pismo);
   l->setFont(f);
   l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // Scaled to 0.8, a label's height can round to a pixel less than its font needs.

@@ -10,6 +10,9 @@
 #include <QString>
 #include <string_view>
 
+#include "okno/barvy.h"
+#include "okno/rozvrzeni.h"
+
 class QGroupBox;
 class QPalette;
 class QWidget;
@@ -19,16 +22,15 @@ namespace zorvilka::ui {
 // The layout is drawn in design units at 120 pixels per inch; Qt's logical grid has 96, so a
 // unit is 0.8 of a logical pixel. Qt scales the logical grid to the screen.
 constexpr int du(int x) {
-  return (x * 4 + 2) / 5;
+  return okno::naPixely(x, 96);
 }
-inline QRect du(int x, int y, int w, int h) {
-  return {du(x), du(y), du(w), du(h)};
+inline QRect du(okno::Obdelnik r) {
+  return {du(r.x), du(r.y), du(r.w), du(r.h)};
 }
 
 // Metric-compatible stand-ins, by pixel height at 120 dpi: "Arial CE" and "MS Sans Serif" by
 // Liberation Sans, "Times New Roman CE" by Liberation Serif.
-QFont arial(int px, bool tucne = false);
-QFont times(int px, bool tucne = false);
+QFont pismo(okno::Pismo p);
 
 // An engine text (UTF-8) for the screen.
 inline QString q(std::string_view t) {
@@ -37,15 +39,14 @@ inline QString q(std::string_view t) {
 
 // Names a widget after its designer name (for tests' findChild) and places it.
 template <typename W>
-W* pojmenuj(W* w, const char* jmeno, QRect kde) {
-  w->setObjectName(QString::fromLatin1(jmeno));
-  w->setGeometry(kde);
+W* pojmenuj(W* w, std::string_view jmeno, okno::Obdelnik kde) {
+  w->setObjectName(q(jmeno));
+  w->setGeometry(du(kde));
   return w;
 }
 
-// A group box drawn the classic way, its caption set into the frame line.
-QGroupBox* skupina(QWidget* rodic, const char* jmeno, QRect kde, std::string_view titulek,
-                   const QFont& f);
+// A group box of the design drawn the classic way, its caption set into the frame line.
+QGroupBox* skupina(QWidget* rodic, const okno::Skupina& s);
 
 // A result: a label that shows one value of the reading in its design colour and tells screen
 // readers what it is ("Šťastné číslo: 3").
@@ -68,22 +69,23 @@ class TVysledek : public QLabel {
   QColor barva_;
 };
 
-// A result label: docked to the top of its group box, centred, in its own font and colour.
-TVysledek* vysledek(QWidget* rodic, const char* jmeno, QRect kde, const char* text, const QFont& f,
-                    QColor barva, std::string_view coToJe);
+// A result label of the design: docked to the top of its group box, centred, in its own font
+// and colour.
+TVysledek* vysledek(QWidget* rodic, const okno::Vysledek& v);
 
-// Colours that stay legible under a dark desktop theme.
-// The contrast ratio of two colours (1 to 21), by the WCAG 2 formula.
-double kontrast(QColor a, QColor b);
-// A palette is dark when its window is darker than the window's text.
+// The colour rules of okno/barvy.h for Qt's colours and palettes.
+inline QColor qBarva(okno::Barva b) {
+  return {b.r, b.g, b.b};
+}
+inline okno::Barva barva(QColor c) {
+  return {c.red(), c.green(), c.blue()};
+}
+inline double kontrast(QColor a, QColor b) {
+  return okno::kontrast(barva(a), barva(b));
+}
 bool jeTmava(const QPalette& p);
-// `barva` with its hue and saturation, lightened until it reaches 4.5:1 against `pozadi`; `barva`
-// itself when it already does.
-QColor citelna(QColor barva, QColor pozadi);
-inline constexpr double kNejmensiKontrast = 4.5;
-
-inline const QColor kZelena(0, 128, 0), kSeda(128, 128, 128), kNamornicka(0, 0, 128),
-    kModrozelena(0, 128, 128), kKastanova(128, 0, 0), kFialova(128, 0, 128), kModra(0, 0, 255),
-    kOlivova(128, 128, 0);
+inline QColor citelna(QColor c, QColor pozadi) {
+  return qBarva(okno::citelna(barva(c), barva(pozadi)));
+}
 
 }  // namespace zorvilka::ui

@@ -12,10 +12,10 @@
 #include "engine/datum.h"
 #include "engine/nastav.h"
 #include "engine/pohlavi.h"
-#include "engine/popis.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
-#include "engine/znameni.h"
+#include "engine/vek.h"
+#include "okno/popis.h"
 
 namespace {
 
@@ -84,24 +84,8 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_cteni(std::int32_t den, std::int32_t m
   }
   nastav(den, mesic, rok);
   posledniVek = vek(den, mesic, rok, dnes);
-  // The keys in alphabetical order, as the tool writes them.
-  Objekt(vystup)
-      .cislo("den", stav.den)
-      .cislo("kod", stav.kod)
-      .cislo("mesic", stav.mesic)
-      .cislo("misto", stav.misto)
-      .text("pohlavi", nazevpohlavi(stav.pohlavi))
-      .cislo("rok", stav.rok)
-      .cislo("rokzivota", stav.rokzivota)
-      .cislo("skupina", stav.skupina)
-      .cislo("stastne", stav.stastne)
-      .text("textcina", stav.textcina)
-      .text("textmista", stav.textmista)
-      .text("textpovolani", stav.textpovolani)
-      .text("textznameni", stav.textznameni)
-      .cislo("typ", stav.typ)
-      .cislo("vek", posledniVek)
-      .konec();
+  vystup.clear();
+  pripojJson(vystup, stav, posledniVek);
   return vystup.c_str();
 }
 

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The field rule: how the text typed into a date field becomes the number a reading uses.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/rozsah.h"
+
+namespace zorvilka::okno {
+
+// What became of a field's text.
+enum class Cteni {
+  presne,       // an integer within the field's range, used as typed
+  upraveno,     // an integer outside the range, brought to its nearer end
+  nerozpoznano  // no integer at all (empty, letters, a fraction): read as the minimum
+};
+
+struct Precteno {
+  std::int32_t hodnota;
+  Cteni cteni;
+  bool operator==(const Precteno&) const = default;
+};
+
+// A field's text (UTF-8) as a number within `meze`: ASCII blanks around it are ignored, one
+// sign may lead, and any run of digits is a number however long (only its side of the range
+// matters). Anything else reads as the minimum.
+Precteno ctiPole(std::string_view text, Meze meze);
+
+}  // namespace zorvilka::okno

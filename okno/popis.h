@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text the front ends show around a reading: the window's captions, its own texts, and a
+// reading written out as plain text, as a spoken announcement and as JSON.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/datum.h"
+#include "engine/stav.h"
+
+namespace zorvilka::popisky {
+
+inline constexpr std::string_view kDatumNarozeni = "Datum vašeho narození";
+inline constexpr std::string_view kDen = "Den";
+inline constexpr std::string_view kMesic = "Měsíc";
+inline constexpr std::string_view kRok = "Rok";
+inline constexpr std::string_view kStastneCislo = "Šťastné číslo";
+inline constexpr std::string_view kVek = "Věk";
+inline constexpr std::string_view kZnameni = "Znamení";
+inline constexpr std::string_view kCinskyHoroskop = "Čínský horoskop";
+inline constexpr std::string_view kMinulyZivot = "V minulém životě jste...";
+inline constexpr std::string_view kKolemRoku = "žil(a) kolem roku";
+inline constexpr std::string_view kByl = "byl(a)";
+inline constexpr std::string_view kNaMiste = "žil(a) na místě zvaném";
+inline constexpr std::string_view kPracoval = "pracoval(a) jako";
+
+}  // namespace zorvilka::popisky
+
+namespace zorvilka::okno {
+
+// The window's own texts.
+inline constexpr std::string_view kTitulek = "Zorvilka";
+inline constexpr std::string_view kOk = "OK";
+// The age before the first reading.
+inline constexpr std::string_view kVekNeznamy = "??";
+inline constexpr std::string_view kKopirovat = "Kopírovat výsledek";
+inline constexpr std::string_view kOProgramu = "O programu";
+inline constexpr std::string_view kOProgramuTitulek = "O programu Zorvilka";
+// The credits line, and the second credit that its box adds.
+inline constexpr std::string_view kPodekovani = "© 2026 tým Zorvilky";
+inline constexpr std::string_view kSpoluprace = "Technická spolupráce: vývojáři Kelmory";
+// What screen readers call the credits line, and what it does: no sign or bracket for a speech
+// synthesizer to spell out.
+inline constexpr std::string_view kPodekovaniJmeno = "Poděkování, 2026 tým Zorvilky";
+inline constexpr std::string_view kPodekovaniPopis = "Otevře poděkování, mezerníkem nebo Enterem";
+// What the program does, in one sentence: the about box, the help, the page's description.
+inline constexpr std::string_view kPopisProgramu =
+    "Zjistěte podle data narození, kým jste byli v minulém životě.";
+inline constexpr std::string_view kLicence =
+    "Tento program je svobodný software: můžete jej šířit a upravovat podle licence GNU GPL "
+    "verze 3 nebo pozdější (GPL-3.0-or-later).";
+
+// The about box's heading: the program's name and version.
+std::string nadpisOProgramu(std::string_view verze);
+// The age group's hint: "Dnes je 16.12.2026".
+std::string dnesJe(Datum dnes);
+// A date as written in running text: "15. 6. 1980".
+std::string datumVTextu(Datum d);
+
+}  // namespace zorvilka::okno
+
+namespace zorvilka {
+
+// The reading in `s` with its age, one caption and result a line, starting with the birth date
+// (D.M.YYYY) and ending with a newline: what the window copies.
+std::string jakoText(const Stav& s, std::int32_t vek);
+
+// The reading in `s` with its age as screen readers announce it: Czech sentences to be heard,
+// without colons, brackets or other signs that a synthesizer spells out.
+std::string ohlaseni(const Stav& s, std::int32_t vek);
+
+// Appends the reading in `s` with its age to `ven` as one JSON object (no newline): keys in
+// alphabetical order, numbers as JSON numbers, no spaces; byte for byte what Qt's compact JSON
+// writes for the same object.
+void pripojJson(std::string& ven, const Stav& s, std::int32_t vek);
+// `t` as a JSON string, quotes included, escaped as Qt's JSON writer does.
+void pripojJsonRetezec(std::string& ven, std::string_view t);
+
+}  // namespace zorvilka

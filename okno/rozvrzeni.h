@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's design: every control's place and size in design units (120 per inch), its font,
+// caption and colour, and which value of a reading each result label shows. Every window
+// (Qt's, Windows') builds itself from these tables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/stav.h"
+#include "okno/barvy.h"
+#include "okno/popis.h"
+#include "okno/umisteni.h"
+
+namespace zorvilka::okno {
+
+// Design units to pixels at `dpi` (120 design units to the inch), rounded to nearest.
+constexpr int naPixely(int du, int dpi) {
+  return (du * dpi + 60) / 120;
+}
+
+// The stand-ins for the design's typefaces: Arial (and MS Sans Serif) and Times New Roman.
+enum class Rodina { arial, times };
+
+struct Pismo {
+  Rodina rodina;
+  int px;  // the font's pixel height at 120 dpi
+  bool tucne = false;
+};
+
+// A group box: its designer name, the group it lies in ("" for the window), place and caption.
+struct Skupina {
+  std::string_view jmeno;
+  std::string_view rodic;
+  Obdelnik kde;
+  std::string_view titulek;
+  Pismo pismo;
+};
+
+// What a result label shows of a reading.
+enum class Co { stastne, vek, rokzivota, pohlavi, misto, povolani, znameni, cina };
+
+// A result label: centred at the top of its group, in its own font and colour, with the starting
+// caption it shows before the first reading and what screen readers call it.
+struct Vysledek {
+  std::string_view jmeno;
+  std::string_view skupina;
+  Obdelnik kde;
+  std::string_view vychozi;
+  Pismo pismo;
+  Barva barva;
+  std::string_view coToJe;
+  Co co;
+};
+
+// A date field: its caption label and the spin field below it.
+struct Pole {
+  std::string_view jmenoPopisku;
+  Obdelnik popisek;
+  std::string_view text;
+  std::string_view jmeno;
+  Obdelnik kde;
+  std::int32_t vychozi;
+};
+
+inline constexpr Pismo kPismoOkna{Rodina::arial, 14};
+inline constexpr Pismo kPismoOk{Rodina::arial, 15, true};
+// The design corner of the window's frame on the screen.
+inline constexpr Bod kNavrh{226, 103};
+inline constexpr Obdelnik kOkKde{10, 89, 198, 30};
+inline constexpr Obdelnik kPodekovaniKde{0, 350, 280, 16};
+
+inline constexpr Pismo kNadpis{Rodina::times, 15, true};
+// clang-format off
+inline constexpr Skupina kGroupBox1{"GroupBox1", "", {30, 10, 217, 129}, popisky::kDatumNarozeni, kPismoOkna};
+inline constexpr Skupina kGroupBox2{"GroupBox2", "", {0, 146, 100, 51}, popisky::kStastneCislo, {Rodina::arial, 15}};
+inline constexpr Skupina kGroupBox3{"GroupBox3", "", {98, 146, 90, 51}, popisky::kVek, {Rodina::arial, 15}};
+inline constexpr Skupina kGroupBox4{"GroupBox4", "", {0, 197, 277, 149}, popisky::kMinulyZivot, kNadpis};
+inline constexpr Skupina kGroupBox5{"GroupBox5", "GroupBox4", {10, 20, 129, 40}, popisky::kKolemRoku, kNadpis};
+inline constexpr Skupina kGroupBox6{"GroupBox6", "GroupBox4", {138, 20, 129, 40}, popisky::kByl, kNadpis};
+inline constexpr Skupina kGroupBox7{"GroupBox7", "GroupBox4", {10, 60, 257, 41}, popisky::kNaMiste, kNadpis};
+inline constexpr Skupina kGroupBox8{"GroupBox8", "GroupBox4", {10, 101, 257, 41}, popisky::kPracoval, kNadpis};
+inline constexpr Skupina kGroupBox9{"GroupBox9", "", {187, 146, 90, 51}, popisky::kZnameni, {Rodina::arial, 15}};
+// In creation order: a group comes after the group it lies in.
+inline constexpr std::array<const Skupina*, 9> kSkupiny{
+    &kGroupBox1, &kGroupBox2, &kGroupBox3, &kGroupBox4, &kGroupBox5,
+    &kGroupBox6, &kGroupBox7, &kGroupBox8, &kGroupBox9};
+
+inline constexpr Pole kDen{"Label1", {20, 30, 25, 16}, popisky::kDen, "SpinEdit1", {10, 49, 60, 26}, 15};
+inline constexpr Pole kMesic{"Label2", {89, 30, 36, 16}, popisky::kMesic, "SpinEdit2", {79, 49, 60, 26}, 6};
+inline constexpr Pole kRok{"Label3", {158, 30, 25, 16}, popisky::kRok, "SpinEdit3", {148, 49, 60, 26}, 1980};
+
+inline constexpr Vysledek kLabel4{"Label4", "GroupBox2", {2, 18, 96, 19}, "3", {Rodina::arial, 17, true}, kZelena, popisky::kStastneCislo, Co::stastne};
+inline constexpr Vysledek kLabel5{"Label5", "GroupBox3", {2, 18, 86, 19}, kVekNeznamy, {Rodina::arial, 17, true}, kSeda, popisky::kVek, Co::vek};
+inline constexpr Vysledek kLabel7{"Label7", "GroupBox5", {2, 18, 125, 19}, "1200", {Rodina::arial, 17, true}, kNamornicka, popisky::kKolemRoku, Co::rokzivota};
+inline constexpr Vysledek kLabel8{"Label8", "GroupBox6", {2, 18, 125, 19}, "Muž", {Rodina::times, 17, true}, kModrozelena, popisky::kByl, Co::pohlavi};
+inline constexpr Vysledek kLabel9{"Label9", "GroupBox7", {2, 18, 253, 19}, "Jih Ameriky", {Rodina::times, 17, true}, kKastanova, popisky::kNaMiste, Co::misto};
+inline constexpr Vysledek kLabel10{"Label10", "GroupBox8", {2, 18, 253, 19}, "Alchymista", {Rodina::times, 17, true}, kFialova, popisky::kPracoval, Co::povolani};
+inline constexpr Vysledek kLabel11{"Label11", "GroupBox9", {2, 15, 85, 18}, "Blíženci", {Rodina::arial, 15, true}, kModra, popisky::kZnameni, Co::znameni};
+inline constexpr Vysledek kLabel12{"Label12", "GroupBox9", {2, 31, 85, 17}, "Opice", {Rodina::arial, 15, true}, kOlivova, popisky::kCinskyHoroskop, Co::cina};
+// clang-format on
+inline constexpr std::array<const Vysledek*, 8> kVysledky{
+    &kLabel4, &kLabel5, &kLabel7, &kLabel8, &kLabel9, &kLabel10, &kLabel11, &kLabel12};
+
+// The window's inner width and height in pixels at `dpi`: to the right of the widest group and
+// below the credits line, with a margin, each part rounded as the controls are placed.
+constexpr int sirkaOkna(int dpi) {
+  return naPixely(kGroupBox4.kde.x, dpi) + naPixely(kGroupBox4.kde.w, dpi) + naPixely(2, dpi);
+}
+constexpr int vyskaOkna(int dpi) {
+  return naPixely(kPodekovaniKde.y, dpi) + naPixely(kPodekovaniKde.h, dpi) + naPixely(2, dpi);
+}
+
+// The text a result label shows for the reading in `s` with its age `vek`.
+std::string hodnota(Co co, const Stav& s, std::int32_t vek);
+
+}  // namespace zorvilka::okno

@@ -1,0 +1,184 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's rules without a window: the field rule, placement, legible colours, and the
+// reading as text, as an announcement and as JSON.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QString>
+#include <string>
+
+#include "engine/nastav.h"
+#include "engine/stav.h"
+#include "okno/barvy.h"
+#include "okno/pole.h"
+#include "okno/popis.h"
+#include "okno/rozvrzeni.h"
+#include "okno/umisteni.h"
+
+namespace zorvilka::okno {
+namespace {
+
+TEST(Pole, TheFieldRule) {
+  using enum Cteni;
+  const struct {
+    std::string text;
+    Meze meze;
+    Precteno ocekavano;
+  } kCases[] = {
+      {"15", kDny, {15, presne}},
+      {"  7\t", kDny, {7, presne}},
+      {"+12", kMesice, {12, presne}},
+      {"007", kDny, {7, presne}},
+      {"45", kDny, {31, upraveno}},
+      {"0", kDny, {1, upraveno}},
+      {"-3", kDny, {1, upraveno}},
+      {"13", kMesice, {12, upraveno}},
+      {"1850", {1900, 2026}, {1900, upraveno}},
+      {"2100", {1900, 2026}, {2026, upraveno}},
+      {std::string(400, '9'), {1900, 2026}, {2026, upraveno}},
+      {"-" + std::string(400, '9'), {1900, 2026}, {1900, upraveno}},
+      {"", kDny, {1, nerozpoznano}},
+      {"   ", kMesice, {1, nerozpoznano}},
+      {"-", kDny, {1, nerozpoznano}},
+      {"1e3", {1900, 2026}, {1900, nerozpoznano}},
+      {"12.5", kDny, {1, nerozpoznano}},
+      {"1 2", kDny, {1, nerozpoznano}},
+      {"+-1", kDny, {1, nerozpoznano}},
+      {"patnáct", kDny, {1, nerozpoznano}},
+      {"١٢", kDny, {1, nerozpoznano}},  // Arabic-Indic digits are no decimal digits here
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ctiPole(c.text, c.meze), c.ocekavano);
+  }
+}
+
+// Keeps the window's design corner where it fits; else moves it just enough, or centres it.
+TEST(Umisteni, TheWindowFitsTheScreen) {
+  constexpr Bod kNavrh{181, 82};
+  const struct {
+    Obdelnik plocha;
+    Bod ocekavano;
+  } kCases[] = {
+      {{0, 0, 1024, 768}, {181, 82}},
+      {{0, 0, 300, 768}, {76, 82}},       // too narrow there: moved left to fit
+      {{0, 100, 1024, 768}, {181, 100}},  // a panel at the top: moved down
+      {{1024, 0, 800, 600}, {1024, 82}},  // a second screen to the right
+      {{0, 0, 200, 600}, {-12, 152}},     // too small: centred
+  };
+  for (const auto& c : kCases) EXPECT_EQ(umisteni(kNavrh, 224, 295, c.plocha), c.ocekavano);
+}
+
+TEST(Barvy, ContrastByTheWcagFormula) {
+  const struct {
+    Barva a, b;
+    double pomer;
+  } kPary[] = {{{0, 0, 0}, {255, 255, 255}, 21.0},
+               {{255, 255, 255}, {255, 255, 255}, 1.0},
+               {{0x77, 0x77, 0x77}, {255, 255, 255}, 4.48},
+               {{0x76, 0x76, 0x76}, {255, 255, 255}, 4.54},
+               {{0, 0, 255}, {255, 255, 255}, 8.59}};
+  for (const auto& p : kPary) {
+    EXPECT_NEAR(kontrast(p.a, p.b), p.pomer, 0.005);
+    EXPECT_EQ(kontrast(p.a, p.b), kontrast(p.b, p.a));
+  }
+}
+
+// On a dark window every design colour becomes one of its own hue that reaches 4.5:1; on a
+// light one it stays the design's.
+TEST(Barvy, ResultsStayLegibleOnDarkWindows) {
+  const struct {
+    Barva okno, text;
+    bool tmava;
+  } kOkna[] = {{{239, 239, 239}, {0, 0, 0}, false},   {{255, 255, 255}, {0, 0, 0}, false},
+               {{53, 53, 53}, {255, 255, 255}, true}, {{30, 30, 30}, {220, 220, 220}, true},
+               {{49, 54, 59}, {252, 252, 252}, true}, {{80, 80, 80}, {240, 240, 240}, true}};
+  for (const auto& o : kOkna) {
+    EXPECT_EQ(jeTmava(o.okno, o.text), o.tmava);
+    for (const Vysledek* v : kVysledky) {
+      const Barva c = barvaNaOkne(v->barva, o.okno, o.text);
+      SCOPED_TRACE(std::string(v->jmeno));
+      if (!o.tmava) {
+        EXPECT_EQ(c, v->barva);
+        continue;
+      }
+      EXPECT_GE(kontrast(c, o.okno), kNejmensiKontrast);
+      EXPECT_GE(svetlost(c), svetlost(v->barva));
+      // The same hue: the channels keep their order.
+      EXPECT_EQ(c.r >= c.g, v->barva.r >= v->barva.g);
+      EXPECT_EQ(c.g >= c.b, v->barva.g >= v->barva.b);
+    }
+  }
+  // Navy on Fusion's dark grey, as seen on screen.
+  EXPECT_EQ(citelna(kNamornicka, {53, 53, 53}), (Barva{0x93, 0x93, 0xff}));
+}
+
+class Cteni : public ::testing::Test {
+ protected:
+  void SetUp() override { inicializuj(); }
+  void TearDown() override { uvolni(); }
+};
+
+TEST_F(Cteni, AsText) {
+  nastav(15, 6, 1980);
+  EXPECT_EQ(jakoText(stav, 44),
+            "Datum vašeho narození: 15.6.1980\n"
+            "Šťastné číslo: 3\n"
+            "Věk: 44\n"
+            "Znamení: Blíženci\n"
+            "Čínský horoskop: Opice\n"
+            "V minulém životě jste...\n"
+            "  žil(a) kolem roku: 1200\n"
+            "  byl(a): Muž\n"
+            "  žil(a) na místě zvaném: Jih Ameriky\n"
+            "  pracoval(a) jako: Alchymista\n");
+}
+
+// What a screen reader speaks: sentences, the date as said aloud, no colon or bracket.
+TEST_F(Cteni, AsAnnouncement) {
+  const struct {
+    Datum d;
+    std::int32_t vek;
+    const char* text;
+  } kCases[] = {
+      {{15, 6, 1980},
+       46,
+       "Datum narození 15. 6. 1980. Šťastné číslo 3, věk 46, znamení Blíženci, čínský horoskop "
+       "Opice. V minulém životě kolem roku 1200, muž, místo Jih Ameriky, povolání Alchymista."},
+      {{3, 11, 1992},
+       34,
+       "Datum narození 3. 11. 1992. Šťastné číslo 8, věk 34, znamení Štír, čínský horoskop "
+       "Opice. V minulém životě kolem roku 1100, žena, místo Korea, povolání Vědma."},
+  };
+  for (const auto& c : kCases) {
+    nastav(c.d.den, c.d.mesic, c.d.rok);
+    const std::string t = ohlaseni(stav, c.vek);
+    EXPECT_EQ(t, c.text);
+    EXPECT_EQ(t.find_first_of(":()"), std::string::npos);
+  }
+}
+
+// Strings as Qt's compact JSON writes them, for the characters that need escaping and some
+// that do not.
+TEST(Json, StringsAsQtWritesThem) {
+  std::string vse;
+  for (int c = 1; c < 0x80; ++c) vse.push_back(static_cast<char>(c));
+  for (const std::string& t : {std::string("Šťastné \"číslo\" \\ /"), vse, std::string()}) {
+    std::string nase;
+    pripojJsonRetezec(nase, t);
+    const QByteArray pole =
+        QJsonDocument(QJsonArray{QString::fromStdString(t)}).toJson(QJsonDocument::Compact);
+    EXPECT_EQ(nase, pole.mid(1, pole.size() - 2).toStdString());
+  }
+}
+
+TEST(Texty, TodayAndRunningTextDates) {
+  EXPECT_EQ(dnesJe({16, 12, 2026}), "Dnes je 16.12.2026");
+  EXPECT_EQ(datumVTextu({1, 1, 1900}), "1. 1. 1900");
+  EXPECT_EQ(nadpisOProgramu("1.2.0"), "Zorvilka 1.2.0");
+}
+
+}  // namespace
+}  // namespace zorvilka::okno
