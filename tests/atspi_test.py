@@ -35,14 +35,18 @@ START_RESULTS = sorted([
     "žil(a) kolem roku: 1200", "byl(a): Muž", "žil(a) na místě zvaném: Jih Ameriky",
     "pracoval(a) jako: Alchymista",
 ])
-# Date, and parts of its announced reading (the age depends on today and is left out).
+# Date, parts of its announced reading (the age depends on today and is left out), and the
+# occupation's result label.
 READINGS = [
     ((31, 12, 1999), ["Datum narození 31. 12. 1999. Šťastné číslo 8, věk ",
                       ", znamení Kozoroh, čínský horoskop Králík. V minulém životě kolem roku "
-                      "1400, žena, místo Moskva, povolání Porodní bába."]),
-    ((15, 6, 1980), ["Datum narození 15. 6. 1980.", "povolání Alchymista."]),
+                      "1400, žena, místo Moskva, povolání Porodní bába."],
+     "pracoval(a) jako: Porodní bába"),
+    ((15, 6, 1980), ["Datum narození 15. 6. 1980.", "povolání Alchymista."],
+     "pracoval(a) jako: Alchymista"),
     # The same reading again is announced again.
-    ((15, 6, 1980), ["Datum narození 15. 6. 1980.", "povolání Alchymista."]),
+    ((15, 6, 1980), ["Datum narození 15. 6. 1980.", "povolání Alchymista."],
+     "pracoval(a) jako: Alchymista"),
 ]
 
 
@@ -276,7 +280,7 @@ def run(program, procs):
     # After each OK the reading is announced.
     fields = {name: one("spin button", name) for name in ("Den", "Měsíc", "Rok")}
     ok = one("push button", "OK")
-    for (den, mesic, rok), parts in READINGS:
+    for (den, mesic, rok), parts, occupation in READINGS:
         for name, value in zip(("Den", "Měsíc", "Rok"), (den, mesic, rok)):
             Atspi.Value.set_current_value(fields[name], value)
         del shown[:]
@@ -289,7 +293,7 @@ def run(program, procs):
         said = wait_for(f"announcement of {den}.{mesic}.{rok}", announced)
         print(f"announced: {said[0]}")
         labels = {o.get_name() for o in objects if o.get_role_name() == "label"}
-        check(parts[-1] in labels, f"no result label '{parts[-1]}' after {den}.{mesic}.{rok}")
+        check(occupation in labels, f"no result label '{occupation}' after {den}.{mesic}.{rok}")
 
     listener.deregister("object:state-changed:showing")
     if failures:
