@@ -7,27 +7,26 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/docs/screenshot.png}
 build=${2:-$root/build}
-for tool in Xvfb import xdotool; do
-  command -v "$tool" >/dev/null || { echo "needs $tool (xvfb, imagemagick, xdotool)" >&2; exit 1; }
+for tool in import xdotool; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (imagemagick, xdotool)" >&2; exit 1; }
 done
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp &
-xvfb=$!
-trap 'kill $app $xvfb 2>/dev/null || true' EXIT
-sleep 1
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/ui/zorvilka" &
+if [[ -z ${DISPLAY:-} || -z ${ZORVILKA_DISPLEJ:-} ]]; then
+  ZORVILKA_DISPLEJ=1 exec "$root/scripts/displej.sh" -- "$0" "$out" "$build"
+fi
+QT_QPA_PLATFORM=xcb "$build/ui/zorvilka" &
 app=$!
+trap 'kill $app 2>/dev/null || true' EXIT
 window=
 for _ in $(seq 50); do
-  window=$(DISPLAY=$display xdotool search --name '^Zorvilka$' 2>/dev/null | head -1) && [[ -n $window ]] && break
+  window=$(xdotool search --name '^Zorvilka$' 2>/dev/null | head -1) && [[ -n $window ]] && break
   sleep 0.1
 done
 [[ -n $window ]] || { echo "the window did not appear" >&2; exit 1; }
 sleep 0.5
 if [[ -n ${ZORVILKA_SCREENSHOT_KEYS:-} ]]; then
-  DISPLAY=$display xdotool key --window "$window" $ZORVILKA_SCREENSHOT_KEYS
+  xdotool key --window "$window" $ZORVILKA_SCREENSHOT_KEYS
   sleep 0.3
 fi
 mkdir -p "$(dirname "$out")"
-DISPLAY=$display import -window "$window" "$out"
+import -window "$window" "$out"
 echo "$out"
