@@ -6,16 +6,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/setup.sh" "$root/build"
-sudo=()
-[[ $(id -u) -ne 0 ]] && sudo=(sudo)
-rm -f "$root"/build/zorvilka_*.deb
-(cd "$root/build" && cpack -G DEB >/dev/null)
-debs=("$root"/build/zorvilka_*.deb)
-deb=${debs[0]}
+# shellcheck source=scripts/packages.sh
+source "$root/scripts/packages.sh"
+deb=$(build_deb "$root/build" "$root/build")
 echo "package: $(basename "$deb")"
 dpkg-deb --field "$deb" Version Section Depends Maintainer
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null
-trap '"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q zorvilka >/dev/null' EXIT
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null
+trap 'as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q zorvilka >/dev/null' EXIT
 
 # apt's description: a summary and paragraphs of plain text, no list separators from CMake.
 shown=$(apt-cache show zorvilka)

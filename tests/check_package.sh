@@ -16,10 +16,9 @@ fail() {
   exit 1
 }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >/dev/null
-debs=("$scratch"/zorvilka_*.deb)
-deb=${debs[0]}
-[[ -f $deb ]] || fail "cpack made no package"
+# shellcheck source=scripts/packages.sh
+source "$here/../scripts/packages.sh"
+deb=$(build_deb "$build" "$scratch") || fail "no package"
 echo "package: $(basename "$deb")"
 
 # Every tag down to the pedantic ones is shown; errors and warnings fail. (lintian warns when run

@@ -31,16 +31,9 @@
 #include "ui/tform1.h"
 #include "ui/vzhled.h"
 
+using zorvilka::ui::q;
 using zorvilka::ui::TForm1;
 using zorvilka::ui::TSpinEdit;
-
-namespace {
-
-QString q(std::string_view t) {
-  return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
-
-}  // namespace
 
 class WindowTest : public QObject {
   Q_OBJECT
