@@ -31,24 +31,27 @@ std::string nadpisOProgramu(std::string_view verze) {
   return std::string(kTitulek) + ' ' + std::string(verze);
 }
 
-std::string dnesJe(Datum dnes) {
-  std::string t = "Dnes je ";
-  cislo(t, dnes.den);
-  t += '.';
-  cislo(t, dnes.mesic);
-  t += '.';
-  cislo(t, dnes.rok);
+namespace {
+
+// Day, month and year joined by `oddelovac`.
+std::string datum(Datum d, std::string_view oddelovac) {
+  std::string t;
+  cislo(t, d.den);
+  t += oddelovac;
+  cislo(t, d.mesic);
+  t += oddelovac;
+  cislo(t, d.rok);
   return t;
 }
 
+}  // namespace
+
+std::string dnesJe(Datum dnes) {
+  return "Dnes je " + datum(dnes, ".");
+}
+
 std::string datumVTextu(Datum d) {
-  std::string t;
-  cislo(t, d.den);
-  t += ". ";
-  cislo(t, d.mesic);
-  t += ". ";
-  cislo(t, d.rok);
-  return t;
+  return datum(d, ". ");
 }
 
 }  // namespace okno
