@@ -80,8 +80,8 @@ void urcityp(std::int32_t mesic) {
 }
 
 std::string_view nazevpohlavi(std::int32_t p) {
-  if (p == MUZ) return "Muž";
-  if (p == ZENA) return "Žena";
+  if (p == MUZ) return kPohlavi[0];
+  if (p == ZENA) return kPohlavi[1];
   return {};
 }
 

@@ -79,6 +79,9 @@ inline constexpr TabulkaTypu kTabulkaC{{
 void urcipohlavi(std::int32_t mesic);
 // typ from the month, pohlavi and kod.
 void urcityp(std::int32_t mesic);
+// The sexes' names: the man's, then the woman's.
+inline constexpr std::array<std::string_view, 2> kPohlavi{"Muž", "Žena"};
+
 // "Muž" for MUZ, "Žena" for ZENA, empty for anything else.
 std::string_view nazevpohlavi(std::int32_t p);
 

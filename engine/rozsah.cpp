@@ -3,16 +3,30 @@
 // The accepted birth dates.
 #include "engine/rozsah.h"
 
+#include "engine/katalog.h"
+
 namespace zorvilka {
 
-std::string zkontrolujDatum(const Datum& d, std::int32_t posledni) {
-  if (!vRozsahu(d.den, kDny.min, kDny.max))
-    return "den musí být " + std::to_string(kDny.min) + " až " + std::to_string(kDny.max);
+namespace {
+
+std::string zprava(std::string_view zacatek, std::string_view az, std::int32_t od,
+                   std::int32_t po) {
+  return std::string(zacatek) + std::to_string(od) + std::string(az) + std::to_string(po);
+}
+
+}  // namespace
+
+std::string zkontrolujDatum(const Datum& d, std::int32_t posledni, Jazyk jazyk) {
+  const ZpravyRozsahu& z = texty(jazyk).rozsah;
+  if (!vRozsahu(d.den, kDny.min, kDny.max)) return zprava(z.den, z.az, kDny.min, kDny.max);
   if (!vRozsahu(d.mesic, kMesice.min, kMesice.max))
-    return "měsíc musí být " + std::to_string(kMesice.min) + " až " + std::to_string(kMesice.max);
-  if (!vRozsahu(d.rok, kPrvniRok, posledni))
-    return "rok musí být " + std::to_string(kPrvniRok) + " až " + std::to_string(posledni);
+    return zprava(z.mesic, z.az, kMesice.min, kMesice.max);
+  if (!vRozsahu(d.rok, kPrvniRok, posledni)) return zprava(z.rok, z.az, kPrvniRok, posledni);
   return {};
+}
+
+std::string zkontrolujDatum(const Datum& d, std::int32_t posledni) {
+  return zkontrolujDatum(d, posledni, Jazyk::cs);
 }
 
 }  // namespace zorvilka

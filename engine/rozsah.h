@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/cina.h"
 #include "engine/datum.h"
+#include "engine/jazyk.h"
 
 namespace zorvilka {
 
@@ -36,8 +38,20 @@ constexpr Meze mezeRoku(std::int32_t dnesniRok) {
   return {kPrvniRok, posledniRok(dnesniRok)};
 }
 
+// Why a date is refused: the part's start ("den musí být ") and what joins its two bounds.
+struct ZpravyRozsahu {
+  std::string_view den;
+  std::string_view mesic;
+  std::string_view rok;
+  std::string_view az;
+};
+inline constexpr ZpravyRozsahu kZpravyRozsahu{"den musí být ", "měsíc musí být ", "rok musí být ",
+                                              " až "};
+
 // Whether `d` is an accepted birth date when the last accepted year is `posledni`. Returns the
-// Czech reason ("den musí být 1 až 31"), or an empty string when the date is accepted.
+// reason in `jazyk` ("den musí být 1 až 31"), or an empty string when the date is accepted.
+std::string zkontrolujDatum(const Datum& d, std::int32_t posledni, Jazyk jazyk);
+// The same in Czech.
 std::string zkontrolujDatum(const Datum& d, std::int32_t posledni);
 
 }  // namespace zorvilka

@@ -6,7 +6,9 @@
 #include <array>
 #include <charconv>
 
+#include "engine/katalog.h"
 #include "engine/pohlavi.h"
+#include "okno/katalog.h"
 
 namespace zorvilka {
 
@@ -19,9 +21,17 @@ void cislo(std::string& ven, std::int32_t n) {
 }
 
 // The sex as a word inside a sentence.
-std::string_view pohlaviVeVete(std::int32_t pohlavi) {
-  return pohlavi == MUZ ? "muž" : pohlavi == ZENA ? "žena" : "";
+std::string_view pohlaviVeVete(std::int32_t pohlavi, Jazyk j) {
+  using enum okno::Text;
+  return pohlavi == MUZ    ? okno::text(ohlaseniMuz, j)
+         : pohlavi == ZENA ? okno::text(ohlaseniZena, j)
+                           : "";
 }
+
+// English writes the month's name in running text; Czech and Slovak its number.
+constexpr std::array<std::string_view, 12> kMesiceEn{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
 
 }  // namespace
 
@@ -46,19 +56,53 @@ std::string datum(Datum d, std::string_view oddelovac) {
 
 }  // namespace
 
-std::string dnesJe(Datum dnes) {
-  return "Dnes je " + datum(dnes, ".");
+namespace {
+
+// "15 June 1980"; a month outside 1..12 (before the first reading) as a number.
+std::string datumAnglicky(Datum d) {
+  if (!vRozsahu(d.mesic, 1, 12)) return datum(d, "/");
+  std::string t;
+  cislo(t, d.den);
+  t.append(" ").append(kMesiceEn[d.mesic - 1]).append(" ");
+  cislo(t, d.rok);
+  return t;
 }
 
-std::string datumVTextu(Datum d) {
-  return datum(d, ". ");
+}  // namespace
+
+std::string dnesJe(Datum dnes, Jazyk jazyk) {
+  std::string t(text(Text::dnesJe, jazyk));
+  t += ' ';
+  return t + (jazyk == Jazyk::en ? datumAnglicky(dnes) : datum(dnes, "."));
 }
+std::string dnesJe(Datum dnes) {
+  return dnesJe(dnes, Jazyk::cs);
+}
+
+std::string datumVTextu(Datum d, Jazyk jazyk) {
+  return jazyk == Jazyk::en ? datumAnglicky(d) : datum(d, ". ");
+}
+std::string datumVTextu(Datum d) {
+  return datumVTextu(d, Jazyk::cs);
+}
+
+namespace {
+
+// The birth date at the head of the copied text: "15.6.1980", in English "15 June 1980".
+std::string datumNarozeni(const Stav& s, Jazyk jazyk) {
+  const Datum d{s.den, s.mesic, s.rok};
+  return jazyk == Jazyk::en ? datumAnglicky(d) : datum(d, ".");
+}
+
+}  // namespace
 
 }  // namespace okno
 
-std::string jakoText(const Stav& s, std::int32_t vek) {
-  using namespace popisky;
+std::string jakoText(const Stav& s, std::int32_t vek, Jazyk jazyk) {
+  using P = okno::Popisek;
   using std::to_string;
+  const TextyCteni v = textyCteni(s, jazyk);
+  const auto p = [jazyk](okno::Popisek k) { return okno::popisek(k, jazyk); };
   std::string t;
   t.reserve(320);
   const auto radek = [&t](std::string_view odsazeni, std::string_view popisek,
@@ -67,35 +111,46 @@ std::string jakoText(const Stav& s, std::int32_t vek) {
     if (!hodnota.empty()) t.append(": ").append(hodnota);
     t.push_back('\n');
   };
-  radek("", kDatumNarozeni, to_string(s.den) + '.' + to_string(s.mesic) + '.' + to_string(s.rok));
-  radek("", kStastneCislo, to_string(s.stastne));
-  radek("", kVek, to_string(vek));
-  radek("", kZnameni, s.textznameni);
-  radek("", kCinskyHoroskop, s.textcina);
-  radek("", kMinulyZivot, {});
-  radek("  ", kKolemRoku, to_string(s.rokzivota));
-  radek("  ", kByl, nazevpohlavi(s.pohlavi));
-  radek("  ", kNaMiste, s.textmista);
-  radek("  ", kPracoval, s.textpovolani);
+  radek("", p(P::datumNarozeni), okno::datumNarozeni(s, jazyk));
+  radek("", p(P::stastneCislo), to_string(s.stastne));
+  radek("", p(P::vek), to_string(vek));
+  radek("", p(P::znameni), v.znameni);
+  radek("", p(P::cinskyHoroskop), v.cina);
+  radek("", p(P::minulyZivot), {});
+  radek("  ", p(P::kolemRoku), to_string(s.rokzivota));
+  radek("  ", p(P::byl), v.pohlavi);
+  radek("  ", p(P::naMiste), v.misto);
+  radek("  ", p(P::pracoval), v.povolani);
+  return t;
+}
+
+std::string jakoText(const Stav& s, std::int32_t vek) {
+  return jakoText(s, vek, Jazyk::cs);
+}
+
+std::string ohlaseni(const Stav& s, std::int32_t vek, Jazyk jazyk) {
+  using enum okno::Text;
+  const TextyCteni v = textyCteni(s, jazyk);
+  const auto w = [jazyk](okno::Text k) { return okno::text(k, jazyk); };
+  std::string t(w(ohlaseniDatum));
+  t.append(" ").append(okno::datumVTextu({s.den, s.mesic, s.rok}, jazyk));
+  t.append(". ").append(w(ohlaseniStastne)).append(" ");
+  cislo(t, s.stastne);
+  t.append(", ").append(w(ohlaseniVek)).append(" ");
+  cislo(t, vek);
+  t.append(", ").append(w(ohlaseniZnameni)).append(" ").append(v.znameni);
+  t.append(", ").append(w(ohlaseniCina)).append(" ").append(v.cina);
+  t.append(". ").append(w(ohlaseniKolemRoku)).append(" ");
+  cislo(t, s.rokzivota);
+  t.append(", ").append(pohlaviVeVete(s.pohlavi, jazyk));
+  t.append(", ").append(w(ohlaseniMisto)).append(" ").append(v.misto);
+  t.append(", ").append(w(ohlaseniPovolani)).append(" ").append(v.povolani);
+  t += '.';
   return t;
 }
 
 std::string ohlaseni(const Stav& s, std::int32_t vek) {
-  std::string t = "Datum narození ";
-  t += okno::datumVTextu({s.den, s.mesic, s.rok});
-  t += ". Šťastné číslo ";
-  cislo(t, s.stastne);
-  t += ", věk ";
-  cislo(t, vek);
-  t.append(", znamení ").append(s.textznameni);
-  t.append(", čínský horoskop ").append(s.textcina);
-  t += ". V minulém životě kolem roku ";
-  cislo(t, s.rokzivota);
-  t.append(", ").append(pohlaviVeVete(s.pohlavi));
-  t.append(", místo ").append(s.textmista);
-  t.append(", povolání ").append(s.textpovolani);
-  t += '.';
-  return t;
+  return ohlaseni(s, vek, Jazyk::cs);
 }
 
 void pripojJsonRetezec(std::string& ven, std::string_view t) {
@@ -137,7 +192,8 @@ void pripojJsonRetezec(std::string& ven, std::string_view t) {
   ven.push_back('"');
 }
 
-void pripojJson(std::string& ven, const Stav& s, std::int32_t vek) {
+void pripojJson(std::string& ven, const Stav& s, std::int32_t vek, Jazyk jazyk) {
+  const TextyCteni v = textyCteni(s, jazyk);
   const auto n = [&ven](std::string_view klic, std::int32_t hodnota) {
     ven.append(klic);
     cislo(ven, hodnota);
@@ -150,18 +206,22 @@ void pripojJson(std::string& ven, const Stav& s, std::int32_t vek) {
   n(R"(,"kod":)", s.kod);
   n(R"(,"mesic":)", s.mesic);
   n(R"(,"misto":)", s.misto);
-  r(R"(,"pohlavi":)", nazevpohlavi(s.pohlavi));
+  r(R"(,"pohlavi":)", v.pohlavi);
   n(R"(,"rok":)", s.rok);
   n(R"(,"rokzivota":)", s.rokzivota);
   n(R"(,"skupina":)", s.skupina);
   n(R"(,"stastne":)", s.stastne);
-  r(R"(,"textcina":)", s.textcina);
-  r(R"(,"textmista":)", s.textmista);
-  r(R"(,"textpovolani":)", s.textpovolani);
-  r(R"(,"textznameni":)", s.textznameni);
+  r(R"(,"textcina":)", v.cina);
+  r(R"(,"textmista":)", v.misto);
+  r(R"(,"textpovolani":)", v.povolani);
+  r(R"(,"textznameni":)", v.znameni);
   n(R"(,"typ":)", s.typ);
   n(R"(,"vek":)", vek);
   ven.push_back('}');
+}
+
+void pripojJson(std::string& ven, const Stav& s, std::int32_t vek) {
+  pripojJson(ven, s, vek, Jazyk::cs);
 }
 
 }  // namespace zorvilka

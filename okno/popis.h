@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/datum.h"
+#include "engine/jazyk.h"
 #include "engine/stav.h"
 
 namespace zorvilka::popisky {
@@ -53,11 +54,27 @@ inline constexpr std::string_view kLicence =
     "Tento program je svobodný software: můžete jej šířit a upravovat podle licence GNU GPL "
     "verze 3 nebo pozdější (GPL-3.0-or-later).";
 
+// The words of the spoken announcement, in its order; the code adds the values, the spaces and
+// the punctuation between them.
+inline constexpr std::string_view kDnesJe = "Dnes je";
+inline constexpr std::string_view kOhlaseniDatum = "Datum narození";
+inline constexpr std::string_view kOhlaseniStastne = "Šťastné číslo";
+inline constexpr std::string_view kOhlaseniVek = "věk";
+inline constexpr std::string_view kOhlaseniZnameni = "znamení";
+inline constexpr std::string_view kOhlaseniCina = "čínský horoskop";
+inline constexpr std::string_view kOhlaseniKolemRoku = "V minulém životě kolem roku";
+inline constexpr std::string_view kOhlaseniMuz = "muž";
+inline constexpr std::string_view kOhlaseniZena = "žena";
+inline constexpr std::string_view kOhlaseniMisto = "místo";
+inline constexpr std::string_view kOhlaseniPovolani = "povolání";
+
 // The about box's heading: the program's name and version.
 std::string nadpisOProgramu(std::string_view verze);
-// The age group's hint: "Dnes je 16.12.2026".
+// The age group's hint: "Dnes je 16.12.2026", in English "Today is 16 December 2026".
+std::string dnesJe(Datum dnes, Jazyk jazyk);
 std::string dnesJe(Datum dnes);
-// A date as written in running text: "15. 6. 1980".
+// A date as written in running text: "15. 6. 1980", in English "15 June 1980".
+std::string datumVTextu(Datum d, Jazyk jazyk);
 std::string datumVTextu(Datum d);
 
 }  // namespace zorvilka::okno
@@ -66,15 +83,20 @@ namespace zorvilka {
 
 // The reading in `s` with its age, one caption and result a line, starting with the birth date
 // (D.M.YYYY) and ending with a newline: what the window copies.
+// In English the date is written "15 June 1980".
+std::string jakoText(const Stav& s, std::int32_t vek, Jazyk jazyk);
 std::string jakoText(const Stav& s, std::int32_t vek);
 
-// The reading in `s` with its age as screen readers announce it: Czech sentences to be heard,
+// The reading in `s` with its age as screen readers announce it: sentences to be heard,
 // without colons, brackets or other signs that a synthesizer spells out.
+std::string ohlaseni(const Stav& s, std::int32_t vek, Jazyk jazyk);
 std::string ohlaseni(const Stav& s, std::int32_t vek);
 
 // Appends the reading in `s` with its age to `ven` as one JSON object (no newline): keys in
 // alphabetical order, numbers as JSON numbers, no spaces; byte for byte what Qt's compact JSON
-// writes for the same object.
+// writes for the same object. Every language has the same keys and numbers; only the texts of
+// the results differ.
+void pripojJson(std::string& ven, const Stav& s, std::int32_t vek, Jazyk jazyk);
 void pripojJson(std::string& ven, const Stav& s, std::int32_t vek);
 // `t` as a JSON string, quotes included, escaped as Qt's JSON writer does.
 void pripojJsonRetezec(std::string& ven, std::string_view t);

@@ -3,6 +3,7 @@
 // What each result label shows.
 #include "okno/rozvrzeni.h"
 
+#include "engine/katalog.h"
 #include "engine/pohlavi.h"
 
 namespace zorvilka::okno {
@@ -27,6 +28,59 @@ std::string hodnota(Co co, const Stav& s, std::int32_t vek) {
       return std::string(s.textcina);
   }
   return {};
+}
+
+std::string hodnota(Co co, const Stav& s, std::int32_t vek, Jazyk jazyk) {
+  const TextyCteni t = textyCteni(s, jazyk);
+  switch (co) {
+    case Co::stastne:
+    case Co::vek:
+    case Co::rokzivota:
+      return hodnota(co, s, vek);
+    case Co::pohlavi:
+      return std::string(t.pohlavi);
+    case Co::misto:
+      return std::string(t.misto);
+    case Co::povolani:
+      return std::string(t.povolani);
+    case Co::znameni:
+      return std::string(t.znameni);
+    case Co::cina:
+      return std::string(t.cina);
+  }
+  return {};
+}
+
+std::string_view vychozi(const Vysledek& v, Jazyk j) {
+  // The design's starting texts are entries of the engine's tables (numbers stay as they are).
+  const auto prvni = [&v, j](const auto& cs, const auto& preklad) -> std::string_view {
+    for (std::size_t i = 0; i < cs.size(); ++i)
+      if (cs[i] == v.vychozi) return preklad[i];
+    return v.vychozi;
+  };
+  const TextyEnginu& t = texty(j);
+  switch (v.co) {
+    case Co::pohlavi:
+      return prvni(kTextyCs.pohlavi, t.pohlavi);
+    case Co::misto:
+      return prvni(kTextyCs.mista, t.mista);
+    case Co::povolani:
+      for (std::size_t g = 0; g < t.muzi.size(); ++g)
+        for (std::size_t k = 0; k < t.muzi[g].size(); ++k) {
+          if (kTextyCs.muzi[g][k] == v.vychozi) return t.muzi[g][k];
+          if (kTextyCs.zeny[g][k] == v.vychozi) return t.zeny[g][k];
+        }
+      return v.vychozi;
+    case Co::znameni:
+      return prvni(kTextyCs.znameni, t.znameni);
+    case Co::cina:
+      return prvni(kTextyCs.zvirata, t.zvirata);
+    case Co::stastne:
+    case Co::vek:
+    case Co::rokzivota:
+      break;
+  }
+  return v.vychozi;
 }
 
 }  // namespace zorvilka::okno

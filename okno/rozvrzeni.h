@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/jazyk.h"
 #include "engine/stav.h"
 #include "okno/barvy.h"
+#include "okno/katalog.h"
 #include "okno/popis.h"
 #include "okno/umisteni.h"
 
@@ -114,7 +116,33 @@ constexpr int vyskaOkna(int dpi) {
   return naPixely(kPodekovaniKde.y, dpi) + naPixely(kPodekovaniKde.h, dpi) + naPixely(2, dpi);
 }
 
-// The text a result label shows for the reading in `s` with its age `vek`.
+// The text a result label shows for the reading in `s` with its age `vek`, in `jazyk` or Czech.
+std::string hodnota(Co co, const Stav& s, std::int32_t vek, Jazyk jazyk);
 std::string hodnota(Co co, const Stav& s, std::int32_t vek);
+
+// The design tables' texts in `j`: a group's title, a field's caption, what screen readers call a
+// result, and what a result label shows before the first reading.
+constexpr std::string_view titulek(const Skupina& s, Jazyk j) {
+  return prelozPopisek(s.titulek, j);
+}
+constexpr std::string_view text(const Pole& p, Jazyk j) {
+  return prelozPopisek(p.text, j);
+}
+constexpr std::string_view coToJe(const Vysledek& v, Jazyk j) {
+  return prelozPopisek(v.coToJe, j);
+}
+std::string_view vychozi(const Vysledek& v, Jazyk j);
+
+// Every caption of the design tables is in the catalogue.
+constexpr bool popiskyVKatalogu() {
+  for (const Skupina* s : kSkupiny)
+    if (titulek(*s, Jazyk::cs) != s->titulek) return false;
+  for (const Pole* p : {&kDen, &kMesic, &kRok})
+    if (text(*p, Jazyk::cs) != p->text) return false;
+  for (const Vysledek* v : kVysledky)
+    if (coToJe(*v, Jazyk::cs) != v->coToJe) return false;
+  return true;
+}
+static_assert(popiskyVKatalogu(), "every caption of the design must come from the catalogue");
 
 }  // namespace zorvilka::okno

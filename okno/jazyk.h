@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which language the front ends speak: chosen from the locale as gettext programs choose it.
+#pragma once
+
+#include <string_view>
+
+#include "engine/jazyk.h"
+
+namespace zorvilka::okno {
+
+// The locale variables as the caller read them from its environment; an unset one is empty.
+struct Prostredi {
+  std::string_view language;    // LANGUAGE: a colon list of preferences, "sk:en_GB"
+  std::string_view lcAll;       // LC_ALL
+  std::string_view lcMessages;  // LC_MESSAGES
+  std::string_view lang;        // LANG
+};
+
+// The language of the messages. The locale in effect is the first set of LC_ALL, LC_MESSAGES
+// and LANG. In the C (or POSIX, C.UTF-8) locale, or with none set, the program speaks Czech and
+// LANGUAGE is ignored. Otherwise the first entry of LANGUAGE whose language is cs, en or sk wins
+// (an entry C or POSIX means untranslated, that is Czech; a LANGUAGE naming none of the three
+// gives Czech too); without LANGUAGE the locale's own language, when it is en or sk.
+// "en_GB.UTF-8" gives English, "sk_SK" Slovak, "de_DE" Czech.
+Jazyk jazykZProstredi(const Prostredi& p);
+
+// The language of a locale name or LANGUAGE entry ("en_GB.UTF-8@euro" is en), if it is one of
+// ours.
+std::optional<Jazyk> jazykLokalu(std::string_view lokal);
+
+}  // namespace zorvilka::okno
