@@ -1,0 +1,359 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in English and Slovak: the language chosen from the locale, the catalogue's
+// translations, and every reading of every date in each language against the Czech reading.
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "engine/katalog.h"
+#include "engine/nastav.h"
+#include "engine/rozsah.h"
+#include "engine/stav.h"
+#include "engine/vek.h"
+#include "okno/jazyk.h"
+#include "okno/katalog.h"
+#include "okno/popis.h"
+#include "okno/rozvrzeni.h"
+#include "tests/support/kazde_datum.h"
+
+namespace zorvilka::okno {
+namespace {
+
+using enum Jazyk;
+
+TEST(Jazyk, FromTheLocaleAsGettextChooses) {
+  const struct {
+    Prostredi p;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    Jazyk ocekavany;
+  } kCases[] = {
+      {{"", "", "", ""}, cs},
+      {{"", "", "", "C"}, cs},
+      {{"", "", "", "POSIX"}, cs},
+      {{"", "", "", "en_GB.UTF-8"}, en},
+      {{"", "", "", "en"}, en},
+      {{"", "", "", "sk_SK"}, sk},
+      {{"", "", "", "sk_SK.UTF-8@euro"}, sk},
+      {{"", "", "", "cs_CZ.UTF-8"}, cs},
+      {{"", "", "", "de_DE.UTF-8"}, cs},
+      {{"", "", "", "english"}, cs},
+      {{"", "sk_SK.UTF-8", "", "en_GB.UTF-8"}, sk},  // LC_ALL before LANG
+      {{"", "", "en_US.UTF-8", "sk_SK.UTF-8"}, en},  // LC_MESSAGES before LANG
+      {{"", "de_DE", "en_US", "sk_SK"}, cs},         // LC_ALL before LC_MESSAGES
+      {{"", "C", "", "en_GB.UTF-8"}, cs},
+      {{"", "", "C", "sk_SK.UTF-8"}, cs},
+      // LANGUAGE, first entry that is ours, but never in the C locale.
+      {{"sk:en", "", "", "en_GB.UTF-8"}, sk},
+      {{"de:en_GB:sk", "", "", "cs_CZ.UTF-8"}, en},
+      {{"::sk", "", "", "en_US.UTF-8"}, sk},
+      {{"en", "", "", "de_DE.UTF-8"}, en},
+      {{"de", "", "", "en_GB.UTF-8"}, cs},  // no entry of ours: untranslated
+      {{"C:en", "", "", "de_DE.UTF-8"}, cs},
+      {{"de:cs:en", "", "", "sk_SK.UTF-8"}, cs},
+      {{"en", "", "", ""}, cs},
+      {{"en", "", "", "C"}, cs},
+      {{"sk", "", "", "C.UTF-8"}, cs},
+      {{"en", "POSIX", "", "sk_SK"}, cs},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.p.language) + "|" + std::string(c.p.lcAll) + "|" +
+                 std::string(c.p.lcMessages) + "|" + std::string(c.p.lang));
+    EXPECT_EQ(jazykZProstredi(c.p), c.ocekavany);
+  }
+}
+
+TEST(Jazyk, TheLangOption) {
+  const struct {
+    std::string_view hodnota;
+    std::optional<Jazyk> jazyk;
+  } kCases[] = {{"cs", cs},           {"en", en},           {"sk", sk},
+                {"", std::nullopt},   {"EN", std::nullopt}, {"en_GB", std::nullopt},
+                {"de", std::nullopt}, {"sk ", std::nullopt}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.hodnota));
+    EXPECT_EQ(jazykZKodu(c.hodnota), c.jazyk);
+  }
+  for (Jazyk j : kJazyky) EXPECT_EQ(jazykZKodu(kodJazyka(j)), j);
+}
+
+// Every text of the catalogue in its slots, with the context that tells equal Czech words apart.
+void kazdyText(Jazyk j, const auto& f) {
+  const TextyEnginu& t = texty(j);
+  const TextyEnginu& c = kTextyCs;
+  for (std::size_t i = 0; i < c.mista.size(); ++i) f("misto", c.mista[i], t.mista[i]);
+  for (std::size_t g = 0; g < c.muzi.size(); ++g)
+    for (std::size_t k = 0; k < c.muzi[g].size(); ++k) {
+      f("muz", c.muzi[g][k], t.muzi[g][k]);
+      f("zena", c.zeny[g][k], t.zeny[g][k]);
+    }
+  for (std::size_t i = 0; i < 12; ++i) {
+    f("znameni", c.znameni[i], t.znameni[i]);
+    f("zvire", c.zvirata[i], t.zvirata[i]);
+  }
+  for (std::size_t i = 0; i < 2; ++i) f("pohlavi", c.pohlavi[i], t.pohlavi[i]);
+  f("rozsah", c.rozsah.den, t.rozsah.den);
+  f("rozsah", c.rozsah.mesic, t.rozsah.mesic);
+  f("rozsah", c.rozsah.rok, t.rozsah.rok);
+  f("rozsah", c.rozsah.az, t.rozsah.az);
+  for (std::size_t i = 0; i < kPocetPopisku; ++i) f("popisek", kPopiskyCs[i], tabulkaPopisku(j)[i]);
+  for (std::size_t i = 0; i < kPocetTextu; ++i) f("okno", kTextyOknaCs[i], tabulkaTextu(j)[i]);
+}
+
+// The texts a translation keeps as Czech writes them, each on purpose: names that read the same,
+// and in Slovak the words that Slovak spells as Czech does.
+const std::set<std::string_view> kStejneVAnglictine{
+    "Yukon",   "Ontario", "Quebec",   "Labrador", "Wales", "Tibet", "Korea",
+    "Barama",  "Sumatra", "Borneo",   "Chile",    "Egypt", "Bali",  "Bern",
+    "Granada", "Ohio",    "Zorvilka", "OK",       "??"};
+const std::set<std::string_view> kStejneVeSlovenstine{
+    // places
+    "Aljaška", "Yukon", "Kanada", "Labrador", "Wales", "Tibet", "Rusko", "Čína", "Mexiko", "Barama",
+    "Turecko", "Portugalsko", "Sumatra", "Jáva", "Borneo", "Jalta", "Kuvajt", "Nová Guinea",
+    "Filipíny", "Galapágy", "Grónsko", "Rumunsko", "Bulharsko", "Maďarsko", "Praha", "Moskva",
+    "Egypt", "Laponsko", "Mongolsko", "Bali", "Bahamy", "Havaj", "Azory", "Bern", "Granada",
+    "Fidži", "Ohio", "Tokio",
+    // occupations
+    "Kopáč", "Chemik", "Vrah", "Zlatník", "Knihovník", "Alchymista", "Herec", "Kat", "Hráč",
+    "Markytánka", "Herečka", "Švadlena",
+    // zodiac, Chinese animals, sexes
+    "Ryby", "Býk", "Blíženci", "Rak", "Lev", "Panna", "Váhy", "Myš", "Drak", "Had", "Koza", "Pes",
+    "Muž", "Žena", "muž", "žena",
+    // captions, the window's words, the range messages' "až"
+    "Rok", "Šťastné číslo", "Dnes je", "Zorvilka", "OK", "??", " až "};
+
+TEST(Katalog, NothingLeftCzechButTheListedNames) {
+  for (Jazyk j : {en, sk}) {
+    const auto& stejne = j == en ? kStejneVAnglictine : kStejneVeSlovenstine;
+    std::set<std::string_view> pouzite;
+    kazdyText(j, [&](std::string_view kde, std::string_view cesky, std::string_view preklad) {
+      if (cesky.empty()) return;
+      SCOPED_TRACE(std::string(kodJazyka(j)) + " " + std::string(kde) + " " + std::string(cesky));
+      if (preklad == cesky) {
+        EXPECT_TRUE(stejne.contains(cesky)) << "left Czech";
+        pouzite.insert(cesky);
+      } else {
+        EXPECT_FALSE(stejne.contains(cesky)) << "listed as kept, but translated";
+      }
+    });
+    // A name on the list that no longer occurs would hide a later mistake.
+    for (std::string_view s : stejne) EXPECT_TRUE(pouzite.contains(s)) << s;
+  }
+}
+
+// The same Czech text in the same context has one translation, over every slot of the tables
+// (also the places that no day selects).
+TEST(Katalog, OneTranslationForEachCzechText) {
+  for (Jazyk j : {en, sk}) {
+    std::map<std::pair<std::string_view, std::string_view>, std::string_view> preklady;
+    kazdyText(j, [&](std::string_view kde, std::string_view cesky, std::string_view preklad) {
+      const auto [it, novy] = preklady.try_emplace({kde, cesky}, preklad);
+      EXPECT_EQ(it->second, preklad) << kodJazyka(j) << " " << kde << " " << cesky;
+    });
+  }
+}
+
+// The spoken and the written texts carry no sign a synthesizer would spell out, and no text
+// has stray spaces.
+TEST(Katalog, TidyTexts) {
+  for (Jazyk j : kJazyky) {
+    kazdyText(j, [&](std::string_view kde, std::string_view, std::string_view t) {
+      if (t.empty() || kde == "rozsah") return;
+      EXPECT_NE(t.front(), ' ') << t;
+      EXPECT_NE(t.back(), ' ') << t;
+      EXPECT_EQ(t.find("  "), std::string_view::npos) << t;
+    });
+    for (std::size_t i = static_cast<std::size_t>(Text::ohlaseniDatum); i < kPocetTextu; ++i)
+      EXPECT_EQ(tabulkaTextu(j)[i].find_first_of(":()[]"), std::string_view::npos)
+          << tabulkaTextu(j)[i];
+  }
+}
+
+TEST(Katalog, RangeMessages) {
+  const struct {
+    Datum d;
+    Jazyk j;
+    const char* zprava;
+  } kCases[] = {
+      {{32, 1, 1980}, cs, "den musí být 1 až 31"},
+      {{0, 1, 1980}, en, "day must be 1 to 31"},
+      {{32, 1, 1980}, sk, "deň musí byť 1 až 31"},
+      {{1, 13, 1980}, en, "month must be 1 to 12"},
+      {{1, 13, 1980}, sk, "mesiac musí byť 1 až 12"},
+      {{1, 1, 1899}, en, "year must be 1900 to 2026"},
+      {{1, 1, 2027}, sk, "rok musí byť 1900 až 2026"},
+      {{31, 12, 2026}, en, ""},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(zkontrolujDatum(c.d, 2026, c.j), c.zprava);
+  EXPECT_EQ(zkontrolujDatum({1, 1, 1899}, 2026), zkontrolujDatum({1, 1, 1899}, 2026, cs));
+}
+
+// The design tables' texts: the captions by key, and the starting texts of the result labels
+// through the engine's tables.
+TEST(Katalog, TheDesignsTexts) {
+  EXPECT_EQ(titulek(kGroupBox5, en), "lived around");
+  EXPECT_EQ(titulek(kGroupBox5, sk), "žil(a) okolo roku");
+  EXPECT_EQ(text(kMesic, sk), "Mesiac");
+  EXPECT_EQ(coToJe(kLabel12, en), "Chinese horoscope");
+  EXPECT_EQ(popisek(Popisek::byl, sk), "bol(a)");
+  EXPECT_EQ(text(Text::kopirovat, en), "Copy result");
+  const struct {
+    const Vysledek* v;
+    std::string_view en, sk;
+  } kCases[] = {{&kLabel4, "3", "3"},
+                {&kLabel5, "??", "??"},
+                {&kLabel7, "1200", "1200"},
+                {&kLabel8, "Man", "Muž"},
+                {&kLabel9, "South America", "Južná Amerika"},
+                {&kLabel10, "Alchemist", "Alchymista"},
+                {&kLabel11, "Gemini", "Blíženci"},
+                {&kLabel12, "Monkey", "Opica"}};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(vychozi(*c.v, cs), c.v->vychozi);
+    EXPECT_EQ(vychozi(*c.v, en), c.en);
+    EXPECT_EQ(vychozi(*c.v, sk), c.sk);
+  }
+}
+
+class Cteni : public ::testing::Test {
+ protected:
+  void SetUp() override { inicializuj(); }
+  void TearDown() override { uvolni(); }
+};
+
+TEST_F(Cteni, AsTextAndAnnouncementInEachLanguage) {
+  nastav(15, 6, 1980);
+  EXPECT_EQ(jakoText(stav, 44, en),
+            "Your date of birth: 15 June 1980\n"
+            "Lucky number: 3\n"
+            "Age: 44\n"
+            "Star sign: Gemini\n"
+            "Chinese horoscope: Monkey\n"
+            "In your past life you...\n"
+            "  lived around: 1200\n"
+            "  were: Man\n"
+            "  lived in a place called: South America\n"
+            "  worked as: Alchemist\n");
+  EXPECT_EQ(jakoText(stav, 44, sk),
+            "Dátum vášho narodenia: 15.6.1980\n"
+            "Šťastné číslo: 3\n"
+            "Vek: 44\n"
+            "Znamenie: Blíženci\n"
+            "Čínsky horoskop: Opica\n"
+            "V minulom živote ste...\n"
+            "  žil(a) okolo roku: 1200\n"
+            "  bol(a): Muž\n"
+            "  žil(a) na mieste zvanom: Južná Amerika\n"
+            "  pracoval(a) ako: Alchymista\n");
+  EXPECT_EQ(jakoText(stav, 44, cs), jakoText(stav, 44));
+  nastav(3, 11, 1992);
+  EXPECT_EQ(ohlaseni(stav, 34, en),
+            "Date of birth 3 November 1992. Lucky number 8, age 34, star sign Scorpio, Chinese "
+            "horoscope Monkey. In a past life around the year 1100, a woman, place Korea, "
+            "occupation Wise woman.");
+  EXPECT_EQ(ohlaseni(stav, 34, sk),
+            "Dátum narodenia 3. 11. 1992. Šťastné číslo 8, vek 34, znamenie Škorpión, čínsky "
+            "horoskop Opica. V minulom živote okolo roku 1100, žena, miesto Kórea, povolanie "
+            "Veštica.");
+  EXPECT_EQ(ohlaseni(stav, 34, cs), ohlaseni(stav, 34));
+}
+
+TEST(Texty, TodayInEachLanguage) {
+  EXPECT_EQ(dnesJe({16, 12, 2026}, en), "Today is 16 December 2026");
+  EXPECT_EQ(dnesJe({16, 12, 2026}, sk), "Dnes je 16.12.2026");
+  EXPECT_EQ(dnesJe({16, 12, 2026}, cs), dnesJe({16, 12, 2026}));
+  EXPECT_EQ(datumVTextu({1, 1, 1900}, en), "1 January 1900");
+  EXPECT_EQ(datumVTextu({1, 1, 1900}, sk), "1. 1. 1900");
+}
+
+// Every date in each language: the same numbers as the Czech reading, every text the one
+// translation of its Czech text in the same place, nothing left Czech but the listed names, and
+// the JSON with the Czech JSON's keys and numbers. The copied text and the announcement show the
+// label texts.
+TEST_F(Cteni, EveryDateInEachLanguageFollowsTheCzech) {
+  constexpr Datum kDnes{16, 12, 2026};
+  constexpr std::array<Co, 5> kTexty{Co::pohlavi, Co::misto, Co::povolani, Co::znameni, Co::cina};
+  constexpr std::array<Co, 3> kCisla{Co::stastne, Co::vek, Co::rokzivota};
+  const std::map<Co, QString> kKlice{{Co::pohlavi, "pohlavi"},
+                                     {Co::misto, "textmista"},
+                                     {Co::povolani, "textpovolani"},
+                                     {Co::znameni, "textznameni"},
+                                     {Co::cina, "textcina"}};
+  // The one translation of each Czech text in its context, read off the tables slot by slot:
+  // the lookups by code and by name must agree with it.
+  std::map<std::tuple<Jazyk, std::string_view, std::string_view>, std::string_view> preklady;
+  for (Jazyk j : {en, sk})
+    kazdyText(j, [&](std::string_view kde, std::string_view c, std::string_view t) {
+      preklady.try_emplace({j, kde, c}, t);
+    });
+  const auto kontext = [](Co co) -> std::string_view {
+    switch (co) {
+      case Co::pohlavi:
+        return "pohlavi";
+      case Co::misto:
+        return "misto";
+      case Co::povolani:
+        return stav.pohlavi == MUZ ? "muz" : "zena";
+      case Co::znameni:
+        return "znameni";
+      default:
+        return "zvire";
+    }
+  };
+  testy::kazdeDatum([&](Datum d) {
+    if (HasFailure()) return;  // the first date that fails is enough to read
+    nastav(d.den, d.mesic, d.rok);
+    const std::int32_t roky = vek(d.den, d.mesic, d.rok, kDnes);
+    std::string json;
+    pripojJson(json, stav, roky);
+    const QJsonObject cesky = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    for (Jazyk j : {en, sk}) {
+      const auto& stejne = j == en ? kStejneVAnglictine : kStejneVeSlovenstine;
+      const testing::ScopedTrace trace(__FILE__, __LINE__,
+                                       std::string(kodJazyka(j)) + " " + datumVTextu(d));
+      for (Co co : kCisla) EXPECT_EQ(hodnota(co, stav, roky, j), hodnota(co, stav, roky));
+      std::string jsonJ;
+      pripojJson(jsonJ, stav, roky, j);
+      const QJsonObject obj = QJsonDocument::fromJson(QByteArray::fromStdString(jsonJ)).object();
+      EXPECT_EQ(obj.keys(), cesky.keys());
+      for (const QString& k : cesky.keys())
+        if (cesky[k].isDouble()) {
+          EXPECT_EQ(obj[k], cesky[k]) << k.toStdString();
+        }
+      const std::string psano = jakoText(stav, roky, j);
+      const std::string hlas = ohlaseni(stav, roky, j);
+      EXPECT_EQ(hlas.find_first_of(":()[]"), std::string::npos);
+      for (Co co : kTexty) {
+        const std::string c = hodnota(co, stav, roky);
+        const std::string t = hodnota(co, stav, roky, j);
+        ASSERT_FALSE(c.empty());
+        EXPECT_FALSE(t.empty());
+        if (t == c) {
+          EXPECT_TRUE(stejne.contains(c)) << c << " left Czech";
+        }
+        EXPECT_EQ(preklady.at({j, kontext(co), c}), t) << c;
+        EXPECT_EQ(obj[kKlice.at(co)].toString().toStdString(), t);
+        EXPECT_NE(psano.find(": " + t + "\n"), std::string::npos) << t;
+        // The sex is said as a word of the sentence, not as the label shows it.
+        const std::string slovo(co != Co::pohlavi     ? t
+                                : stav.pohlavi == MUZ ? text(Text::ohlaseniMuz, j)
+                                                      : text(Text::ohlaseniZena, j));
+        EXPECT_NE(hlas.find(" " + slovo + (co == Co::cina || co == Co::povolani ? "." : ",")),
+                  std::string::npos)
+            << slovo;
+      }
+      for (Co co : kCisla)
+        EXPECT_NE(psano.find(": " + hodnota(co, stav, roky) + "\n"), std::string::npos);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace zorvilka::okno
