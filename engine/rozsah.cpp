@@ -6,10 +6,10 @@
 namespace zorvilka {
 
 std::string zkontrolujDatum(const Datum& d, std::int32_t posledni) {
-  if (!vRozsahu(d.den, 1, 31)) return "den musí být 1 až 31";
-  if (!vRozsahu(d.mesic, 1, 12)) return "měsíc musí být 1 až 12";
-  if (!vRozsahu(d.rok, kPrvniRok, posledni))
-    return "rok musí být " + std::to_string(kPrvniRok) + " až " + std::to_string(posledni);
+  if (!vRozsahu(d.den, 1, 31)) return "den musí být od 1 do 31";
+  if (!vRozsahu(d.mesic, 1, 12)) return "měsíc musí být od 1 do 12";
+  if (d.rok < kPrvniRok) return "rok narození nesmí být dřívější než " + std::to_string(kPrvniRok);
+  if (d.rok > posledni) return "rok narození nesmí být pozdější než " + std::to_string(posledni);
   return {};
 }
 

@@ -23,7 +23,7 @@ constexpr std::int32_t posledniRok(std::int32_t dnesniRok) {
 }
 
 // Whether `d` is an accepted birth date when the last accepted year is `posledni`. Returns the
-// Czech reason ("den musí být 1 až 31"), or an empty string when the date is accepted.
+// Czech reason ("den musí být od 1 do 31"), or an empty string when the date is accepted.
 std::string zkontrolujDatum(const Datum& d, std::int32_t posledni);
 
 }  // namespace zorvilka
