@@ -292,6 +292,16 @@ TEST(Cli, Messages) {
        {.vstupZeSouboru = adresar.path()},
        kChybaVstupuVystupu,
        "zorvilka-cli: nelze číst standardní vstup: je to adresář\n"},
+      {kDnes,
+       {},
+       {.obal = R"(exec "$@" 0>/dev/null)"},
+       kChybaVstupuVystupu,
+       "zorvilka-cli: nelze číst standardní vstup: není otevřen pro čtení\n"},
+      {kDnes + QStringList{"15.6.1980"},
+       {},
+       {.obal = R"(exec "$@" 1</dev/null)"},
+       kChybaVstupuVystupu,
+       "zorvilka-cli: nelze zapsat na standardní výstup: není otevřen pro zápis\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE((c.jak.obal + u' ' + c.argumenty.join(u' ')).toStdString());

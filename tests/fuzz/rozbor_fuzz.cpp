@@ -28,8 +28,11 @@ using namespace zorvilka;
 bool dekodujUtf8(std::string_view t, std::u32string& body) {
   for (std::size_t i = 0; i < t.size();) {
     const auto b = static_cast<unsigned char>(t[i]);
-    const std::size_t delka = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3
-                                         : (b >> 3) == 0x1E ? 4 : 0;
+    const std::size_t delka = b < 0x80           ? 1
+                              : (b >> 5) == 0x6  ? 2
+                              : (b >> 4) == 0xE  ? 3
+                              : (b >> 3) == 0x1E ? 4
+                                                 : 0;
     if (delka == 0 || i + delka > t.size()) return false;
     char32_t z = delka == 1 ? b : b & (0xFF >> (delka + 1));
     for (std::size_t k = 1; k < delka; ++k) {
