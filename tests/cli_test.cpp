@@ -782,6 +782,8 @@ TEST(Cli, MemoryStaysFlat) {
 // The window program's command line with no display: the options are read before a display is
 // opened, and the messages begin with the command's name as typed.
 TEST(WindowProgram, OptionsWithoutADisplay) {
+  // Its exit statuses, as its manual page lists them.
+  constexpr int kHotovo = 0, kChybnaVolba = 1;
   const QStringList kBezDispleje{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
                                  QStringLiteral("QT_QPA_PLATFORM=xcb")};
   const struct {
@@ -793,21 +795,29 @@ TEST(WindowProgram, OptionsWithoutADisplay) {
   } kCases[] = {
       {"",
        {"--bogus"},
-       1,
+       kChybnaVolba,
        "",
        "zorvilka: neznámá volba „--bogus“\nNápovědu vypíše zorvilka --help.\n"},
       {R"(exec -a /usr/games/kelmora "$@")",
        {"--bogus"},
-       1,
+       kChybnaVolba,
        "",
        "kelmora: neznámá volba „--bogus“\nNápovědu vypíše kelmora --help.\n"},
-      {"", {"-platform", "xcb", "--bogus"}, 1, "", "zorvilka: neznámá volba „--bogus“\n"},
-      {"", {"--version=2"}, 1, "", "zorvilka: volba „--version“ nepřijímá hodnotu\n"},
-      {"", {"--version"}, 0, "Kelmora " ZORVILKA_VERSION "\n", ""},
-      {"", {"--help"}, 0, "Zjistěte podle data narození, kým jste byli v minulém životě.\n", ""},
-      {"", {"-h"}, 0, "  -h, --help     Zobrazit tuto nápovědu.\n", ""},
-      {"", {"--help-all"}, 0, "Zobrazit nápovědu včetně voleb Qt.", ""},
-      {"", {"--help-all"}, 0, "--platform", ""},
+      {"",
+       {"-platform", "xcb", "--bogus"},
+       kChybnaVolba,
+       "",
+       "zorvilka: neznámá volba „--bogus“\n"},
+      {"", {"--version=2"}, kChybnaVolba, "", "zorvilka: volba „--version“ nepřijímá hodnotu\n"},
+      {"", {"--version"}, kHotovo, "Kelmora " ZORVILKA_VERSION "\n", ""},
+      {"",
+       {"--help"},
+       kHotovo,
+       "Zjistěte podle data narození, kým jste byli v minulém životě.\n",
+       ""},
+      {"", {"-h"}, kHotovo, "  -h, --help     Zobrazit tuto nápovědu.\n", ""},
+      {"", {"--help-all"}, kHotovo, "Zobrazit nápovědu včetně voleb Qt.", ""},
+      {"", {"--help-all"}, kHotovo, "--platform", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.obal) + " " + c.argumenty.join(u' ').toStdString());
