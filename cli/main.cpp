@@ -9,8 +9,11 @@
 #include <string>
 
 #include "cestina/cestina.h"
-#include "cli/datum.h"
+#include "cli/navrat.h"
+#include "cli/ozvena.h"
 #include "cli/proud.h"
+#include "cli/rozbor.h"
+#include "cli/volby.h"
 #include "engine/nastav.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
@@ -20,12 +23,14 @@
 namespace {
 
 using namespace zorvilka;
+using namespace zorvilka::cli;
 
-// Exit statuses.
-constexpr int kVsePrijato = 0;
-constexpr int kNecoOdmitnuto = 1;
-constexpr int kSpatnaVolba = 2;
-constexpr int kChybaVstupuVystupu = 3;
+constexpr std::string_view kPrikaz = "zorvilka-cli";
+
+// A text in Czech quotes, echoed safely.
+std::string vUvozovkach(std::string_view text) {
+  return "„" + proZpravu(text) + "“";
+}
 
 class Ctenar {
  public:
@@ -34,7 +39,7 @@ class Ctenar {
 
   // One date, `druh` and `cislo` naming where it came from ("řádek", 3). False when refused.
   bool zpracuj(std::string_view text, std::string_view druh, std::uint64_t cislo) {
-    auto rozbor = cli::rozeberDatum(text);
+    auto rozbor = rozeberDatum(text);
     if (auto* d = std::get_if<Datum>(&rozbor)) {
       std::string chyba = zkontrolujDatum(*d, posledniRok_);
       if (chyba.empty()) {
@@ -50,9 +55,9 @@ class Ctenar {
   bool odmitni(std::string_view text, std::string_view druh, std::uint64_t cislo,
                std::string_view duvod) {
     vystup_.vyprazdni();
-    std::string zprava = "zorvilka-cli: ";
-    zprava.append(druh).append(" ").append(std::to_string(cislo)).append(": \"");
-    zprava.append(cli::proZpravu(text)).append("\": ").append(duvod).append("\n");
+    std::string zprava(kPrikaz);
+    zprava.append(": ").append(druh).append(" ").append(std::to_string(cislo)).append(": ");
+    zprava.append(vUvozovkach(text)).append(": ").append(duvod).append("\n");
     chybovyVystupSelhal_ |= !cli::naChybovyVystup(zprava);
     return false;
   }
@@ -92,15 +97,17 @@ struct Volby {
   QCommandLineOption napovedaVse{QStringLiteral("help-all"), QStringLiteral("Totéž co --help.")};
   QCommandLineOption verze{{QStringLiteral("v"), QStringLiteral("version")},
                            QStringLiteral("Zobrazit informace o verzi.")};
-  QCommandLineOption json{QStringLiteral("json"),
-                          QStringLiteral("Jeden objekt JSON na řádek (JSON Lines).")};
-  QCommandLineOption dnes{QStringLiteral("today"), QStringLiteral("Dnešní datum pro výpočet věku."),
-                          QString::fromUtf8(cli::kTvarData)};
+  QCommandLineOption json{
+      QStringLiteral("json"),
+      QStringLiteral("Vypsat výsledky jako JSON, jeden objekt na řádek (JSON Lines).")};
+  QCommandLineOption dnes{QStringLiteral("today"),
+                          QStringLiteral("Počítat věk k zadanému datu místo dnešního."),
+                          QString::fromUtf8(kTvarData)};
 
   Volby() { napovedaVse.setFlags(QCommandLineOption::HiddenFromHelp); }
 };
 
-int spust(const QCommandLineParser& parser, const Volby& volby, cli::Vystup& vystup) {
+int spust(const QCommandLineParser& parser, const Volby& volby, Vystup& vystup) {
   if (parser.isSet(volby.napoveda) || parser.isSet(volby.napovedaVse)) {
     vystup.buffer() += parser.helpText().toStdString();
     vystup.vyprazdni();
@@ -117,17 +124,13 @@ int spust(const QCommandLineParser& parser, const Volby& volby, cli::Vystup& vys
   const QDate systemoveDnes = QDate::currentDate();
   Datum dnes{systemoveDnes.day(), systemoveDnes.month(), systemoveDnes.year()};
   if (parser.isSet(volby.dnes)) {
-    const std::string text = parser.value(volby.dnes).toStdString();
-    const auto zadane = cli::rozeberDnes(text);
-    if (!zadane) {
-      const std::string zprava =
-          "zorvilka-cli: --today: \"" + cli::proZpravu(text) + "\" není platné datum " +
-          std::string(cli::kTvarData) + " v letech " + std::to_string(kPrvniRok) + " až " +
-          std::to_string(cli::kNejvyssiDnesniRok) + "\n\n" + parser.helpText().toStdString();
-      cli::naChybovyVystup(zprava);
+    const std::string text = parser.value(volby.dnes).toLatin1().toStdString();
+    const auto zadane = rozeberDnes(text);
+    if (const auto* duvod = std::get_if<std::string>(&zadane)) {
+      naChybovyVystup(zpravaOVolbach(kPrikaz, "--today: " + vUvozovkach(text) + ": " + *duvod));
       return kSpatnaVolba;
     }
-    dnes = *zadane;
+    dnes = std::get<Datum>(zadane);
   }
 
   Ctenar ctenar(parser.isSet(volby.json), dnes, vystup);
@@ -135,13 +138,13 @@ int spust(const QCommandLineParser& parser, const Volby& volby, cli::Vystup& vys
   const QStringList data = parser.positionalArguments();
   if (!data.isEmpty()) {
     for (qsizetype i = 0; i < data.size(); ++i)
-      vsePrijato &= ctenar.zpracuj(data[i].toStdString(), "argument", i + 1);
+      vsePrijato &= ctenar.zpracuj(data[i].toLatin1().toStdString(), "argument", i + 1);
   } else {
-    cli::ctiRadky(STDIN_FILENO, vystup, [&](const cli::Radek& r) {
+    ctiRadky(STDIN_FILENO, vystup, [&](const cli::Radek& r) {
       if (r.prilisDlouhy) {
         vsePrijato &=
             ctenar.odmitni(r.text, "řádek", r.cislo,
-                           "řádek je delší než " + std::to_string(cli::kNejdelsiRadek) + " bajtů");
+                           "řádek je delší než " + std::to_string(kNejdelsiRadek) + " bajtů");
       } else if (r.text.find_first_not_of(" \t\r\v\f") != std::string_view::npos) {
         vsePrijato &= ctenar.zpracuj(r.text, "řádek", r.cislo);
       }
@@ -155,42 +158,58 @@ int spust(const QCommandLineParser& parser, const Volby& volby, cli::Vystup& vys
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Before Qt opens a descriptor of its own on a closed 0, 1 or 2.
+  const ZavreneProudy zavrene = zabezpecProudy();
   QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("zorvilka-cli"));
+  QCoreApplication::setApplicationName(QString::fromUtf8(kPrikaz));
   QCoreApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
   zorvilka::nastavCestinu();
 
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("Zorvilka: kdo jste byli v minulém životě, podle data narození.\n"
-                     "Bez DATA čte data ze standardního vstupu, jedno na řádek."));
+      QString::fromUtf8(okno::kPopisProgramu) +
+      QStringLiteral("\nNení-li zadáno žádné DATUM, čte data ze standardního vstupu (jedno na "
+                     "řádek)."));
   const Volby volby;
   parser.addOptions({volby.napoveda, volby.napovedaVse, volby.verze, volby.json, volby.dnes});
-  parser.addPositionalArgument(
-      QStringLiteral("DATUM"),
-      QStringLiteral("Datum narození %1, např. 15.6.1980.").arg(QString::fromUtf8(cli::kTvarData)),
-      QStringLiteral("[DATUM...]"));
+  parser.addPositionalArgument(QStringLiteral("DATUM"),
+                               QStringLiteral("Datum narození ve tvaru %1, např. 15.6.1980.")
+                                   .arg(QString::fromUtf8(kTvarData)),
+                               QStringLiteral("[DATUM...]"));
 
-  if (!parser.parse(QCoreApplication::arguments())) {
-    cli::naChybovyVystup("zorvilka-cli: " + parser.errorText().toStdString() + "\n\n" +
-                         parser.helpText().toStdString());
+  const QStringList argumenty = argumentyBezZtraty(argc, argv);
+  if (!parser.parse(argumenty)) {
+    naChybovyVystup(zpravaOVolbach(kPrikaz, chybaVoleb(parser, argumenty, volby.dnes.names())));
     return kSpatnaVolba;
+  }
+  // A closed stream that the tool would use: its output always, its input when no date is given
+  // and no text asked for.
+  const bool jenText =
+      parser.isSet(volby.napoveda) || parser.isSet(volby.napovedaVse) || parser.isSet(volby.verze);
+  const char* zavreny = nullptr;
+  if (zavrene[STDOUT_FILENO])
+    zavreny = "standardní výstup není otevřen";
+  else if (zavrene[STDIN_FILENO] && !jenText && parser.positionalArguments().isEmpty())
+    zavreny = "standardní vstup není otevřen";
+  if (zavreny != nullptr) {
+    naChybovyVystup(std::string(kPrikaz) + ": " + zavreny + "\n");
+    return kChybaVstupuVystupu;
   }
 
   inicializuj();
-  cli::Vystup vystup(STDOUT_FILENO);
+  Vystup vystup(STDOUT_FILENO);
   int kod;
   try {
     kod = spust(parser, volby, vystup);
-  } catch (const cli::ChybaProudu& e) {
+  } catch (const ChybaProudu& e) {
     kod = kChybaVstupuVystupu;
     // A reader that has gone away wants no more output, not even a message.
-    if (!(e.smer == cli::ChybaProudu::Smer::zapis && e.chyba == EPIPE))
-      cli::naChybovyVystup(std::string("zorvilka-cli: ") +
-                           (e.smer == cli::ChybaProudu::Smer::cteni
-                                ? "nelze číst standardní vstup: "
-                                : "nelze zapsat na standardní výstup: ") +
-                           cli::popisChyby(e.chyba) + "\n");
+    if (!(e.smer == ChybaProudu::Smer::zapis && e.chyba == EPIPE))
+      naChybovyVystup(std::string(kPrikaz) +
+                      (e.smer == ChybaProudu::Smer::cteni
+                           ? ": nelze číst standardní vstup: "
+                           : ": nelze zapsat na standardní výstup: ") +
+                      popisChyby(e.chyba, e.smer) + "\n");
   }
   uvolni();
   return kod;

@@ -3,9 +3,11 @@
 // The tool's standard streams on plain file descriptors.
 #include "cli/proud.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -15,10 +17,12 @@ namespace zorvilka::cli {
 
 namespace {
 
-// The causes that a full disk, a closed stream or a wrong kind of input give, in Czech.
+// The causes that a full disk, a closed descriptor or a wrong kind of input give, in Czech: for
+// input and for output where they read differently, else the same for both.
 struct PopisChyby {
   int chyba;
   std::string_view text;
+  std::string_view proVystup = {};  // empty: `text`
 };
 constexpr PopisChyby kPopisyChyb[] = {
     {ENOSPC, "na zařízení není volné místo"},
@@ -26,10 +30,10 @@ constexpr PopisChyby kPopisyChyb[] = {
     {EFBIG, "soubor je příliš velký"},
     {EIO, "chyba vstupu/výstupu"},
     {EISDIR, "je to adresář"},
-    {EBADF, "proud není otevřen"},
+    {EBADF, "není otevřen pro čtení", "není otevřen pro zápis"},
     {EACCES, "přístup odepřen"},
     {EPERM, "operace není povolena"},
-    {EINVAL, "proud to neumožňuje"},
+    {EINVAL, "vstup to neumožňuje", "výstup to neumožňuje"},
     {ENXIO, "zařízení neexistuje"},
     {ENOMEM, "nedostatek paměti"},
     {EROFS, "systém souborů je jen pro čtení"},
@@ -61,11 +65,28 @@ int zapisVse(int fd, std::string_view t) {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
+// Whether standard error was closed at start: messages to it are then not written.
+bool chybovyVystupZavren = false;
+
 }  // namespace
 
-std::string popisChyby(int chyba) {
+ZavreneProudy zabezpecProudy() {
+  ZavreneProudy zavrene{};
+  for (int fd = 0; fd < 3; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    zavrene[static_cast<std::size_t>(fd)] = true;
+    // The lowest free descriptor, which is `fd`, since those below it are open now.
+    ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+  }
+  chybovyVystupZavren = zavrene[STDERR_FILENO];
+  return zavrene;
+}
+
+std::string popisChyby(int chyba, ChybaProudu::Smer smer) {
   for (const PopisChyby& p : kPopisyChyb)
-    if (p.chyba == chyba) return std::string(p.text);
+    if (p.chyba == chyba)
+      return std::string(smer == ChybaProudu::Smer::zapis && !p.proVystup.empty() ? p.proVystup
+                                                                                  : p.text);
   return "systémová chyba " + std::to_string(chyba) + " (" + std::strerror(chyba) + ")";
 }
 
@@ -80,12 +101,16 @@ void Vystup::vyprazdni() {
 }
 
 bool naChybovyVystup(std::string_view zprava) {
-  return zapisVse(STDERR_FILENO, zprava) == 0;
+  return zapisVse(STDERR_FILENO, zprava) == 0 && !chybovyVystupZavren;
 }
 
 void ctiRadky(int fd, Vystup& vystup, const std::function<void(const Radek&)>& radek) {
   constexpr std::size_t kBlok = 64 * 1024;
   const auto blok = std::make_unique<std::array<char, kBlok>>();
+  // The first bytes, held until they show whether they are a byte-order mark: a slow writer may
+  // send them in pieces.
+  std::string zacatek;
+  bool zacatekRozhodnut = false;
   // A line that spans two reads, held up to kNejdelsiRadek bytes.
   std::string kus;
   kus.reserve(kNejdelsiRadek);
@@ -93,7 +118,6 @@ void ctiRadky(int fd, Vystup& vystup, const std::function<void(const Radek&)>& r
   std::uint64_t cislo = 1;
 
   const auto predej = [&](std::string_view text, bool prilisDlouhy) {
-    if (cislo == 1 && text.starts_with(kBom)) text.remove_prefix(kBom.size());
     radek(
         Radek{text.substr(0, kNejdelsiRadek), cislo, prilisDlouhy || text.size() > kNejdelsiRadek});
     ++cislo;
@@ -103,20 +127,7 @@ void ctiRadky(int fd, Vystup& vystup, const std::function<void(const Radek&)>& r
     if (cast.size() > misto) kusPrilisDlouhy = true;
     kus.append(cast.substr(0, misto));
   };
-
-  for (;;) {
-    vystup.vyprazdni();
-    const ssize_t n = ::read(fd, blok->data(), blok->size());
-    if (n < 0) {
-      if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        pockej(fd, POLLIN);
-      } else if (errno != EINTR) {
-        throw ChybaProudu{ChybaProudu::Smer::cteni, errno};
-      }
-      continue;
-    }
-    if (n == 0) break;
-    std::string_view zbytek(blok->data(), static_cast<std::size_t>(n));
+  const auto rozdel = [&](std::string_view zbytek) {
     while (!zbytek.empty()) {
       const auto konec = zbytek.find('\n');
       if (konec == zbytek.npos) {
@@ -134,7 +145,33 @@ void ctiRadky(int fd, Vystup& vystup, const std::function<void(const Radek&)>& r
         kusPrilisDlouhy = false;
       }
     }
+  };
+
+  for (;;) {
+    vystup.vyprazdni();
+    const ssize_t n = ::read(fd, blok->data(), blok->size());
+    if (n < 0) {
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        pockej(fd, POLLIN);
+      } else if (errno != EINTR) {
+        throw ChybaProudu{ChybaProudu::Smer::cteni, errno};
+      }
+      continue;
+    }
+    if (n == 0) break;
+    std::string_view data(blok->data(), static_cast<std::size_t>(n));
+    if (!zacatekRozhodnut) {
+      const std::size_t k = std::min(data.size(), kBom.size() - zacatek.size());
+      zacatek.append(data.substr(0, k));
+      data.remove_prefix(k);
+      if (zacatek.size() < kBom.size() && kBom.starts_with(zacatek)) continue;
+      zacatekRozhodnut = true;
+      if (zacatek != kBom) rozdel(zacatek);
+    }
+    rozdel(data);
   }
+  // Input that ended within what might have been a mark.
+  if (!zacatekRozhodnut) rozdel(zacatek);
   if (!kus.empty() || kusPrilisDlouhy) predej(kus, kusPrilisDlouhy);
 }
 

@@ -4,6 +4,7 @@
 // checked, input split into lines of bounded length, and messages on standard error.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,8 +18,18 @@ struct ChybaProudu {
   int chyba;
 };
 
-// The cause of an I/O failure in Czech ("na zařízení není volné místo").
-std::string popisChyby(int chyba);
+// The cause of an I/O failure in Czech ("na zařízení není volné místo"); a few causes read
+// differently for input and for output ("výstup to neumožňuje").
+std::string popisChyby(int chyba, ChybaProudu::Smer smer);
+
+// Which of descriptors 0..2 (standard input, output, error) were closed when the program started.
+using ZavreneProudy = std::array<bool, 3>;
+
+// Makes descriptors 0..2 safe before anything else opens a file: each closed one is opened on
+// /dev/null, so that no file the program opens later (Qt's own event descriptor among them) takes
+// its number and gets the program's input or output. Returns which were closed; a message to a
+// closed standard error then counts as not written.
+ZavreneProudy zabezpecProudy();
 
 // Standard output through a buffer of its own. Throws ChybaProudu when a write fails, EPIPE
 // included (the reader has gone away while SIGPIPE is ignored).
@@ -54,7 +65,8 @@ struct Radek {
 };
 
 // Reads `fd` to its end and calls `radek` for each line, a last line without a newline
-// included. A UTF-8 byte-order mark at the very start is skipped. `vystup` is flushed whenever
+// included. A UTF-8 byte-order mark at the very start is skipped, and does not count towards the
+// first line's length, however the reads split it. `vystup` is flushed whenever
 // a read may have to wait, so that a program writing a line at a time gets each answer before it
 // writes the next. Memory stays bounded whatever the input. Throws ChybaProudu when a read fails.
 void ctiRadky(int fd, Vystup& vystup, const std::function<void(const Radek&)>& radek);

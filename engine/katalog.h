@@ -84,7 +84,8 @@ inline constexpr TextyEnginu kTextyEn{
     {"Rat", "Ox", "Tiger", "Rabbit", "Dragon", "Snake",
      "Horse", "Goat", "Monkey", "Rooster", "Dog", "Pig"},
     {"Man", "Woman"},
-    {"day must be ", "month must be ", "year must be ", " to "},
+    {"day must be", "month must be", " from ", " to ", "the year of birth must not be before ",
+     "the year of birth must not be after "},
 };
 
 inline constexpr TextyEnginu kTextySk{
@@ -124,7 +125,8 @@ inline constexpr TextyEnginu kTextySk{
     {"Myš", "Byvol", "Tiger", "Králik", "Drak", "Had",
      "Kôň", "Koza", "Opica", "Kohút", "Pes", "Diviak"},
     {"Muž", "Žena"},
-    {"deň musí byť ", "mesiac musí byť ", "rok musí byť ", " až "},
+    {"deň musí byť", "mesiac musí byť", " od ", " do ", "rok narodenia nesmie byť skorší ako ",
+     "rok narodenia nesmie byť neskorší ako "},
 };
 // clang-format on
 
@@ -156,8 +158,9 @@ constexpr bool jakoCesky(const TextyEnginu& t) {
   const ZpravyRozsahu& r = t.rozsah;
   return jakoCesky(t.mista, cs.mista) && jakoCesky(t.znameni, cs.znameni) &&
          jakoCesky(t.zvirata, cs.zvirata) && jakoCesky(t.pohlavi, cs.pohlavi) &&
-         jakoCesky(std::array{r.den, r.mesic, r.rok, r.az},
-                   std::array{cs.rozsah.den, cs.rozsah.mesic, cs.rozsah.rok, cs.rozsah.az});
+         jakoCesky(std::array{r.den, r.mesic, r.od, r.az, r.drivejsi, r.pozdejsi},
+                   std::array{cs.rozsah.den, cs.rozsah.mesic, cs.rozsah.od, cs.rozsah.az,
+                              cs.rozsah.drivejsi, cs.rozsah.pozdejsi});
 }
 static_assert(jakoCesky(kTextyEn), "the English engine texts must fill every Czech slot");
 static_assert(jakoCesky(kTextySk), "the Slovak engine texts must fill every Czech slot");

@@ -7,21 +7,16 @@
 
 namespace zorvilka {
 
-namespace {
-
-std::string zprava(std::string_view zacatek, std::string_view az, std::int32_t od,
-                   std::int32_t po) {
-  return std::string(zacatek) + std::to_string(od) + std::string(az) + std::to_string(po);
-}
-
-}  // namespace
-
 std::string zkontrolujDatum(const Datum& d, std::int32_t posledni, Jazyk jazyk) {
   const ZpravyRozsahu& z = texty(jazyk).rozsah;
-  if (!vRozsahu(d.den, kDny.min, kDny.max)) return zprava(z.den, z.az, kDny.min, kDny.max);
-  if (!vRozsahu(d.mesic, kMesice.min, kMesice.max))
-    return zprava(z.mesic, z.az, kMesice.min, kMesice.max);
-  if (!vRozsahu(d.rok, kPrvniRok, posledni)) return zprava(z.rok, z.az, kPrvniRok, posledni);
+  const auto meze = [&z](std::string_view co, Meze m) {
+    return std::string(co) + std::string(z.od) + std::to_string(m.min) + std::string(z.az) +
+           std::to_string(m.max);
+  };
+  if (!vRozsahu(d.den, kDny.min, kDny.max)) return meze(z.den, kDny);
+  if (!vRozsahu(d.mesic, kMesice.min, kMesice.max)) return meze(z.mesic, kMesice);
+  if (d.rok < kPrvniRok) return std::string(z.drivejsi) + std::to_string(kPrvniRok);
+  if (d.rok > posledni) return std::string(z.pozdejsi) + std::to_string(posledni);
   return {};
 }
 

@@ -38,18 +38,25 @@ constexpr Meze mezeRoku(std::int32_t dnesniRok) {
   return {kPrvniRok, posledniRok(dnesniRok)};
 }
 
-// Why a date is refused: the part's start ("den musí být ") and what joins its two bounds.
+// Why a date is refused: "den musí být" + " od " + 1 + " do " + 31, and the year before the
+// first or after the last accepted one.
 struct ZpravyRozsahu {
   std::string_view den;
   std::string_view mesic;
-  std::string_view rok;
+  std::string_view od;
   std::string_view az;
+  std::string_view drivejsi;
+  std::string_view pozdejsi;
 };
-inline constexpr ZpravyRozsahu kZpravyRozsahu{"den musí být ", "měsíc musí být ", "rok musí být ",
-                                              " až "};
+inline constexpr ZpravyRozsahu kZpravyRozsahu{"den musí být",
+                                              "měsíc musí být",
+                                              " od ",
+                                              " do ",
+                                              "rok narození nesmí být dřívější než ",
+                                              "rok narození nesmí být pozdější než "};
 
 // Whether `d` is an accepted birth date when the last accepted year is `posledni`. Returns the
-// reason in `jazyk` ("den musí být 1 až 31"), or an empty string when the date is accepted.
+// reason in `jazyk` ("den musí být od 1 do 31"), or an empty string when the date is accepted.
 std::string zkontrolujDatum(const Datum& d, std::int32_t posledni, Jazyk jazyk);
 // The same in Czech.
 std::string zkontrolujDatum(const Datum& d, std::int32_t posledni);

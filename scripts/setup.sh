@@ -27,6 +27,7 @@ build_packages=(
 # What the tests need besides; not installed when only some targets are built (run.sh).
 test_packages=(
   python3-lunardate time
+  clang libclang-rt-14-dev  # the fuzz target (tests/fuzz)
   desktop-file-utils appstream
   emscripten librsvg2-bin pngquant chromium  # the web page (scripts/web.sh) and its tests
   lintian  # the package's checks

@@ -59,21 +59,25 @@ for want in "Použití: " "--help-all" "--version" "Kelmora (Zorvilka)"; do
 done
 
 # The manual pages: man renders them without a warning, with the Czech letters whole, each with
-# its sections and the release.
+# its sections in Czech from heading to heading and the release.
 for page in zorvilka zorvilka-cli; do
   source=$prefix/share/man/man1/$page.1.gz
   warnings=$(MANWIDTH=80 man --warnings -l "$source" 2>&1 >/dev/null)
   [[ -z $warnings ]] || fail "man $page warns: $warnings"
   text=$(MANWIDTH=80 man -l "$source" 2>/dev/null)
-  for want in NAME DESCRIPTION "EXIT STATUS" FILES EXAMPLES "SEE ALSO" COPYRIGHT "narození" \
-    "--help" "--version" "$version" "GPLv3+"; do
+  for want in JMÉNO POUŽITÍ POPIS VOLBY "NÁVRATOVÝ KÓD" SOUBORY PŘÍKLADY "AUTORSKÁ PRÁVA" \
+    "VIZ TAKÉ" "Uživatelské příkazy" "narození" "--help" "--version" "$version" "GPLv3+"; do
     grep -qF -- "$want" <<<"$text" || fail "man $page lacks: $want"
   done
+  # help2man's English, anywhere a heading or the header stands.
+  english=$(grep -E '^[A-Z][A-Z ]+$|User Commands|(January|February|March|April|May|June|July|August|September|October|November|December) [0-9]{4}' <<<"$text" |
+    grep -vE '^(JMÉNO|POUŽITÍ|POPIS|VOLBY|VSTUP|VÝSTUP|NÁVRATOVÝ KÓD|SOUBORY|PŘÍKLADY|AUTORSKÁ PRÁVA|VIZ TAKÉ)$' || true)
+  [[ -z $english ]] && [[ $(lexgrog "$source") == *" - "* ]] || fail "man $page in English: $english"
   # A usage line that shows a build folder, or text help2man could not decode.
   grep -qE '/bin/|\?\?' <<<"$text" && fail "man $page: $(grep -E '/bin/|\?\?' <<<"$text" | head -1)"
 done
 cli_page=$(MANWIDTH=80 man -l "$prefix/share/man/man1/zorvilka-cli.1.gz" 2>/dev/null)
-for want in INPUT OUTPUT "--json" "--today" "D.M.RRRR" "zorvilka(1)"; do
+for want in VSTUP VÝSTUP "--json" "--today" "D.M.RRRR" "zorvilka(1)"; do
   grep -qF -- "$want" <<<"$cli_page" || fail "man zorvilka-cli lacks: $want"
 done
 

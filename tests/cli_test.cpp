@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zorvilka-cli run as a process: dates in, readings and messages out, exit statuses, and how it
-// fails: a full disk, a reader that goes away, unreadable input, hostile bytes, memory.
+// fails: closed descriptors, a full disk, a reader that goes away, unreadable input, hostile
+// bytes, memory. And the window program's command line, with no display.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -9,63 +10,105 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string_view>
 #include <unordered_map>
 
+#include "cli/navrat.h"
 #include "engine/nastav.h"
 #include "engine/pohlavi.h"
 #include "engine/stav.h"
 #include "engine/vek.h"
 #include "tests/support/kazde_datum.h"
 
+// QStrings in a failure's report as text, not as a list of UTF-16 units.
+void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+
 namespace {
+
+using namespace zorvilka::cli;
 
 const QString kNastroj = QStringLiteral(ZORVILKA_CLI);
 
 struct Beh {
-  int kod = -1;
+  int kod = -1;  // -1: did not end by itself within the time limit
   QString ven;
   QString chyby;
+  QByteArray chybyBajty;
 };
 
-// Where standard input comes from and standard output goes, besides the default pipes.
-struct Proudy {
-  QString vstupZeSouboru;   // empty: the bytes given to spust
-  QString vystupDoSouboru;  // empty: captured
+// How a program is run, besides the tool itself with its input and output on pipes.
+struct Jak {
+  QString vstupZeSouboru = {};   // empty: the bytes given to spust
+  QString vystupDoSouboru = {};  // empty: captured
+  // A bash command that runs the program as "$@" (a closed descriptor, a pipeline, a
+  // measurement, bytes that are not UTF-8); empty: the program itself.
+  QString obal = {};
+  QString program = kNastroj;
+  QStringList prostredi = {};   // "NAME=value" is set, a bare "NAME" removed
+  QList<QByteArray> kusy = {};  // written one by one, 200 ms apart, before the rest of the input
+  int limit = 60000;            // ms; a run that takes longer is killed
 };
 
-Beh spust(const QStringList& argumenty, const QByteArray& vstup = {}, const Proudy& proudy = {}) {
+// The one way the tests start a program.
+void zacni(QProcess& p, const QStringList& argumenty, const Jak& jak = {}) {
+  QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+  for (const QString& z : jak.prostredi) {
+    const qsizetype rovnitko = z.indexOf(u'=');
+    if (rovnitko < 0)
+      prostredi.remove(z);
+    else
+      prostredi.insert(z.left(rovnitko), z.mid(rovnitko + 1));
+  }
+  p.setProcessEnvironment(prostredi);
+  if (!jak.vstupZeSouboru.isEmpty()) p.setStandardInputFile(jak.vstupZeSouboru);
+  if (!jak.vystupDoSouboru.isEmpty()) p.setStandardOutputFile(jak.vystupDoSouboru);
+  if (jak.obal.isEmpty())
+    p.start(jak.program, argumenty);
+  else
+    p.start(QStringLiteral("/bin/bash"),
+            QStringList{QStringLiteral("-c"), jak.obal, QStringLiteral("bash"), jak.program} +
+                argumenty);
+}
+
+Beh spust(const QStringList& argumenty, const QByteArray& vstup = {}, const Jak& jak = {}) {
   QProcess p;
-  if (!proudy.vstupZeSouboru.isEmpty()) p.setStandardInputFile(proudy.vstupZeSouboru);
-  if (!proudy.vystupDoSouboru.isEmpty()) p.setStandardOutputFile(proudy.vystupDoSouboru);
-  p.start(kNastroj, argumenty);
+  zacni(p, argumenty, jak);
   if (!p.waitForStarted()) return {};
-  if (proudy.vstupZeSouboru.isEmpty()) {
+  if (jak.vstupZeSouboru.isEmpty()) {
+    for (const QByteArray& kus : jak.kusy) {
+      p.write(kus);
+      p.waitForBytesWritten();
+      QThread::msleep(200);
+    }
     p.write(vstup);
     p.closeWriteChannel();
   }
-  if (!p.waitForFinished(60000)) p.kill();
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-          QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
+  const bool skoncil = p.waitForFinished(jak.limit);
+  if (!skoncil) {
+    p.kill();
+    p.waitForFinished();
+  }
+  const QByteArray chyby = p.readAllStandardError();
+  return {skoncil && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+          QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(chyby), chyby};
 }
 
-// Exit statuses.
-constexpr int kVsePrijato = 0;
-constexpr int kNecoOdmitnuto = 1;
-constexpr int kSpatnaVolba = 2;
-constexpr int kChybaVstupuVystupu = 3;
-
 const QStringList kDnes{QStringLiteral("--today"), QStringLiteral("14.12.2024")};
+const QString kCteni = QStringLiteral("Datum vašeho narození");
 
 TEST(Cli, StartingDatePrintsTheStartingReading) {
   const Beh b = spust(kDnes + QStringList{QStringLiteral("15.6.1980")});
-  EXPECT_EQ(b.kod, 0);
+  EXPECT_EQ(b.kod, kVsePrijato);
   EXPECT_TRUE(b.chyby.isEmpty()) << b.chyby.toStdString();
   for (const char* radek :
        {"Šťastné číslo: 3\n", "Věk: 44\n", "Znamení: Blíženci\n", "Čínský horoskop: Opice\n",
@@ -77,7 +120,7 @@ TEST(Cli, StartingDatePrintsTheStartingReading) {
 TEST(Cli, JsonHasExactlyTheReadingsKeys) {
   const Beh b =
       spust(kDnes + QStringList{QStringLiteral("--json")}, "15.6.1980\n\n   \n31.12.1999\r\n");
-  ASSERT_EQ(b.kod, 0) << b.chyby.toStdString();
+  ASSERT_EQ(b.kod, kVsePrijato) << b.chyby.toStdString();
   const QStringList radky = b.ven.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(radky.size(), 2);
   QStringList klice{"den",          "mesic",   "rok",         "kod",      "rokzivota",
@@ -107,39 +150,200 @@ TEST(Cli, InputLines) {
       {"31.2.1999", nullptr},
       {"1.1.1900", nullptr},
       {"14.12.2024", nullptr},
-      {"32.1.1980", "den musí být 1 až 31"},
-      {"0.1.1980", "den musí být 1 až 31"},
-      {"1.13.1980", "měsíc musí být 1 až 12"},
-      {"1.0.1980", "měsíc musí být 1 až 12"},
-      {"1.1.1899", "rok musí být 1900 až 2024"},
-      {"1.1.2025", "rok musí být 1900 až 2024"},
-      {"99999999999.1.1980", "den musí být 1 až 31"},
+      {"15. 6. 1980", nullptr},
+      {"15.\xC2\xA0"
+       "6.\xC2\xA0"
+       "1980",
+       nullptr},  // no-break spaces, as a word processor writes
+      {"32.1.1980", "den musí být od 1 do 31"},
+      {"0.1.1980", "den musí být od 1 do 31"},
+      {"1.13.1980", "měsíc musí být od 1 do 12"},
+      {"1.0.1980", "měsíc musí být od 1 do 12"},
+      {"1.1.1899", "rok narození nesmí být dřívější než 1900"},
+      {"1.1.2025", "rok narození nesmí být pozdější než 2024"},
+      {"99999999999.1.1980", "den musí být od 1 do 31"},
       {"15/6/1980", "datum musí mít tvar D.M.RRRR"},
       {"15.6", "datum musí mít tvar D.M.RRRR"},
       {"15.6.1980.1", "datum musí mít tvar D.M.RRRR"},
       {"-1.6.1980", "datum musí mít tvar D.M.RRRR"},
       {"1 5.6.1980", "datum musí mít tvar D.M.RRRR"},
+      {"15 .6 .1980", "datum musí mít tvar D.M.RRRR"},
       {"15.6.19a0", "datum musí mít tvar D.M.RRRR"},
       {"١٥.٦.١٩٨٠", "datum musí mít tvar D.M.RRRR"},
   };
   for (const auto& c : kCases) {
     const Beh b = spust(kDnes, QByteArray("\n1.1.2000\n") + c.radek + "\n2.2.2002\n");
     SCOPED_TRACE(c.radek);
-    EXPECT_EQ(b.kod, c.chyba ? 1 : 0);
-    EXPECT_EQ(b.ven.count(QStringLiteral("Datum vašeho narození")), c.chyba ? 2 : 3)
-        << "the other lines are still read";
+    EXPECT_EQ(b.kod, c.chyba ? kNecoOdmitnuto : kVsePrijato);
+    EXPECT_EQ(b.ven.count(kCteni), c.chyba ? 2 : 3) << "the other lines are still read";
     if (c.chyba) {
       const QString zprava =
-          QStringLiteral("zorvilka-cli: řádek 3: \"%1\": %2\n")
+          QStringLiteral("zorvilka-cli: řádek 3: „%1“: %2\n")
               .arg(QString::fromUtf8(c.radek).trimmed(), QString::fromUtf8(c.chyba));
-      EXPECT_TRUE(b.chyby.startsWith(QStringLiteral("zorvilka-cli: řádek 3: ")));
-      EXPECT_TRUE(b.chyby.endsWith(QString::fromUtf8(c.chyba) + u'\n')) << b.chyby.toStdString();
-      EXPECT_EQ(b.chyby.count(u'\n'), 1) << "one message per bad line";
-      if (QString::fromUtf8(c.radek) == QString::fromUtf8(c.radek).trimmed()) {
-        EXPECT_EQ(b.chyby, zprava);
-      }
+      EXPECT_EQ(b.chyby, zprava);
     } else {
       EXPECT_TRUE(b.chyby.isEmpty()) << b.chyby.toStdString();
+    }
+  }
+}
+
+// The messages that a script may parse, whole: one line each, the command's name, where the
+// refused text came from, the text in Czech quotes, the reason; a wrong command line adds where
+// the help is. Each with its exit status.
+TEST(Cli, Messages) {
+  QTemporaryDir adresar;
+  ASSERT_TRUE(adresar.isValid());
+  const QString kNapoveda = QStringLiteral("Nápovědu vypíše zorvilka-cli --help.\n");
+  const struct {
+    QStringList argumenty;
+    QByteArray vstup;
+    Jak jak;
+    int kod;
+    QString chyby;  // the whole of standard error
+  } kCases[] = {
+      {kDnes,
+       "32.1.1980\n",
+       {},
+       kNecoOdmitnuto,
+       "zorvilka-cli: řádek 1: „32.1.1980“: den musí být od 1 do 31\n"},
+      {kDnes,
+       "\n1.13.1980\n",
+       {},
+       kNecoOdmitnuto,
+       "zorvilka-cli: řádek 2: „1.13.1980“: měsíc musí být od 1 do 12\n"},
+      {kDnes,
+       "1.1.1899\n",
+       {},
+       kNecoOdmitnuto,
+       "zorvilka-cli: řádek 1: „1.1.1899“: rok narození nesmí být dřívější než 1900\n"},
+      {kDnes,
+       "1.1.2025\n",
+       {},
+       kNecoOdmitnuto,
+       "zorvilka-cli: řádek 1: „1.1.2025“: rok narození nesmí být pozdější než 2024\n"},
+      {kDnes,
+       "15-6-1980\n",
+       {},
+       kNecoOdmitnuto,
+       "zorvilka-cli: řádek 1: „15-6-1980“: datum musí mít tvar D.M.RRRR\n"},
+      {kDnes,
+       QByteArray(5000, '7'),
+       {},
+       kNecoOdmitnuto,
+       "zorvilka-cli: řádek 1: „" + QString(60, u'7') + "…“: řádek je delší než 4096 bajtů\n"},
+      {kDnes + QStringList{"1.1.2000", "45.6.1980"},
+       {},
+       {},
+       kNecoOdmitnuto,
+       "zorvilka-cli: argument 2: „45.6.1980“: den musí být od 1 do 31\n"},
+      {{"--today", "30.2.2024", "15.6.1980"},
+       {},
+       {},
+       kSpatnaVolba,
+       "zorvilka-cli: --today: „30.2.2024“: únor roku 2024 má jen 29 dní\n" + kNapoveda},
+      {{"--today", "31.4.2024", "15.6.1980"},
+       {},
+       {},
+       kSpatnaVolba,
+       "zorvilka-cli: --today: „31.4.2024“: duben má jen 30 dní\n" + kNapoveda},
+      {{"--today", "1.1.10000", "15.6.1980"},
+       {},
+       {},
+       kSpatnaVolba,
+       "zorvilka-cli: --today: „1.1.10000“: rok musí být od 1900 do 9999\n" + kNapoveda},
+      {{"--today=zítra", "15.6.1980"},
+       {},
+       {},
+       kSpatnaVolba,
+       "zorvilka-cli: --today: „zítra“: datum musí mít tvar D.M.RRRR\n" + kNapoveda},
+      {{"--bogus", "15.6.1980"},
+       {},
+       {},
+       kSpatnaVolba,
+       "zorvilka-cli: neznámá volba „--bogus“\n" + kNapoveda},
+      {{"-x", "15.6.1980"}, {}, {}, kSpatnaVolba, "zorvilka-cli: neznámá volba „-x“\n" + kNapoveda},
+      {{"15.6.1980", "--today"},
+       {},
+       {},
+       kSpatnaVolba,
+       "zorvilka-cli: u volby „--today“ chybí hodnota\n" + kNapoveda},
+      {{"--json=ano", "15.6.1980"},
+       {},
+       {},
+       kSpatnaVolba,
+       "zorvilka-cli: volba „--json“ nepřijímá hodnotu\n" + kNapoveda},
+      {kDnes,
+       "15.6.1980\n",
+       {.obal = R"(exec "$@" <&-)", .limit = 10000},
+       kChybaVstupuVystupu,
+       "zorvilka-cli: standardní vstup není otevřen\n"},
+      {kDnes + QStringList{"15.6.1980"},
+       {},
+       {.obal = R"(exec "$@" >&-)", .limit = 10000},
+       kChybaVstupuVystupu,
+       "zorvilka-cli: standardní výstup není otevřen\n"},
+      {kDnes,
+       "15.6.1980\n",
+       {.vystupDoSouboru = QStringLiteral("/dev/full")},
+       kChybaVstupuVystupu,
+       "zorvilka-cli: nelze zapsat na standardní výstup: na zařízení není volné místo\n"},
+      {kDnes,
+       {},
+       {.vstupZeSouboru = adresar.path()},
+       kChybaVstupuVystupu,
+       "zorvilka-cli: nelze číst standardní vstup: je to adresář\n"},
+      {kDnes,
+       {},
+       {.obal = R"(exec "$@" 0>/dev/null)"},
+       kChybaVstupuVystupu,
+       "zorvilka-cli: nelze číst standardní vstup: není otevřen pro čtení\n"},
+      {kDnes + QStringList{"15.6.1980"},
+       {},
+       {.obal = R"(exec "$@" 1</dev/null)"},
+       kChybaVstupuVystupu,
+       "zorvilka-cli: nelze zapsat na standardní výstup: není otevřen pro zápis\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE((c.jak.obal + u' ' + c.argumenty.join(u' ')).toStdString());
+    const Beh b = spust(c.argumenty, c.vstup, c.jak);
+    EXPECT_EQ(b.kod, c.kod);
+    EXPECT_EQ(b.chyby, c.chyby);
+  }
+}
+
+// Descriptors 0..2 closed at start: the tool never waits on a descriptor that Qt opened in their
+// place, never writes its output into one, and ends within the time limit. What it does not use
+// may be closed.
+TEST(Cli, ClosedDescriptors) {
+  const struct {
+    const char* obal;
+    QStringList argumenty;
+    int kod;
+    const char* chyby;  // the whole of standard error
+  } kCases[] = {
+      {R"(exec "$@" <&- >&-)", kDnes, kChybaVstupuVystupu,
+       "zorvilka-cli: standardní výstup není otevřen\n"},
+      {R"(exec "$@" >&-)", kDnes + QStringList{"--json", "15.6.1980"}, kChybaVstupuVystupu,
+       "zorvilka-cli: standardní výstup není otevřen\n"},
+      {R"(exec "$@" >&-)",
+       {"--help"},
+       kChybaVstupuVystupu,
+       "zorvilka-cli: standardní výstup není otevřen\n"},
+      // Dates as arguments need no standard input.
+      {R"(exec "$@" <&-)", kDnes + QStringList{"15.6.1980"}, kVsePrijato, ""},
+      {R"(exec "$@" <&-)", {"--version"}, kVsePrijato, ""},
+      // A message that cannot be written is an output failure, though nothing says so.
+      {R"(exec "$@" 2>&-)", kDnes + QStringList{"15.6.1980"}, kVsePrijato, ""},
+      {R"(exec "$@" 2>&- <&-)", kDnes, kChybaVstupuVystupu, ""},
+      {R"(exec "$@" 2>&-)", kDnes + QStringList{"x"}, kChybaVstupuVystupu, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.obal) + " " + c.argumenty.join(u' ').toStdString());
+    const Beh b = spust(c.argumenty, "15.6.1980\n", {.obal = c.obal, .limit = 10000});
+    EXPECT_EQ(b.kod, c.kod);
+    EXPECT_EQ(b.chyby, QString::fromUtf8(c.chyby));
+    if (c.kod == kVsePrijato && c.argumenty.contains(u"15.6.1980")) {
+      EXPECT_EQ(b.ven.count(kCteni), 1) << "the reading on standard output, not elsewhere";
     }
   }
 }
@@ -147,10 +351,10 @@ TEST(Cli, InputLines) {
 TEST(Cli, HugeLineIsRefusedWithAShortMessage) {
   const QByteArray obr = QByteArray(100000, '7');  // longer than one read of the input
   const Beh b = spust(kDnes, "15.6.1980\n" + obr + "\n1.1.2000\n");
-  EXPECT_EQ(b.kod, 1);
-  EXPECT_EQ(b.ven.count(QStringLiteral("Datum vašeho narození")), 2);
-  EXPECT_TRUE(b.chyby.startsWith(QStringLiteral("zorvilka-cli: řádek 2: \"7777")));
-  EXPECT_TRUE(b.chyby.endsWith(QStringLiteral("\": řádek je delší než 4096 bajtů\n")));
+  EXPECT_EQ(b.kod, kNecoOdmitnuto);
+  EXPECT_EQ(b.ven.count(kCteni), 2);
+  EXPECT_TRUE(b.chyby.startsWith(QStringLiteral("zorvilka-cli: řádek 2: „7777")));
+  EXPECT_TRUE(b.chyby.endsWith(QStringLiteral("“: řádek je delší než 4096 bajtů\n")));
   EXPECT_LT(b.chyby.size(), 200);
 }
 
@@ -170,58 +374,88 @@ TEST(Cli, OverlongLines) {
   } kCases[] = {
       {"4096 bytes", "1.1.2000\n" + datumDelky(4096) + "\n2.2.2002\n", kVsePrijato, 3, {}},
       {"4097 bytes", "1.1.2000\n" + datumDelky(4097) + "\n2.2.2002\n", kNecoOdmitnuto, 2,
-       QStringLiteral("zorvilka-cli: řádek 2: \"15.6.000")},
+       QStringLiteral("zorvilka-cli: řádek 2: „15.6.000")},
       {"the last line, without a newline", "1.1.2000\n2.2.2002\n" + QByteArray(100000, '7'),
-       kNecoOdmitnuto, 2, QStringLiteral("zorvilka-cli: řádek 3: \"7777")},
+       kNecoOdmitnuto, 2, QStringLiteral("zorvilka-cli: řádek 3: „7777")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.nazev);
     const Beh b = spust(kDnes, c.vstup);
     EXPECT_EQ(b.kod, c.kod);
-    EXPECT_EQ(b.ven.count(QStringLiteral("Datum vašeho narození")), c.cteni);
+    EXPECT_EQ(b.ven.count(kCteni), c.cteni);
     if (c.zacatek.isEmpty()) {
       EXPECT_TRUE(b.chyby.isEmpty()) << b.chyby.toStdString();
     } else {
       EXPECT_TRUE(b.chyby.startsWith(c.zacatek)) << b.chyby.toStdString();
-      EXPECT_TRUE(b.chyby.endsWith("\": " + kDlouhy + u'\n')) << b.chyby.toStdString();
+      EXPECT_TRUE(b.chyby.endsWith("“: " + kDlouhy + u'\n')) << b.chyby.toStdString();
       EXPECT_EQ(b.chyby.count(u'\n'), 1);
       EXPECT_LT(b.chyby.size(), 200);
     }
   }
 }
 
-// A byte-order mark is skipped at the start of the input only.
+// A byte-order mark is skipped at the start of the input only, and does not count towards the
+// first line's 4096 bytes, however a slow writer splits it.
 TEST(Cli, ByteOrderMark) {
+  const QByteArray kBom = "\xEF\xBB\xBF";
+  const QByteArray k4096 = "15.6." + QByteArray(4096 - 9, '0') + "1980";
+  const QByteArray k4097 = "15.6." + QByteArray(4097 - 9, '0') + "1980";
   const struct {
+    const char* nazev;
+    QList<QByteArray> kusy;  // written 200 ms apart before the rest
     QByteArray vstup;
     int kod;
     int cteni;
   } kCases[] = {
-      {"\xEF\xBB\xBF"
-       "15.6.1980\r\n1.1.2000\r\n",
-       kVsePrijato, 2},
-      {"\xEF\xBB\xBF\n15.6.1980\n", kVsePrijato, 1},
-      {"\xEF\xBB\xBF", kVsePrijato, 0},
-      {"15.6.1980\n\xEF\xBB\xBF"
-       "1.1.2000\n",
-       kNecoOdmitnuto, 1},
-      {"\xEF\xBB\xBF\xEF\xBB\xBF"
-       "15.6.1980\n",
-       kNecoOdmitnuto, 0},
+      {"CR LF lines", {}, kBom + "15.6.1980\r\n1.1.2000\r\n", kVsePrijato, 2},
+      {"an empty first line", {}, kBom + "\n15.6.1980\n", kVsePrijato, 1},
+      {"nothing else", {}, kBom, kVsePrijato, 0},
+      {"not at the start", {}, "15.6.1980\n" + kBom + "1.1.2000\n", kNecoOdmitnuto, 1},
+      {"twice", {}, kBom + kBom + "15.6.1980\n", kNecoOdmitnuto, 0},
+      {"4096 bytes after it", {}, kBom + k4096 + "\n", kVsePrijato, 1},
+      {"4096 bytes after it, no newline", {}, kBom + k4096, kVsePrijato, 1},
+      {"split after its first byte", {"\xEF"}, "\xBB\xBF" + k4096 + "\n", kVsePrijato, 1},
+      {"split after its second byte", {"\xEF\xBB"}, "\xBF" + k4096, kVsePrijato, 1},
+      {"split byte by byte", {"\xEF", "\xBB", "\xBF"}, k4096 + "\n1.1.2000\n", kVsePrijato, 2},
+      {"a whole read of its own", {kBom}, k4096 + "\n", kVsePrijato, 1},
+      {"4097 bytes after it, split", {"\xEF\xBB"}, "\xBF" + k4097 + "\n", kNecoOdmitnuto, 0},
+      {"a mark's start, then no mark", {"\xEF\xBB"}, "x\n15.6.1980\n", kNecoOdmitnuto, 1},
+      {"a mark's start, then the end", {}, "\xEF\xBB", kNecoOdmitnuto, 0},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.vstup.toHex().toStdString());
-    const Beh b = spust(kDnes, c.vstup);
+    SCOPED_TRACE(c.nazev);
+    const Beh b = spust(kDnes, c.vstup, {.kusy = c.kusy});
     EXPECT_EQ(b.kod, c.kod) << b.chyby.toStdString();
-    EXPECT_EQ(b.ven.count(QStringLiteral("Datum vašeho narození")), c.cteni);
+    EXPECT_EQ(b.ven.count(kCteni), c.cteni);
   }
 }
 
 TEST(Cli, ArgumentsAreNamedByPosition) {
   const Beh b = spust(kDnes + QStringList{QStringLiteral("1.1.2000"), QStringLiteral("1.13.2000")});
-  EXPECT_EQ(b.kod, 1);
+  EXPECT_EQ(b.kod, kNecoOdmitnuto);
   EXPECT_EQ(b.chyby,
-            QStringLiteral("zorvilka-cli: argument 2: \"1.13.2000\": měsíc musí být 1 až 12\n"));
+            QStringLiteral("zorvilka-cli: argument 2: „1.13.2000“: měsíc musí být od 1 do 12\n"));
+}
+
+// Bytes of an argument that are not UTF-8 are echoed as '?', as the same bytes on standard input
+// are; the arguments are not read through the locale's decoder.
+TEST(Cli, ArgumentBytesAreEchoedAsGiven) {
+  const QString kZprava = QStringLiteral("„??15.6.1980“: datum musí mít tvar D.M.RRRR\n");
+  const Beh argument =
+      spust(kDnes, {}, {.obal = R"sh(exec "$@" "$(printf '\xff\xfe15.6.1980')")sh"});
+  EXPECT_EQ(argument.kod, kNecoOdmitnuto);
+  EXPECT_EQ(argument.chyby, "zorvilka-cli: argument 1: " + kZprava);
+  const Beh radek = spust(kDnes,
+                          "\xff\xfe"
+                          "15.6.1980\n");
+  EXPECT_EQ(radek.chyby, "zorvilka-cli: řádek 1: " + kZprava);
+  // The same under a locale that is not UTF-8, and for --today's value.
+  const Beh dnes = spust({}, {},
+                         {.obal = R"sh(exec "$@" --today "$(printf '1.1.\xe92000')" 15.6.1980)sh",
+                          .prostredi = {QStringLiteral("LC_ALL=C")}});
+  EXPECT_EQ(dnes.kod, kSpatnaVolba);
+  EXPECT_TRUE(dnes.chyby.startsWith(QStringLiteral("zorvilka-cli: --today: „1.1.?2000“: ")))
+      << dnes.chyby.toStdString();
 }
 
 TEST(Cli, Options) {
@@ -230,19 +464,18 @@ TEST(Cli, Options) {
     int kod;
     const char* ve_vystupu;
   } kCases[] = {
-      {{"--help"}, 0, "--today"},
-      {{"--version"}, 0, "zorvilka-cli " ZORVILKA_VERSION},
-      {{"--bogus", "15.6.1980"}, 2, "--json"},
-      {{"--today"}, 2, "--today"},
-      {{"--today", "30.2.2024", "15.6.1980"}, 2, "--today"},
-      {{"--today", "nope", "15.6.1980"}, 2, "--today"},
-      {{"--today", "1.1.1990", "15.6.1980", "1.1.1991"}, 1, "rok musí být 1900 až 1990"},
-      {{"--today", "31.12.9999", "15.6.1980"}, 0, "Věk: 8019\n"},
-      {{"--today", "1.1.10000", "15.6.1980"},
-       2,
-       "--today: \"1.1.10000\" není platné datum D.M.RRRR v letech 1900 až 9999\n"},
-      {{"--today", "1.1.99999999999", "15.6.1980"}, 2, "v letech 1900 až 9999"},
-      {{"--today", "31.12.1899", "15.6.1980"}, 2, "v letech 1900 až 9999"},
+      {{"--help"}, kVsePrijato, "--today"},
+      {{"--version"}, kVsePrijato, "zorvilka-cli " ZORVILKA_VERSION},
+      {{"--today", "1.1.1990", "15.6.1980", "1.1.1991"},
+       kNecoOdmitnuto,
+       "rok narození nesmí být pozdější než 1990"},
+      {{"--today", "31.12.9999", "15.6.1980"}, kVsePrijato, "Věk: 8019\n"},
+      {{"--today", "14. 12. 2024", "15. 6. 1980"}, kVsePrijato, "Věk: 44\n"},
+      {{"--today=14.12.2024", "15.6.1980"}, kVsePrijato, "Věk: 44\n"},
+      {{"--today", "1.1.99999999999", "15.6.1980"}, kSpatnaVolba, "rok musí být od 1900 do 9999"},
+      {{"--today", "31.12.1899", "15.6.1980"}, kSpatnaVolba, "rok musí být od 1900 do 9999"},
+      {{"--today", "29.2.2023", "15.6.1980"}, kSpatnaVolba, "únor roku 2023 má jen 28 dní"},
+      {{"--", "-1.6.1980"}, kNecoOdmitnuto, "argument 1: „-1.6.1980“"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.argumenty.join(u' ').toStdString());
@@ -250,6 +483,21 @@ TEST(Cli, Options) {
     EXPECT_EQ(b.kod, c.kod);
     EXPECT_TRUE((b.ven + b.chyby).contains(QString::fromUtf8(c.ve_vystupu)))
         << b.ven.toStdString() << b.chyby.toStdString();
+  }
+}
+
+// A wrong command line gets one line and a hint, not the help: standard output stays empty and
+// standard error holds two lines.
+TEST(Cli, WrongCommandLineIsShort) {
+  for (const QStringList& argumenty :
+       {QStringList{"--bogus"}, QStringList{"--today"}, QStringList{"--today", "30.2.2024"},
+        QStringList{"--today", "nope", "15.6.1980"}, QStringList{"-hx"}}) {
+    SCOPED_TRACE(argumenty.join(u' ').toStdString());
+    const Beh b = spust(argumenty, "15.6.1980\n");
+    EXPECT_EQ(b.kod, kSpatnaVolba);
+    EXPECT_TRUE(b.ven.isEmpty()) << b.ven.toStdString();
+    EXPECT_EQ(b.chyby.count(u'\n'), 2) << b.chyby.toStdString();
+    EXPECT_TRUE(b.chyby.endsWith(QStringLiteral("\nNápovědu vypíše zorvilka-cli --help.\n")));
   }
 }
 
@@ -261,55 +509,44 @@ TEST(Cli, Help) {
     const Beh b = spust({QString::fromUtf8(volba)}, "15.6.1980\n");
     EXPECT_EQ(b.kod, kVsePrijato);
     EXPECT_TRUE(b.chyby.isEmpty()) << b.chyby.toStdString();
-    EXPECT_FALSE(b.ven.contains(QStringLiteral("Datum vašeho narození"))) << "no reading";
-    for (const char* radek : {"-h, --help          Zobrazit tuto nápovědu.\n",
-                              "-v, --version       Zobrazit informace o verzi.\n",
-                              "--json              Jeden objekt JSON na řádek (JSON Lines).\n",
-                              "--today <D.M.RRRR>  Dnešní datum pro výpočet věku.\n",
-                              "DATUM               Datum narození D.M.RRRR, např. 15.6.1980.\n"})
+    EXPECT_FALSE(b.ven.contains(kCteni)) << "no reading";
+    for (const char* radek :
+         {"Zjistěte podle data narození, kým jste byli v minulém životě.\n"
+          "Není-li zadáno žádné DATUM, čte data ze standardního vstupu (jedno na řádek).\n",
+          "-h, --help          Zobrazit tuto nápovědu.\n",
+          "-v, --version       Zobrazit informace o verzi.\n",
+          "--json              Vypsat výsledky jako JSON, jeden objekt na řádek (JSON\n",
+          "--today <D.M.RRRR>  Počítat věk k zadanému datu místo dnešního.\n",
+          "DATUM               Datum narození ve tvaru D.M.RRRR, např. 15.6.1980.\n"})
       EXPECT_TRUE(b.ven.contains(QString::fromUtf8(radek))) << radek << b.ven.toStdString();
-    for (const char* anglicky : {"Displays", "help on", "YYYY"})
+    for (const char* anglicky : {"Displays", "help on", "YYYY", "Usage", "Options"})
       EXPECT_FALSE(b.ven.contains(QString::fromUtf8(anglicky))) << b.ven.toStdString();
   }
 }
 
-// A failed write or read ends the tool with status 3 and one message naming the cause.
-TEST(Cli, InputAndOutputFailures) {
-  QTemporaryDir adresar;
-  ASSERT_TRUE(adresar.isValid());
+// A failed write ends the tool with status 3 and one message naming the cause, whatever was
+// being written (the table of messages has a full disk under lines of standard input, and a
+// directory as input).
+TEST(Cli, OutputFailures) {
   const QString kPlnyDisk = QStringLiteral(
       "zorvilka-cli: nelze zapsat na standardní výstup: na zařízení není volné místo\n");
-  const Proudy kNaPlnyDisk{{}, QStringLiteral("/dev/full")};
   const struct {
     const char* nazev;
     QStringList argumenty;
     QByteArray vstup;
-    Proudy proudy;
-    QString chyby;  // the whole of standard error
   } kCases[] = {
-      {"full disk, an argument", kDnes + QStringList{"15.6.1980"}, {}, kNaPlnyDisk, kPlnyDisk},
-      {"full disk, JSON", kDnes + QStringList{"--json", "15.6.1980"}, {}, kNaPlnyDisk, kPlnyDisk},
-      {"full disk, standard input", kDnes, "15.6.1980\n", kNaPlnyDisk, kPlnyDisk},
-      {"full disk, JSON from standard input", kDnes + QStringList{"--json"}, "15.6.1980\n",
-       kNaPlnyDisk, kPlnyDisk},
-      {"full disk, a refused date after a reading",
-       kDnes + QStringList{"15.6.1980", "x"},
-       {},
-       kNaPlnyDisk,
-       kPlnyDisk},
-      {"full disk, help", {"--help"}, {}, kNaPlnyDisk, kPlnyDisk},
-      {"full disk, version", {"--version"}, {}, kNaPlnyDisk, kPlnyDisk},
-      {"a directory as input",
-       kDnes,
-       {},
-       {adresar.path(), {}},
-       QStringLiteral("zorvilka-cli: nelze číst standardní vstup: je to adresář\n")},
+      {"an argument", kDnes + QStringList{"15.6.1980"}, {}},
+      {"JSON", kDnes + QStringList{"--json", "15.6.1980"}, {}},
+      {"JSON from standard input", kDnes + QStringList{"--json"}, "15.6.1980\n"},
+      {"a refused date after a reading", kDnes + QStringList{"15.6.1980", "x"}, {}},
+      {"help", {"--help"}, {}},
+      {"version", {"--version"}, {}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.nazev);
-    const Beh b = spust(c.argumenty, c.vstup, c.proudy);
+    const Beh b = spust(c.argumenty, c.vstup, {.vystupDoSouboru = QStringLiteral("/dev/full")});
     EXPECT_EQ(b.kod, kChybaVstupuVystupu);
-    EXPECT_EQ(b.chyby, c.chyby);
+    EXPECT_EQ(b.chyby, kPlnyDisk);
   }
 }
 
@@ -318,17 +555,13 @@ TEST(Cli, InputAndOutputFailures) {
 TEST(Cli, StopsWhenTheReaderGoesAway) {
   for (const QStringList& rezim : {QStringList{}, QStringList{QStringLiteral("--json")}}) {
     SCOPED_TRACE(rezim.join(u' ').toStdString());
-    QProcess p;
     // Prints the tool's status; `timeout` ends a tool that would read forever.
-    p.start(QStringLiteral("/bin/bash"),
-            QStringList{QStringLiteral("-c"),
-                        QStringLiteral("yes 15.6.1980 2>/dev/null | (trap '' PIPE; exec timeout 30 "
-                                       "\"$@\") | head -n 1 >/dev/null; echo \"${PIPESTATUS[1]}\""),
-                        QStringLiteral("bash"), kNastroj} +
-                kDnes + rezim);
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.readAllStandardOutput(), QByteArray::number(kChybaVstupuVystupu) + '\n');
-    EXPECT_EQ(p.readAllStandardError(), QByteArray()) << "quietly";
+    const Beh b = spust(kDnes + rezim, {},
+                        {.obal = QStringLiteral("yes 15.6.1980 2>/dev/null | (trap '' PIPE; exec "
+                                                "timeout 30 \"$@\") | head -n 1 >/dev/null; echo "
+                                                "\"${PIPESTATUS[1]}\"")});
+    EXPECT_EQ(b.ven, QString::number(kChybaVstupuVystupu) + u'\n');
+    EXPECT_EQ(b.chyby, QString()) << "quietly";
   }
 }
 
@@ -351,18 +584,12 @@ TEST(Cli, EchoedLinesCannotDriveTheTerminal) {
   QByteArray vstup = "1.1.2000\n";
   for (const QByteArray& radek : kNepratelske) vstup += radek + '\n';
   vstup += "2.2.2002\n";
-  QProcess p;
-  p.start(kNastroj, kDnes);
-  ASSERT_TRUE(p.waitForStarted());
-  p.write(vstup);
-  p.closeWriteChannel();
-  ASSERT_TRUE(p.waitForFinished(60000));
-  EXPECT_EQ(p.exitCode(), kNecoOdmitnuto);
-  EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).count(QStringLiteral("Datum vašeho")), 2);
-  const QByteArray chyby = p.readAllStandardError();
+  const Beh b = spust(kDnes, vstup);
+  EXPECT_EQ(b.kod, kNecoOdmitnuto);
+  EXPECT_EQ(b.ven.count(kCteni), 2);
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8(chyby);
-  EXPECT_FALSE(utf8.hasError()) << chyby.toHex().toStdString();
+  const QString text = utf8(b.chybyBajty);
+  EXPECT_FALSE(utf8.hasError()) << b.chybyBajty.toHex().toStdString();
   EXPECT_EQ(text.count(u'\n'), std::size(kNepratelske)) << text.toStdString();
   for (const char32_t z : text.toUcs4()) {
     const bool nebezpecny = (z < 0x20 && z != u'\n') || (z >= 0x7F && z <= 0x9F) ||
@@ -384,7 +611,7 @@ TEST(Cli, AnswersLineByLine) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.argumenty.join(u' ').toStdString());
     QProcess p;
-    p.start(kNastroj, kDnes + c.argumenty);
+    zacni(p, kDnes + c.argumenty);
     ASSERT_TRUE(p.waitForStarted());
     // Waits, at most 10 s, until the stream holds `kolik` whole lines ending with `konec`.
     const auto pockej = [&p](QProcess::ProcessChannel kanal, QByteArray& prijato,
@@ -462,15 +689,11 @@ TEST(Cli, JsonMatchesQJsonDocumentForEveryDate) {
   });
   uvolni();
 
-  QProcess p;
-  p.start(kNastroj,
-          {QStringLiteral("--json"), QStringLiteral("--today"), QStringLiteral("31.12.2099")});
-  ASSERT_TRUE(p.waitForStarted());
-  p.write(kazdeDatumNaRadku());
-  p.closeWriteChannel();
-  ASSERT_TRUE(p.waitForFinished(120000));
-  EXPECT_EQ(p.exitCode(), kVsePrijato) << p.readAllStandardError().toStdString();
-  const QByteArray ven = p.readAllStandardOutput();
+  const Beh b =
+      spust({QStringLiteral("--json"), QStringLiteral("--today"), QStringLiteral("31.12.2099")},
+            kazdeDatumNaRadku(), {.limit = 120000});
+  EXPECT_EQ(b.kod, kVsePrijato) << b.chyby.toStdString();
+  const QByteArray ven = b.ven.toUtf8();
   EXPECT_EQ(ven.count('\n'), testy::kPocetDat);
   // On a difference, the first line that differs rather than 18 MB of output.
   const auto rozdil = std::mismatch(ven.begin(), ven.end(), ocekavano.begin(), ocekavano.end());
@@ -486,28 +709,25 @@ TEST(Cli, JsonMatchesQJsonDocumentForEveryDate) {
   }
 }
 
-// Peak resident memory in KiB of the tool reading the file `vstup`, measured by /usr/bin/time:
-// a small parent, since the kernel carries a parent's peak over into its child's figure.
+// Peak resident memory in KiB of the tool reading the file `vstup`, measured by /usr/bin/time
+// (which bash becomes): a small parent, since the kernel carries a parent's peak over into its
+// child's figure.
 qint64 spickovaPamet(const QStringList& argumenty, const QString& vstup) {
   QTemporaryDir adresar;
   const QString zprava = adresar.filePath(QStringLiteral("pamet"));
-  QProcess p;
-  p.setStandardInputFile(vstup);
-  p.setStandardOutputFile(QProcess::nullDevice());
-  p.setStandardErrorFile(QProcess::nullDevice());
+  Jak jak{
+      .vstupZeSouboru = vstup,
+      .obal =
+          QStringLiteral(R"(exec /usr/bin/time -f %M -o "%1" "$@" >/dev/null 2>&1)").arg(zprava),
+      .limit = 120000};
 #if defined(__SANITIZE_ADDRESS__)
   // AddressSanitizer keeps freed memory aside (256 MiB) to catch its later use, so a tool that
   // allocates and frees a little per line grows until that is full. With the quarantine off, the
   // figure is the tool's own again.
-  QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
-  prostredi.insert(QStringLiteral("ASAN_OPTIONS"), prostredi.value(QStringLiteral("ASAN_OPTIONS")) +
-                                                       QStringLiteral(":quarantine_size_mb=0"));
-  p.setProcessEnvironment(prostredi);
+  jak.prostredi = {QStringLiteral("ASAN_OPTIONS=") + qEnvironmentVariable("ASAN_OPTIONS") +
+                   QStringLiteral(":quarantine_size_mb=0")};
 #endif
-  p.start(QStringLiteral("/usr/bin/time"), QStringList{QStringLiteral("-f"), QStringLiteral("%M"),
-                                                       QStringLiteral("-o"), zprava, kNastroj} +
-                                               argumenty);
-  if (!p.waitForFinished(120000)) return -1;
+  if (spust(argumenty, {}, jak).kod < 0) return -1;
   QFile soubor(zprava);
   if (!soubor.open(QIODevice::ReadOnly)) return -1;
   // The last line; a line before it says when the tool's status was not 0.
@@ -556,6 +776,63 @@ TEST(Cli, MemoryStaysFlat) {
     ASSERT_GT(pametMensi, 0);
     ASSERT_GT(pametVetsi, 0);
     EXPECT_LT(pametVetsi - pametMensi, 2048) << pametMensi << " KiB, then " << pametVetsi << " KiB";
+  }
+}
+
+// The window program's command line with no display: the options are read before a display is
+// opened, and the messages begin with the command's name as typed.
+TEST(WindowProgram, OptionsWithoutADisplay) {
+  // Its exit statuses, as its manual page lists them.
+  constexpr int kHotovo = 0, kChybnaVolba = 1;
+  const QStringList kBezDispleje{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+                                 QStringLiteral("QT_QPA_PLATFORM=xcb")};
+  const struct {
+    const char* obal;  // empty: the program itself
+    QStringList argumenty;
+    int kod;
+    const char* ve_vystupu;  // on standard output
+    const char* chyby;       // on standard error
+  } kCases[] = {
+      {"",
+       {"--bogus"},
+       kChybnaVolba,
+       "",
+       "zorvilka: neznámá volba „--bogus“\nNápovědu vypíše zorvilka --help.\n"},
+      {R"(exec -a /usr/games/kelmora "$@")",
+       {"--bogus"},
+       kChybnaVolba,
+       "",
+       "kelmora: neznámá volba „--bogus“\nNápovědu vypíše kelmora --help.\n"},
+      {"",
+       {"-platform", "xcb", "--bogus"},
+       kChybnaVolba,
+       "",
+       "zorvilka: neznámá volba „--bogus“\n"},
+      {"", {"--version=2"}, kChybnaVolba, "", "zorvilka: volba „--version“ nepřijímá hodnotu\n"},
+      {"", {"--version"}, kHotovo, "Kelmora " ZORVILKA_VERSION "\n", ""},
+      {"",
+       {"--help"},
+       kHotovo,
+       "Zjistěte podle data narození, kým jste byli v minulém životě.\n",
+       ""},
+      {"", {"-h"}, kHotovo, "  -h, --help     Zobrazit tuto nápovědu.\n", ""},
+      {"", {"--help-all"}, kHotovo, "Zobrazit nápovědu včetně voleb Qt.", ""},
+      {"", {"--help-all"}, kHotovo, "--platform", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.obal) + " " + c.argumenty.join(u' ').toStdString());
+    const Beh b = spust(c.argumenty, {},
+                        {.obal = QString::fromUtf8(c.obal),
+                         .program = QStringLiteral(ZORVILKA_OKNO),
+                         .prostredi = kBezDispleje,
+                         .limit = 20000});
+    EXPECT_EQ(b.kod, c.kod) << b.chyby.toStdString();
+    EXPECT_TRUE(b.ven.contains(QString::fromUtf8(c.ve_vystupu))) << b.ven.toStdString();
+    EXPECT_TRUE(b.chyby.contains(QString::fromUtf8(c.chyby))) << b.chyby.toStdString();
+    for (const char* cizi : {"Displays", "qt.qpa", "display"}) {
+      EXPECT_FALSE(b.ven.contains(QString::fromUtf8(cizi))) << b.ven.toStdString();
+      EXPECT_FALSE(b.chyby.contains(QString::fromUtf8(cizi))) << b.chyby.toStdString();
+    }
   }
 }
 

@@ -101,8 +101,10 @@ void kazdyText(Jazyk j, const auto& f) {
   for (std::size_t i = 0; i < 2; ++i) f("pohlavi", c.pohlavi[i], t.pohlavi[i]);
   f("rozsah", c.rozsah.den, t.rozsah.den);
   f("rozsah", c.rozsah.mesic, t.rozsah.mesic);
-  f("rozsah", c.rozsah.rok, t.rozsah.rok);
+  f("rozsah", c.rozsah.od, t.rozsah.od);
   f("rozsah", c.rozsah.az, t.rozsah.az);
+  f("rozsah", c.rozsah.drivejsi, t.rozsah.drivejsi);
+  f("rozsah", c.rozsah.pozdejsi, t.rozsah.pozdejsi);
   for (std::size_t i = 0; i < kPocetPopisku; ++i) f("popisek", kPopiskyCs[i], tabulkaPopisku(j)[i]);
   for (std::size_t i = 0; i < kPocetTextu; ++i) f("okno", kTextyOknaCs[i], tabulkaTextu(j)[i]);
 }
@@ -127,7 +129,7 @@ const std::set<std::string_view> kStejneVeSlovenstine{
     "Ryby", "Býk", "Blíženci", "Rak", "Lev", "Panna", "Váhy", "Myš", "Drak", "Had", "Koza", "Pes",
     "Muž", "Žena", "muž", "žena",
     // captions, the window's words, the range messages' "až"
-    "Rok", "Šťastné číslo", "Dnes je", "Zorvilka", "OK", "??", " až "};
+    "Rok", "Šťastné číslo", "Dnes je", "Zorvilka", "OK", "??", " od ", " do "};
 
 TEST(Katalog, NothingLeftCzechButTheListedNames) {
   for (Jazyk j : {en, sk}) {
@@ -182,13 +184,14 @@ TEST(Katalog, RangeMessages) {
     Jazyk j;
     const char* zprava;
   } kCases[] = {
-      {{32, 1, 1980}, cs, "den musí být 1 až 31"},
-      {{0, 1, 1980}, en, "day must be 1 to 31"},
-      {{32, 1, 1980}, sk, "deň musí byť 1 až 31"},
-      {{1, 13, 1980}, en, "month must be 1 to 12"},
-      {{1, 13, 1980}, sk, "mesiac musí byť 1 až 12"},
-      {{1, 1, 1899}, en, "year must be 1900 to 2026"},
-      {{1, 1, 2027}, sk, "rok musí byť 1900 až 2026"},
+      {{32, 1, 1980}, cs, "den musí být od 1 do 31"},
+      {{0, 1, 1980}, en, "day must be from 1 to 31"},
+      {{32, 1, 1980}, sk, "deň musí byť od 1 do 31"},
+      {{1, 13, 1980}, en, "month must be from 1 to 12"},
+      {{1, 13, 1980}, sk, "mesiac musí byť od 1 do 12"},
+      {{1, 1, 1899}, en, "the year of birth must not be before 1900"},
+      {{1, 1, 2027}, sk, "rok narodenia nesmie byť neskorší ako 2026"},
+      {{1, 1, 1899}, cs, "rok narození nesmí být dřívější než 1900"},
       {{31, 12, 2026}, en, ""},
   };
   for (const auto& c : kCases) EXPECT_EQ(zkontrolujDatum(c.d, 2026, c.j), c.zprava);

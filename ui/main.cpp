@@ -1,53 +1,84 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: the engine's state, the application, the command line, the main window, the event
+// Start-up: the engine's state, the command line, the application, the main window, the event
 // loop.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cestina/cestina.h"
+#include "cli/volby.h"
 #include "engine/stav.h"
+#include "okno/popis.h"
 #include "ui/tform1.h"
 
 namespace {
 
-// The options that print a text and end the program before any window is made.
-constexpr std::string_view kVolbyBezOkna[] = {"-h", "--help", "--help-all", "-v", "--version"};
+// The application's name, not its display name: Qt would append a display name to every window
+// title. Then Czech, for Qt's texts.
+void nastavAplikaci() {
+  QApplication::setApplicationName(QStringLiteral("Kelmora"));
+  QApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
+  // Ties the window to its desktop entry, for the icon and name a Wayland desktop shows.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZORVILKA_APP_ID));
+  zorvilka::nastavCestinu();
+}
 
-bool chceJenVypis(int argc, char* argv[]) {
-  return std::any_of(argv + 1, argv + argc, [](std::string_view volba) {
-    return std::ranges::find(kVolbyBezOkna, volba) != std::end(kVolbyBezOkna);
-  });
+// Reads the command line and ends the program when it asks for a text (help, version) or is
+// wrong: exit status 0 or 1, the message beginning with the command's name as typed. Runs on the
+// offscreen platform, since none of that needs a display; QApplication has taken Qt's own
+// options (-style, -platform, ...) out of argv.
+void prectiVolby(int argc, char* argv[], std::string_view prikaz) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QString::fromUtf8(zorvilka::okno::kPopisProgramu) +
+      QStringLiteral("\nKelmora (Zorvilka) otevře okno, ve kterém nastavíte den, měsíc a rok "
+                     "narození."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QStringList argumenty = zorvilka::cli::argumentyBezZtraty(argc, argv);
+  if (!parser.parse(argumenty)) {
+    const std::string zprava =
+        zorvilka::cli::zpravaOVolbach(prikaz, zorvilka::cli::chybaVoleb(parser, argumenty, {}));
+    std::fwrite(zprava.data(), 1, zprava.size(), stderr);
+    std::exit(1);
+  }
+  // Prints the help or the version and ends the program; else returns.
+  parser.process(argumenty);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   zorvilka::inicializuj();
-  // Help and version need no display: on a console or in a build with no X server they would
-  // otherwise end in Qt's "could not connect to display". The offscreen platform still gives
-  // --help-all the window system's own options.
-  if (chceJenVypis(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The command's name as typed, for the messages.
+  std::string_view prikaz = argv[0];
+  prikaz.remove_prefix(std::min(prikaz.size(), prikaz.rfind('/') + 1));
+
+  // Any option is read before a display is opened: on a console or with no X server, help,
+  // version and a wrong option would otherwise end in Qt's "could not connect to display". The
+  // offscreen platform, named last so that it wins over a -platform of the user's, still gives
+  // --help-all the window system's own options. QApplication takes its options out of the array
+  // it is given, so the window's own QApplication below gets them from the original again.
+  const bool sVolbami = std::any_of(
+      argv + 1, argv + argc, [](std::string_view a) { return a.size() > 1 && a.front() == '-'; });
+  if (sVolbami) {
+    std::vector<char*> bezOkna(argv, argv + argc);
+    char platforma[] = "-platform", offscreen[] = "offscreen";
+    bezOkna.insert(bezOkna.end(), {platforma, offscreen, nullptr});
+    int pocet = static_cast<int>(bezOkna.size()) - 1;
+    QApplication app(pocet, bezOkna.data());
+    nastavAplikaci();
+    prectiVolby(pocet, bezOkna.data(), prikaz);
+  }
+  // No options, or only Qt's own: the window.
   QApplication app(argc, argv);
-  // The application's name, not its display name: Qt would append a display name to every
-  // window title.
-  QApplication::setApplicationName(QStringLiteral("Kelmora"));
-  QApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
-  // Ties the window to its desktop entry, for the icon and name a Wayland desktop shows.
-  QGuiApplication::setDesktopFileName(QStringLiteral(ZORVILKA_APP_ID));
-  zorvilka::nastavCestinu();
-
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Kelmora (Zorvilka): kdo jste byli v minulém životě, podle data narození.\n"
-                     "Otevře okno, ve kterém nastavíte den, měsíc a rok narození."));
-  parser.addHelpOption();
-  parser.addVersionOption();
-  // Prints the help, the version or a wrong option's message, and ends the program.
-  parser.process(app);
-
+  nastavAplikaci();
   zorvilka::ui::TForm1 Form1;
   Form1.show();
   const int kod = QApplication::exec();

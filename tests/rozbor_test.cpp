@@ -2,23 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool's date rules, in-process: parsing D.M.RRRR, the accepted range, today's
 // date given by hand and the echo of a refused text.
-#include "cli/datum.h"
+#include "cli/rozbor.h"
 
 #include <gtest/gtest.h>
 
 #include <QList>
 #include <QString>
 #include <QStringDecoder>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <variant>
 
+#include "cli/ozvena.h"
 #include "engine/rozsah.h"
 
 namespace zorvilka::cli {
 namespace {
 
-TEST(Datum, Parsing) {
+TEST(Rozbor, Parsing) {
   const struct {
     const char* text;
     std::optional<Datum> ocekavano;  // nullopt: refused as malformed
@@ -35,7 +37,25 @@ TEST(Datum, Parsing) {
       {"15.6.19a0", std::nullopt},
       {"-1.6.1980", std::nullopt},
       {"+1.6.1980", std::nullopt},
-      {"15 . 6 . 1980", std::nullopt},
+      // Spaces after a dot, as Czech typography writes a date: ordinary and no-break ones.
+      {"15. 6. 1980", Datum{15, 6, 1980}},
+      {" 15.  6.   1980 ", Datum{15, 6, 1980}},
+      {"15.\xC2\xA0"
+       "6.\xE2\x80\xAF"
+       "1980",
+       Datum{15, 6, 1980}},
+      {"15.\xC2\xA0 \xC2\xA0"
+       "6. 1980",
+       Datum{15, 6, 1980}},
+      {"15 . 6 . 1980", std::nullopt},  // before a dot, no
+      {"15 .6.1980", std::nullopt},
+      {"15.6 .1980", std::nullopt},
+      {"15.\t6.1980", std::nullopt},  // a tab is not a space after a dot
+      {"15.6. ", std::nullopt},
+      {"15.\xC2"
+       "6.1980",
+       std::nullopt},  // half a no-break space
+      {"15. 6. 19 80", std::nullopt},
       {"15/6/1980", std::nullopt},
       {"١٥.٦.١٩٨٠", std::nullopt},  // digits other than ASCII
   };
@@ -52,7 +72,7 @@ TEST(Datum, Parsing) {
   }
 }
 
-TEST(Datum, AcceptedRange) {
+TEST(Rozbor, AcceptedRange) {
   const struct {
     Datum d;
     std::int32_t dnesniRok;
@@ -60,15 +80,16 @@ TEST(Datum, AcceptedRange) {
   } kPripady[] = {
       {{1, 1, 1900}, 2024, ""},
       {{31, 12, 2024}, 2024, ""},
-      {{0, 1, 1980}, 2024, "den musí být 1 až 31"},
-      {{32, 1, 1980}, 2024, "den musí být 1 až 31"},
-      {{1, 0, 1980}, 2024, "měsíc musí být 1 až 12"},
-      {{1, 13, 1980}, 2024, "měsíc musí být 1 až 12"},
-      {{1, 1, 1899}, 2024, "rok musí být 1900 až 2024"},
-      {{1, 1, 2025}, 2024, "rok musí být 1900 až 2024"},
+      {{0, 1, 1980}, 2024, "den musí být od 1 do 31"},
+      {{32, 1, 1980}, 2024, "den musí být od 1 do 31"},
+      {{1, 0, 1980}, 2024, "měsíc musí být od 1 do 12"},
+      {{1, 13, 1980}, 2024, "měsíc musí být od 1 do 12"},
+      {{1, 1, 1899}, 2024, "rok narození nesmí být dřívější než 1900"},
+      {{1, 1, 2025}, 2024, "rok narození nesmí být pozdější než 2024"},
+      {{-1, 13, 2025}, 2024, "den musí být od 1 do 31"},  // the day is named first
       // The years end where the tables end, whatever today's year.
       {{31, 12, 2099}, 2500, ""},
-      {{1, 1, 2100}, 2500, "rok musí být 1900 až 2099"},
+      {{1, 1, 2100}, 2500, "rok narození nesmí být pozdější než 2099"},
       {{1, 1, 1900}, 1800, ""},
   };
   for (const auto& p : kPripady) {
@@ -78,22 +99,56 @@ TEST(Datum, AcceptedRange) {
   }
 }
 
-TEST(Datum, TodayGivenByHand) {
+TEST(Rozbor, TodayGivenByHand) {
   const struct {
     const char* text;
-    std::optional<Datum> ocekavano;  // nullopt: refused
+    std::variant<Datum, std::string> ocekavano;  // the date, or the reason it is refused
   } kPripady[] = {
-      {"14.12.2024", Datum{14, 12, 2024}}, {"1.1.1900", Datum{1, 1, 1900}},
-      {"31.12.9999", Datum{31, 12, 9999}}, {"29.2.2024", Datum{29, 2, 2024}},
-      {"29.2.2000", Datum{29, 2, 2000}},   {"29.2.1900", std::nullopt},  // not a leap year
-      {"29.2.2023", std::nullopt},         {"31.4.2024", std::nullopt},
-      {"0.1.2024", std::nullopt},          {"1.13.2024", std::nullopt},
-      {"31.12.1899", std::nullopt},        {"1.1.10000", std::nullopt},
-      {"1.1.99999999999", std::nullopt},   {"1.1.2024x", std::nullopt},
+      {"14.12.2024", Datum{14, 12, 2024}},
+      {"14. 12. 2024", Datum{14, 12, 2024}},
+      {"1.1.1900", Datum{1, 1, 1900}},
+      {"31.12.9999", Datum{31, 12, 9999}},
+      {"29.2.2024", Datum{29, 2, 2024}},
+      {"29.2.2000", Datum{29, 2, 2000}},
+      {"29.2.1900", "únor roku 1900 má jen 28 dní"},  // not a leap year
+      {"29.2.2023", "únor roku 2023 má jen 28 dní"},
+      {"30.2.2024", "únor roku 2024 má jen 29 dní"},
+      {"31.4.2024", "duben má jen 30 dní"},
+      {"31.11.2024", "listopad má jen 30 dní"},
+      {"31.12.2024", Datum{31, 12, 2024}},
+      {"0.1.2024", "den musí být od 1 do 31"},
+      {"32.1.2024", "den musí být od 1 do 31"},
+      {"1.13.2024", "měsíc musí být od 1 do 12"},
+      {"31.12.1899", "rok musí být od 1900 do 9999"},
+      {"1.1.10000", "rok musí být od 1900 do 9999"},
+      {"1.1.99999999999", "rok musí být od 1900 do 9999"},
+      {"1.1.2024x", "datum musí mít tvar D.M.RRRR"},
+      {"", "datum musí mít tvar D.M.RRRR"},
   };
   for (const auto& p : kPripady) {
     SCOPED_TRACE(p.text);
     EXPECT_EQ(rozeberDnes(p.text), p.ocekavano);
+  }
+}
+
+// Every real date of 1900..2100 is accepted as today's date, and the day after the last of each
+// month is refused: rozeberDnes against the calendar of <chrono>, day by day.
+TEST(Rozbor, TodayAgreesWithTheCalendar) {
+  namespace ch = std::chrono;
+  for (ch::sys_days den = ch::year{1900} / 1 / 1; den <= ch::year{2100} / 12 / 31;
+       den += ch::days{1}) {
+    const ch::year_month_day d{den};
+    const Datum datum{static_cast<std::int32_t>(static_cast<unsigned>(d.day())),
+                      static_cast<std::int32_t>(static_cast<unsigned>(d.month())),
+                      static_cast<std::int32_t>(d.year())};
+    const std::string text = std::to_string(datum.den) + "." + std::to_string(datum.mesic) + "." +
+                             std::to_string(datum.rok);
+    ASSERT_EQ(rozeberDnes(text), (std::variant<Datum, std::string>(datum))) << text;
+    if (d == ch::year_month_day{d.year() / d.month() / ch::last} && datum.den < 31) {
+      const std::string dalsi = std::to_string(datum.den + 1) + "." + std::to_string(datum.mesic) +
+                                "." + std::to_string(datum.rok);
+      ASSERT_TRUE(std::holds_alternative<std::string>(rozeberDnes(dalsi))) << dalsi;
+    }
   }
 }
 
@@ -102,7 +157,7 @@ std::string iksy(std::size_t n, std::string_view konec = {}) {
   return std::string(n, 'x').append(konec);
 }
 
-TEST(Datum, EchoOfARefusedText) {
+TEST(Ozvena, EchoOfARefusedText) {
   const struct {
     std::string text;
     std::string ocekavano;
@@ -148,7 +203,7 @@ TEST(Datum, EchoOfARefusedText) {
 // Whatever the bytes, the echo decodes as UTF-8 and holds no control or bidirectional
 // formatting character: every string of one and two bytes, and every three-byte string that
 // starts like the controls and the bidirectional characters.
-TEST(Datum, EchoIsAlwaysSafeUtf8) {
+TEST(Ozvena, EchoIsAlwaysSafeUtf8) {
   // What is wrong with the echo of `text`; empty when nothing is.
   const auto vada = [](const std::string& text) -> std::string {
     const std::string echo = proZpravu(text);

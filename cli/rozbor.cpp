@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a date written as D.M.RRRR.
+#include "cli/rozbor.h"
+
+#include <array>
+#include <chrono>
+#include <limits>
+
+#include "engine/rozsah.h"
+
+namespace zorvilka::cli {
+
+namespace {
+
+constexpr bool jeMezera(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view orizni(std::string_view t) {
+  while (!t.empty() && jeMezera(t.front())) t.remove_prefix(1);
+  while (!t.empty() && jeMezera(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+// The spaces that may follow a dot: U+0020, U+00A0 and U+202F in UTF-8.
+constexpr std::string_view kMezeryPoTecce[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+
+std::string_view bezMezerPoTecce(std::string_view t) {
+  for (bool dal = true; dal;) {
+    dal = false;
+    for (std::string_view m : kMezeryPoTecce) {
+      if (t.starts_with(m)) {
+        t.remove_prefix(m.size());
+        dal = true;
+      }
+    }
+  }
+  return t;
+}
+
+// A run of ASCII digits as a number, saturating at INT32_MAX; false when not all digits.
+bool cislo(std::string_view t, std::int32_t& vysledek) {
+  if (t.empty()) return false;
+  std::int64_t n = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + (c - '0');
+    if (n > std::numeric_limits<std::int32_t>::max()) n = std::numeric_limits<std::int32_t>::max();
+  }
+  vysledek = static_cast<std::int32_t>(n);
+  return true;
+}
+
+// The months by number (slot 0 unused), as the nominative that the message on a month's length
+// names.
+constexpr std::array<std::string_view, 13> kMesice = {
+    "",         "leden", "únor", "březen", "duben",    "květen",   "červen",
+    "červenec", "srpen", "září", "říjen",  "listopad", "prosinec",
+};
+
+std::string odDo(std::string_view co, std::int32_t od, std::int32_t po) {
+  return std::string(co) + " musí být od " + std::to_string(od) + " do " + std::to_string(po);
+}
+
+}  // namespace
+
+std::variant<Datum, std::string> rozeberDatum(std::string_view text) {
+  const std::string_view t = orizni(text);
+  const auto tecka1 = t.find('.');
+  const auto tecka2 = tecka1 == t.npos ? t.npos : t.find('.', tecka1 + 1);
+  Datum d;
+  if (tecka2 == t.npos || t.find('.', tecka2 + 1) != t.npos || !cislo(t.substr(0, tecka1), d.den) ||
+      !cislo(bezMezerPoTecce(t.substr(tecka1 + 1, tecka2 - tecka1 - 1)), d.mesic) ||
+      !cislo(bezMezerPoTecce(t.substr(tecka2 + 1)), d.rok))
+    return "datum musí mít tvar " + std::string(kTvarData);
+  return d;
+}
+
+std::variant<Datum, std::string> rozeberDnes(std::string_view text) {
+  auto rozbor = rozeberDatum(text);
+  const auto* d = std::get_if<Datum>(&rozbor);
+  if (d == nullptr) return rozbor;
+  if (!vRozsahu(d->den, 1, 31)) return odDo("den", 1, 31);
+  if (!vRozsahu(d->mesic, 1, 12)) return odDo("měsíc", 1, 12);
+  if (!vRozsahu(d->rok, kPrvniRok, kNejvyssiDnesniRok))
+    return odDo("rok", kPrvniRok, kNejvyssiDnesniRok);
+  namespace ch = std::chrono;
+  const ch::year_month_day_last posledni{ch::year{d->rok} /
+                                         ch::month{static_cast<unsigned>(d->mesic)} / ch::last};
+  const auto dni = static_cast<std::int32_t>(static_cast<unsigned>(posledni.day()));
+  if (d->den > dni) {
+    // February's length depends on the year; the other months' do not.
+    std::string duvod(kMesice[static_cast<std::size_t>(d->mesic)]);
+    if (d->mesic == 2) duvod += " roku " + std::to_string(d->rok);
+    return duvod + " má jen " + std::to_string(dni) + " dní";
+  }
+  return rozbor;
+}
+
+}  // namespace zorvilka::cli

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line as QCommandLineParser reads it, and its errors in Czech.
+#include "cli/volby.h"
+
+#include "cli/ozvena.h"
+
+namespace zorvilka::cli {
+
+namespace {
+
+std::string vUvozovkach(const QString& argument) {
+  return "„" + proZpravu(argument.toLatin1().toStdString()) + "“";
+}
+
+// An option's name without its leading dashes and without "=value".
+QString jmeno(const QString& argument) {
+  QString j = argument.section(u'=', 0, 0);
+  while (j.startsWith(u'-')) j.remove(0, 1);
+  return j;
+}
+
+}  // namespace
+
+QStringList argumentyBezZtraty(int argc, char** argv) {
+  QStringList a;
+  a.reserve(argc);
+  for (int i = 0; i < argc; ++i) a.append(QString::fromLatin1(argv[i]));
+  return a;
+}
+
+std::string chybaVoleb(const QCommandLineParser& parser, const QStringList& argumenty,
+                       const QStringList& sHodnotou) {
+  // The options: what stands before "--".
+  QStringList volby;
+  for (qsizetype i = 1; i < argumenty.size() && argumenty[i] != QLatin1String("--"); ++i)
+    if (argumenty[i].startsWith(u'-')) volby.append(argumenty[i]);
+
+  const QStringList nezname = parser.unknownOptionNames();
+  if (!nezname.isEmpty()) {
+    // The argument as typed: "--name", or "-xy" that Qt reads as the short options -x -y.
+    const QString& n = nezname.first();
+    for (const QString& v : volby) {
+      const bool dlouha = v.startsWith(u"--");
+      if ((dlouha && jmeno(v) == n) || (!dlouha && n.size() == 1 && jmeno(v).contains(n)))
+        return "neznámá volba " + vUvozovkach(v.section(u'=', 0, 0));
+    }
+    return "neznámá volba " + vUvozovkach(QLatin1String(n.size() == 1 ? "-" : "--") + n);
+  }
+  // Qt's other two errors: the last argument is an option whose value is missing, or an option
+  // that takes no value was given one as --name=value.
+  if (!volby.isEmpty() && argumenty.last() == volby.last() && !volby.last().contains(u'=') &&
+      sHodnotou.contains(jmeno(volby.last())))
+    return "u volby " + vUvozovkach(volby.last()) + " chybí hodnota";
+  for (const QString& v : volby)
+    if (v.contains(u'=') && !sHodnotou.contains(jmeno(v)))
+      return "volba " + vUvozovkach(v.section(u'=', 0, 0)) + " nepřijímá hodnotu";
+  return proZpravu(parser.errorText().toUtf8().toStdString());
+}
+
+std::string zpravaOVolbach(std::string_view prikaz, std::string_view chyba) {
+  std::string z;
+  z.append(prikaz).append(": ").append(chyba).append("\nNápovědu vypíše ");
+  z.append(prikaz).append(" --help.\n");
+  return z;
+}
+
+}  // namespace zorvilka::cli
