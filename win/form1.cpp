@@ -35,8 +35,12 @@ constexpr std::array<Meze, 3> kMezePoli{kDny, kMesice, Meze{kPrvniRok, kNejvyssi
 
 // A group box's caption starts this far in (design units) and keeps this much room either side,
 // so that "Šťastné číslo" fits its narrow box: Windows would start it about 8 px in.
-constexpr int kOdsazeniPopisku = 4;
-constexpr int kMezeraPopisku = 2;
+constexpr int kOdsazeniPopisku = 2;
+constexpr int kMezeraPopisku = 1;
+// The arrows' width, and the room the text keeps from the field's edges (design units): a
+// four-digit year shows whole in the design's 60-unit field.
+constexpr int kSirkaSipek = 16;
+constexpr int kOkrajPole = 1;
 
 struct Form {
   Dnes dnes = nullptr;
@@ -227,9 +231,10 @@ void kresliPodekovani(const DRAWITEMSTRUCT& d) {
   SelectObject(d.hDC, stare);
 }
 
-HWND vytvorPrvek(HWND rodic, const wchar_t* trida, std::string_view text, DWORD styl, int id) {
-  return CreateWindowExW(0, trida, siroky(text).c_str(), WS_CHILD | WS_VISIBLE | styl, 0, 0, 0, 0,
-                         rodic, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+HWND vytvorPrvek(HWND rodic, const wchar_t* trida, std::string_view text, DWORD styl, int id,
+                 DWORD rozsireny = 0) {
+  return CreateWindowExW(rozsireny, trida, siroky(text).c_str(), WS_CHILD | WS_VISIBLE | styl, 0, 0,
+                         0, 0, rodic, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(rodic, GWLP_HINSTANCE)),
                          nullptr);
 }
@@ -252,13 +257,12 @@ void vytvorPrvky(HWND h) {
     const okno::Pole& p = *kPole[i];
     const int n = static_cast<int>(i);
     vytvorPrvek(h, WC_STATICW, p.text, SS_LEFT | SS_NOPREFIX, kPopisekPole + n);
-    HWND pole = vytvorPrvek(h, WC_EDITW, std::to_string(p.vychozi),
-                            WS_BORDER | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, kSpinEdit + n);
-    SetWindowLongPtrW(pole, GWL_EXSTYLE, WS_EX_CLIENTEDGE);
+    HWND pole =
+        vytvorPrvek(h, WC_EDITW, std::to_string(p.vychozi), WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL,
+                    kSpinEdit + n, WS_EX_CLIENTEDGE);
     SetWindowSubclass(pole, filtrujZnaky, 0, 0);
-    HWND sipky =
-        vytvorPrvek(h, UPDOWN_CLASSW, "",
-                    UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, kSipky + n);
+    HWND sipky = vytvorPrvek(h, UPDOWN_CLASSW, "",
+                             UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, kSipky + n);
     SendMessageW(sipky, UDM_SETRANGE32, kMezePoli[i].min, kMezePoli[i].max);
     SendMessageW(sipky, UDM_SETBUDDY, reinterpret_cast<WPARAM>(pole), 0);
     SendMessageW(sipky, UDM_SETPOS32, 0, p.vychozi);
@@ -593,10 +597,16 @@ void rozmisti(HWND h, UINT dpi) {
     HWND popisek = prvek(h, kPopisekPole + n), pole = prvek(h, kSpinEdit + n);
     presun(popisek, obdelnik(kPole[i]->popisek, p1, d));
     nastavPismo(popisek, okna);
-    // The arrows take their place from the field's right end again.
-    presun(pole, obdelnik(kPole[i]->kde, p1, d));
+    // The field and its arrows share the design's rectangle.
+    RECT r = obdelnik(kPole[i]->kde, p1, d);
+    RECT sipky = r;
+    r.right -= naPixely(kSirkaSipek, d);
+    sipky.left = r.right;
+    presun(pole, r);
+    presun(prvek(h, kSipky + n), sipky);
     nastavPismo(pole, okna);
-    SendMessageW(prvek(h, kSipky + n), UDM_SETBUDDY, reinterpret_cast<WPARAM>(pole), 0);
+    const int okraj = naPixely(kOkrajPole, d);
+    SendMessageW(pole, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(okraj, okraj));
   }
   HWND ok = prvek(h, kButton1);
   presun(ok, obdelnik(okno::kOkKde, p1, d));

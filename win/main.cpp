@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up on Windows: the engine's state, the common controls, the main window, the message
 // loop.
+// clang-format off
+#include <windows.h>  // before the other Windows headers, which need it
 #include <commctrl.h>
-#include <windows.h>
+// clang-format on
 
 #include "engine/stav.h"
 #include "win/form1.h"

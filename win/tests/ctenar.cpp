@@ -4,7 +4,8 @@
 // what it finds as one JSON object (UTF-8) for the end-to-end test.
 // Usage: ctenar cekej | texty | schranka | okenko | konec
 //   cekej     waits (10 s at most) until the main window is shown
-//   texty     the fields, the results, the announcement and the focused control's name
+//   texty     the fields, the results, the announcement, the focused control's name and the
+//             window's place on the screen ("x y width height")
 //   schranka  the clipboard's text
 //   okenko    the message box the window shows (its caption and text), if any
 //   konec     exit status 0 when no Zorvilka window is left
@@ -21,7 +22,15 @@
 namespace {
 
 using namespace zorvilka;
-using win::textOkna;
+
+// A control's text: WM_GETTEXT, which reaches another program's edit fields, whose texts
+// GetWindowTextW does not see.
+std::string textOkna(HWND h) {
+  std::wstring t(static_cast<std::size_t>(SendMessageW(h, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+  t.resize(static_cast<std::size_t>(
+      SendMessageW(h, WM_GETTEXT, t.size(), reinterpret_cast<LPARAM>(t.data()))));
+  return win::uzky(t);
+}
 
 // The main window: a dialog with the program's caption, owned by no window, with an OK button.
 HWND hlavni() {
@@ -84,6 +93,10 @@ int texty(HWND form) {
   GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &vlakno);
   o.pridej("fokus", jmenoPrvku(form, vlakno.hwndFocus));
   o.pridej("aktivni", vlakno.hwndActive == form ? "ano" : "ne");
+  RECT r;
+  GetWindowRect(form, &r);
+  o.pridej("okno", std::to_string(r.left) + ' ' + std::to_string(r.top) + ' ' +
+                       std::to_string(r.right - r.left) + ' ' + std::to_string(r.bottom - r.top));
   o.vypis();
   return 0;
 }

@@ -5,9 +5,11 @@
 // announcement, the layout at several DPIs, and every year's reading against the engine's.
 #include "win/form1.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
-#include <windows.h>
+// clang-format off
+#include <windows.h>  // before the other Windows headers, which need it
+#include <commctrl.h>
+// clang-format on
 
 #include <array>
 #include <string>
@@ -314,9 +316,37 @@ TEST_F(Form1, LayoutAtEachDpi) {
       ReleaseDC(g, dc);
       RECT r;
       GetClientRect(g, &r);
-      // The caption's indent and the room either side of it (4 and 2 design units).
-      EXPECT_LE(okno::naPixely(4, d) + okno::naPixely(2, d) * 2 + s.cx, r.right);
+      // The caption's indent and the room either side of it (2 and 1 design units).
+      EXPECT_LE(okno::naPixely(2, d) + okno::naPixely(1, d) * 2 + s.cx, r.right);
     }
+  }
+}
+
+// Every control takes the design's font: family, size at the window's DPI, weight.
+TEST_F(Form1, FontsFollowTheDesign) {
+  const auto pismo = [this](int id) {
+    LOGFONTW lf{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(prvek(id), WM_GETFONT, 0, 0)), sizeof lf, &lf);
+    return lf;
+  };
+  const auto over = [](const LOGFONTW& lf, okno::Pismo p, UINT dpi) {
+    EXPECT_EQ(lf.lfHeight, -okno::naPixely(p.px, static_cast<int>(dpi)));
+    EXPECT_EQ(lf.lfWeight, p.tucne ? FW_BOLD : FW_NORMAL);
+    const std::wstring tvar = lf.lfFaceName;
+    if (p.rodina == okno::Rodina::arial)
+      EXPECT_TRUE(tvar == L"Arial" || tvar == L"Liberation Sans") << uzky(tvar);
+    else
+      EXPECT_TRUE(tvar == L"Times New Roman" || tvar == L"Liberation Serif") << uzky(tvar);
+  };
+  for (UINT dpi : {96u, 144u}) {
+    rozmisti(form_, dpi);
+    over(pismo(kButton1), okno::kPismoOk, dpi);
+    over(pismo(kSpinEdit), okno::kPismoOkna, dpi);
+    over(pismo(kLabel6), okno::kPismoOkna, dpi);
+    for (std::size_t i = 0; i < okno::kVysledky.size(); ++i)
+      over(pismo(kVysledek + static_cast<int>(i)), okno::kVysledky[i]->pismo, dpi);
+    for (std::size_t i = 0; i < okno::kSkupiny.size(); ++i)
+      over(pismo(kSkupina + static_cast<int>(i)), okno::kSkupiny[i]->pismo, dpi);
   }
 }
 
