@@ -288,11 +288,13 @@ void vytvorPrvky(HWND h) {
   ShowWindow(hlaseni, SW_HIDE);
 }
 
-void pridejTip(Form* f, HWND h, UINT_PTR id, std::string_view text) {
+// A tip over a rectangle of the window (`id` a number), or over a whole control (`id` its
+// handle, with TTF_IDISHWND).
+void pridejTip(Form* f, HWND h, UINT_PTR id, std::string_view text, UINT jak = 0) {
   const std::wstring t = siroky(text);
   TTTOOLINFOW ti{};
   ti.cbSize = sizeof ti;
-  ti.uFlags = TTF_SUBCLASS;
+  ti.uFlags = TTF_SUBCLASS | jak;
   ti.hwnd = h;
   ti.uId = id;
   ti.lpszText = const_cast<wchar_t*>(t.c_str());
@@ -483,6 +485,9 @@ INT_PTR CALLBACK dialog(HWND h, UINT zprava, WPARAM w, LPARAM l) {
                                 GetModuleHandleW(nullptr), nullptr);
       pridejTip(f, h, kTipVek, okno::dnesJe(f->dnes()));
       pridejTip(f, h, kTipCina, popisky::kCinskyHoroskop);
+      // What the credits line does; screen readers take a control's tip as its description.
+      pridejTip(f, h, reinterpret_cast<UINT_PTR>(prvek(h, kLabel6)), okno::kPodekovaniPopis,
+                TTF_IDISHWND);
       const UINT dpi = GetDpiForWindow(h);
       rozmisti(h, dpi);
       nastavIkony(h, dpi);
