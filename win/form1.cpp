@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -149,7 +150,7 @@ LRESULT CALLBACK kresliSkupinu(HWND h, UINT zprava, WPARAM w, LPARAM l, UINT_PTR
   if (zprava != WM_PAINT) return DefSubclassProc(h, zprava, w, l);
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(h, &ps);
-  const int dpi = static_cast<int>(GetDpiForWindow(h));
+  const int dpi = static_cast<int>(form(GetParent(h))->dpi);
   HGDIOBJ stare = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
   TEXTMETRICW tm{};
   GetTextMetricsW(dc, &tm);

@@ -153,6 +153,9 @@ def main():
             print(f"{'.'.join(napsano):>12} -> {datum:>10}: "
                   + ", ".join(texty[label] for label in VYSLEDKY), flush=True)
             if cteno == (15, 6, 1980) and args.snimek:
+                # The pointer away from the window, where it shows no tip.
+                subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
+                time.sleep(0.3)
                 x, y, w, h = map(int, texty["okno"].split())
                 subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}",
                                 "+repage", args.snimek], check=True)
