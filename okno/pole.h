@@ -28,4 +28,10 @@ struct Precteno {
 // matters). Anything else reads as the minimum.
 Precteno ctiPole(std::string_view text, Meze meze);
 
+// Whether a field lets `znak` be typed: the digits 0..9, the signs + and -, and the locale's
+// decimal separator `desetinna` (so that a fraction can be typed and then read as the rule says).
+constexpr bool povolenyZnak(char32_t znak, char32_t desetinna) {
+  return (znak >= U'0' && znak <= U'9') || znak == U'+' || znak == U'-' || znak == desetinna;
+}
+
 }  // namespace zorvilka::okno

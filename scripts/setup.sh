@@ -32,6 +32,9 @@ test_packages=(
   emscripten librsvg2-bin pngquant chromium  # the web page (scripts/web.sh) and its tests
   lintian  # the package's checks
   xvfb dbus at-spi2-core python3-pyatspi  # the window through a screen reader's eyes
+  # Windows (scripts/windows.sh): the cross compiler, the installer's maker, the icon, GoogleTest's
+  # sources, and Wine with a keyboard for the tests
+  g++-mingw-w64-x86-64-posix nsis imagemagick googletest wine64 xdotool
 )
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"

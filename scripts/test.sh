@@ -12,5 +12,6 @@ else
   build=$root/build
   "$root/scripts/setup.sh" "$build"
   "$root/scripts/web.sh" --build --tests  # the web page, and its browser tests' tools
+  "$root/scripts/windows.sh" --tests      # the Windows program and installer, tested under Wine
 fi
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

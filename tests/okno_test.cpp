@@ -55,6 +55,24 @@ TEST(Pole, TheFieldRule) {
   }
 }
 
+// What typing lets into a field: digits, signs and the locale's decimal separator only.
+TEST(Pole, TypedCharacters) {
+  const struct {
+    char32_t znak;
+    char32_t desetinna;
+    bool povoleno;
+  } kCases[] = {
+      {U'0', U',', true},  {U'9', U',', true},  {U'+', U',', true},  {U'-', U',', true},
+      {U',', U',', true},  {U'.', U',', false}, {U'.', U'.', true},  {U',', U'.', false},
+      {U' ', U',', false}, {U'a', U',', false}, {U'/', U',', false}, {U':', U',', false},
+      {U'٣', U',', false},  // an Arabic-Indic digit is no digit for the field rule
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(static_cast<std::uint32_t>(c.znak));
+    EXPECT_EQ(povolenyZnak(c.znak, c.desetinna), c.povoleno);
+  }
+}
+
 // Keeps the window's design corner where it fits; else moves it just enough, or centres it.
 TEST(Umisteni, TheWindowFitsTheScreen) {
   constexpr Bod kNavrh{181, 82};

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zorvilka contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Zorvilka for Windows: installs from Debian's packages what the cross build needs and the machine
+# lacks, configures the `windows` preset (build-windows), builds the program and its installer
+# build-windows/zorvilka-VERSION-win64.exe; with --tests, installs what the tests need too and runs
+# them under Wine (the end-to-end test compares with build/cli/zorvilka-cli, which it builds).
+# Usage: scripts/windows.sh [--tests]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build-windows
+tests=0
+[[ ${1:-} == --tests ]] && tests=1
+
+# shellcheck source=scripts/packages.sh
+source "$root/scripts/packages.sh"
+packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis imagemagick)
+((tests)) && packages+=(googletest wine64 xvfb dbus xdotool python3)
+install_missing "${packages[@]}"
+
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  (cd "$root" && cmake --preset windows -DBUILD_TESTING=$((tests ? 1 : 0)))
+elif ((tests)); then
+  cmake "$build" -DBUILD_TESTING=ON >/dev/null
+fi
+# Two jobs at most: the machine is shared.
+cmake --build "$build" -j2
+cmake --build "$build" --target instalator
+ls -l "$build"/zorvilka-*-win64.exe "$build"/win/zorvilka.exe
+
+if ((tests)); then
+  [[ -x $root/build/cli/zorvilka-cli ]] || "$root/scripts/setup.sh" "$root/build" --target zorvilka-cli
+  ctest --test-dir "$build" --output-on-failure
+fi
