@@ -31,6 +31,7 @@ test_packages=(
   emscripten librsvg2-bin pngquant chromium  # the web page (scripts/web.sh) and its tests
   lintian  # the package's checks
   xvfb dbus at-spi2-core python3-pyatspi  # the window through a screen reader's eyes
+  orca speech-dispatcher speech-dispatcher-espeak-ng openbox xdotool  # what a screen reader speaks
 )
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"

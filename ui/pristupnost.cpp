@@ -4,6 +4,7 @@
 #include "ui/pristupnost.h"
 
 #include <QAccessibleWidget>
+#include <QLocale>
 
 #include "ui/tclicklabel.h"
 #include "ui/vzhled.h"
@@ -40,10 +41,11 @@ class PristupnyVysledek : public QAccessibleWidget, public QAccessibleTextInterf
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
+  // The language, for screen readers that pick a voice by the text's language.
   QString attributes(int, int* od, int* po) const override {
     *od = 0;
     *po = characterCount();
-    return {};
+    return QStringLiteral("language:%1;").arg(QLocale().bcp47Name());
   }
 
  private:
@@ -77,12 +79,42 @@ QAccessibleInterface* tovarna(const QString& trida, QObject* o) {
     return new PristupnyVysledek(static_cast<TVysledek*>(o));
   if (trida == QLatin1StringView("zorvilka::ui::TClickLabel"))
     return new PristupnyOdkaz(static_cast<TClickLabel*>(o));
+  // The program's main window as the application's frame, not a dialog: a screen reader names a
+  // dialog's title before each announcement that comes from it ("Zorvilka dialog").
+  if (trida == QLatin1StringView("zorvilka::ui::TForm1"))
+    return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Window);
   if (trida == QLatin1StringView("zorvilka::ui::THlaseni"))
     return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Notification);
   return nullptr;
 }
 
+// The widget whose changes screen readers do not hear (TTicho), and the update handler that was
+// there before; null: none.
+QWidget* tichy = nullptr;
+QAccessible::UpdateHandler puvodni = nullptr;
+
+void filtr(QAccessibleEvent* udalost) {
+  QObject* o = udalost->object();
+  if (!o && udalost->accessibleInterface()) o = udalost->accessibleInterface()->object();
+  auto* w = qobject_cast<QWidget*>(o);
+  if (tichy && w && (w == tichy || tichy->isAncestorOf(w))) return;
+  // Passed on through whatever handled updates before; with none, Qt's own way.
+  QAccessible::installUpdateHandler(puvodni);
+  QAccessible::updateAccessibility(udalost);
+  QAccessible::installUpdateHandler(&filtr);
+}
+
 }  // namespace
+
+TTicho::TTicho(QWidget* w) : predchozi_(tichy) {
+  if (!predchozi_) puvodni = QAccessible::installUpdateHandler(&filtr);
+  tichy = w;
+}
+
+TTicho::~TTicho() {
+  tichy = predchozi_;
+  if (!predchozi_) QAccessible::installUpdateHandler(puvodni);
+}
 
 THlaseni::THlaseni(QWidget* rodic) : QWidget(rodic) {
   setObjectName(QStringLiteral("Hlaseni"));
