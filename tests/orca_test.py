@@ -37,9 +37,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DISPLEJ = os.path.join(HERE, "..", "scripts", "displej.sh")
 LOCALE = "cs_CZ.UTF-8"
 DATE = ("3", "11", "1992")
-# What the reading of DATE begins with, and Czech words for punctuation read out.
+# What the window's reading of DATE begins with.
 READING = "Datum narození 3. 11. 1992."
-PUNCTUATION = re.compile(r"dvojtečk|závork|tečka|čárka|středník|lomítk", re.I)
+# Punctuation read out: by Orca or speech-dispatcher as words, or left in the text for the
+# synthesizer, which at Orca's default level ("most") reads colons and brackets by name.
+PUNCTUATION = re.compile(r"dvojtečk|závork|[:()\[\]]", re.I)
 
 
 class Failure(Exception):
@@ -336,16 +338,20 @@ def page(run, site, server, cli):
                "--disable-features=Translate", "--lang=cs", "--disable-gpu",
                "--window-position=0,0", "--window-size=1200,1000",
                f"http://127.0.0.1:{port}/"])
-    # Orca has read the page once it has loaded; Tab then takes the focus to the day field, and
-    # Orca to focus mode.
-    wait_for("the page in Orca", lambda: "Zorvilka" in " ".join(run.spoken()), WAIT_S * 2)
-    time.sleep(1.0)
+    # Orca reads the page from the top once it has loaded, and stays in browse mode while it
+    # does: Control stops the reading; Tab then takes the focus to the day field, in view, and
+    # Orca to focus mode, where what is typed goes to the field.
+    wait_for("the page loaded in Orca", lambda: "Dokončeno načítání" in " ".join(run.spoken()),
+             WAIT_S * 2)
+    wait_for("Orca reading the page", lambda: "WEB: Doing SayAll" in read(run.orca_log))
+    keys(run, "Control_L")
+    settle(run, 0.5)
     log_at = len(read(run.orca_log))
     keys(run, "Tab")
     wait_for("Orca in focus mode in the day field",
-             lambda: re.search(r"WEB: Using focus mode because \[(spin button|entry)",
+             lambda: re.search(r"WEB: Using focus mode because \[spin button \| Den\]",
                                read(run.orca_log)[log_at:]))
-    time.sleep(0.5)
+    settle(run, 0.5)
     type_text(run, DATE[0])
     for value in DATE[1:]:
         keys(run, "Tab")
@@ -355,16 +361,15 @@ def page(run, site, server, cli):
         settle(run)
         mark = len(run.spoken())
         keys(run, "Return")
+        # The page's wording is its own; the reading is there when its place and occupation are.
+        parts = [expected["textmista"], expected["textpovolani"]]
         try:
-            expect_reading(run, mark, [READING, "povolání"], f"reading after Return ({turn})")
-        except Failure as e:
-            results[turn] = said_after(run, mark)
-            print(f"{turn}: " + " | ".join(results[turn]))
-            raise e
+            expect_reading(run, mark, parts, f"reading after Return ({turn})")
+        except Failure:
+            pass  # told below, with the rest
         settle(run)
         results[turn] = said_after(run, mark)
-    check(results, [f"místo {expected['textmista']}", f"povolání {expected['textpovolani']}"],
-          window_noise=False)
+    check(results, parts, window_noise=False)
 
 
 def main(argv):
