@@ -286,6 +286,11 @@ class WindowTest : public QObject {
       QVERIFY2(t, v.nahlas);
       QCOMPARE(t->text(0, t->characterCount()), QString::fromUtf8(v.nahlas));
     }
+    // The window is the application's frame, and its texts are Czech.
+    QCOMPARE(rozhrani(w.get())->role(), QAccessible::Window);
+    int od = -1, po = -1;
+    QCOMPARE(rozhrani(w->Label4)->textInterface()->attributes(0, &od, &po),
+             QStringLiteral("language:cs;"));
     for (QGroupBox* g : w->findChildren<QGroupBox*>())
       QCOMPARE(rozhrani(g)->text(QAccessible::Name), g->title());
     QCOMPARE(rozhrani(w->GroupBox3)->text(QAccessible::Description),
