@@ -37,6 +37,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DISPLEJ = os.path.join(HERE, "..", "scripts", "displej.sh")
 LOCALE = "cs_CZ.UTF-8"
 DATE = ("3", "11", "1992")
+# The window's group captions.
+GROUPS = ["Datum vašeho narození", "Šťastné číslo", "Věk", "Znamení", "V minulém životě jste",
+          "žil(a) kolem roku", "byl(a)", "žil(a) na místě zvaném", "pracoval(a) jako"]
 # What the window's reading of DATE begins with.
 READING = "Datum narození 3. 11. 1992."
 # Punctuation read out: by Orca or speech-dispatcher as words, or left in the text for the
@@ -173,7 +176,8 @@ def wait_for(what, test, wait=WAIT_S):
 
 def keys(run, *names):
     for name in names:
-        subprocess.run(["xdotool", "key", "--delay", "60", name], env=run.env, check=True)
+        subprocess.run(["xdotool", "key", "--delay", "60"] + name.split(), env=run.env,
+                       check=True)
         time.sleep(0.15)
 
 
@@ -284,6 +288,25 @@ def window(run, program):
     shown = window_results(app.pid)
     check(results, [f"místo {shown['žil(a) na místě zvaném']}",
                     f"povolání {shown['pracoval(a) jako']}"], window_noise=True)
+    # Flat review, the whole window line by line (keypad plus twice), names every group.
+    mark = len(run.spoken())
+    keys(run, "KP_Add KP_Add")
+    # Spoken line by line as fast as the synthesizer goes, down to the credits line at the end.
+    try:
+        wait_for("flat review to the credits line",
+                 lambda: "Poděkování" in " ".join(said_after(run, mark)))
+    except Failure:
+        pass  # told below with what was heard
+    review = " | ".join(said_after(run, mark))
+    print(f"flat review: {review}")
+    # The captions on screen keep their brackets, which the review reads out by name.
+    def words(text):
+        text = re.sub(r"levá závorka|pravá závorka|dvojtečka|tři tečky|\W+", " ", text)
+        return " ".join(text.split())
+
+    missing = [g for g in GROUPS if words(g) not in words(review)]
+    if missing:
+        raise Failure(f"flat review without the captions {missing}")
 
 
 def check(results, parts, window_noise):
