@@ -7,7 +7,7 @@ Runs Orca in Czech, with its default settings, beside the window (or the page in
 a date and presses Return, then Return again on the same date; and reads what speech-dispatcher
 handed to the synthesizer, after the punctuation rules, from its own log: the reading with the
 place and the occupation the results show, spoken once for each Return, and no punctuation read
-out.
+out; in the window, nothing else after Return, and every group's caption in Orca's flat review.
 
 Orca refuses to start beside another Orca of the same user, so the test runs in a process
 namespace of its own (unshare), with its own X server and session bus (scripts/displej.sh), its
@@ -18,7 +18,8 @@ Usage: orca_test.py window PROGRAM
        orca_test.py page SITE SERVER CLI
 SERVER is web/serve.mjs, which serves the built site SITE; CLI is zorvilka-cli, which gives the
 place and the occupation the page shows.
-Set ZORVILKA_ORCA_LOGS=DIR to keep Orca's and speech-dispatcher's logs there.
+Set ZORVILKA_ORCA_LOGS=DIR to keep Orca's and speech-dispatcher's logs there, and
+ZORVILKA_ORCA_LOCALES=DIR to keep there the Czech locale made when the system lacks it.
 """
 import json
 import os
@@ -66,18 +67,26 @@ def outside(argv):
 
 
 def czech_locale(tmp):
-    """The environment that gives a program LOCALE: the system's, or one made here."""
+    """The environment that gives a program LOCALE: the system's, or one made with localedef
+    into ZORVILKA_ORCA_LOCALES (kept for later runs; seconds to make) or else into `tmp`."""
     names = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
     env = {"LANG": LOCALE, "LC_ALL": LOCALE, "LANGUAGE": "cs"}
-    if "cs_CZ.utf8" not in names:
-        folder = os.path.join(tmp, "locale")
-        os.makedirs(folder)
+    if "cs_CZ.utf8" in names:
+        return env
+    folder = os.environ.get("ZORVILKA_ORCA_LOCALES") or os.path.join(tmp, "locale")
+    if not os.path.isdir(os.path.join(folder, LOCALE)):
+        made = tempfile.mkdtemp(dir=tmp)
         # Status 1 is a warning about the locale's sources, with the locale made.
-        made = subprocess.run(["localedef", "-i", "cs_CZ", "-f", "UTF-8",
-                               os.path.join(folder, LOCALE)], stderr=subprocess.DEVNULL)
-        if made.returncode not in (0, 1) or not os.listdir(folder):
+        run = subprocess.run(["localedef", "-i", "cs_CZ", "-f", "UTF-8",
+                              os.path.join(made, LOCALE)], stderr=subprocess.DEVNULL)
+        if run.returncode not in (0, 1) or not os.listdir(made):
             raise Failure(f"localedef could not make {LOCALE}")
-        env["LOCPATH"] = folder
+        os.makedirs(folder, exist_ok=True)
+        try:
+            os.rename(os.path.join(made, LOCALE), os.path.join(folder, LOCALE))
+        except OSError:  # made meanwhile by another run
+            pass
+    env["LOCPATH"] = folder
     return env
 
 
@@ -164,11 +173,15 @@ def read(path):
         return ""
 
 
+START = time.monotonic()
+
+
 def wait_for(what, test, wait=WAIT_S):
     deadline = time.monotonic() + wait
     while time.monotonic() < deadline:
         found = test()
         if found:
+            print(f"{time.monotonic() - START:5.1f} s: {what}", flush=True)
             return found
         time.sleep(0.1)
     raise Failure(f"no {what} within {wait} s")
@@ -288,17 +301,21 @@ def window(run, program):
     shown = window_results(app.pid)
     check(results, [f"místo {shown['žil(a) na místě zvaném']}",
                     f"povolání {shown['pracoval(a) jako']}"], window_noise=True)
-    # Flat review, the whole window line by line (keypad plus twice), names every group.
-    mark = len(run.spoken())
+    # Flat review, the whole window line by line (keypad plus twice), names every group. Read
+    # from what Orca sends to speech, which it sends at once: spoken, it would take seconds.
+    log_at = len(read(run.orca_log))
+
+    def review_said():
+        return re.findall(r"SPEECH OUTPUT: '(.*)'", read(run.orca_log)[log_at:])
+
     keys(run, "KP_Add KP_Add")
-    # Spoken line by line as fast as the synthesizer goes, down to the credits line at the end.
     try:
-        wait_for("flat review to the credits line",
-                 lambda: "Poděkování" in " ".join(said_after(run, mark)))
+        wait_for("flat review to the credits line", lambda: "Poděkování" in " ".join(review_said()))
     except Failure:
-        pass  # told below with what was heard
-    review = " | ".join(said_after(run, mark))
+        pass  # told below with what was said
+    review = " | ".join(review_said())
     print(f"flat review: {review}")
+
     # The captions on screen keep their brackets, which the review reads out by name.
     def words(text):
         text = re.sub(r"levá závorka|pravá závorka|dvojtečka|tři tečky|\W+", " ", text)
