@@ -412,7 +412,13 @@ def page(run, site, server, cli):
     check(results, parts, window_noise=False)
 
 
+SKIP = 77  # for CTest: the page is not built
+
+
 def main(argv):
+    if argv[0] == "page" and not os.path.isfile(os.path.join(argv[1], "index.html")):
+        print(f"orca_test page: skipped, no page built in {argv[1]}")
+        return SKIP
     if os.environ.get("ZORVILKA_ORCA_INSIDE") != "1":
         return outside(argv)
     try:
