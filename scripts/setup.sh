@@ -35,6 +35,7 @@ test_packages=(
   # Windows (scripts/windows.sh): the cross compiler, the installer's maker, the icon, GoogleTest's
   # sources, and Wine with a keyboard for the tests
   g++-mingw-w64-x86-64-posix nsis imagemagick googletest wine64 xdotool
+  orca speech-dispatcher speech-dispatcher-espeak-ng openbox  # what a screen reader speaks
 )
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"

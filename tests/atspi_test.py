@@ -243,14 +243,18 @@ def run(program, procs):
                                          vek[0].get_description()),
           "the age box's description is not 'Dnes je D.M.YYYY'")
 
-    # Each result can be read as text, with what it is.
+    # Each result can be read as text, with what it is, and each group's caption too; both tell
+    # their language, by which a screen reader can pick a voice.
     def results():
         out = []
         for o in objects:
-            if "Text" in o.get_interfaces() and o.get_role_name() == "label":
+            if "Text" in o.get_interfaces() and o.get_role_name() in ("label", "panel"):
                 text = Atspi.Text.get_text(o, 0, -1)
                 check(text == o.get_name(), f"text '{text}' != name '{o.get_name()}'")
-                out.append(text)
+                language = Atspi.Text.get_attribute_run(o, 0, False)[0].get("language")
+                check(language == "cs", f"'{text}' in the language '{language}'")
+                if o.get_role_name() == "label":
+                    out.append(text)
         return sorted(out)
 
     check(results() == START_RESULTS, f"results at start: {results()}")

@@ -279,8 +279,24 @@ class WindowTest : public QObject {
       QVERIFY2(t, v.nahlas);
       QCOMPARE(t->text(0, t->characterCount()), QString::fromUtf8(v.nahlas));
     }
-    for (QGroupBox* g : w->findChildren<QGroupBox*>())
+    // The window is the application's frame, and its texts are in the program's language.
+    zorvilka::nastavCestinu();
+    QCOMPARE(rozhrani(w.get())->role(), QAccessible::Window);
+    int od = -1, po = -1;
+    QCOMPARE(rozhrani(w->Label4)->textInterface()->attributes(0, &od, &po),
+             QStringLiteral("language:cs;"));
+    // Each group box is named by its caption and holds it as text where it is drawn, which a
+    // review of the window's text reads above the results.
+    for (QGroupBox* g : w->findChildren<QGroupBox*>()) {
       QCOMPARE(rozhrani(g)->text(QAccessible::Name), g->title());
+      QAccessibleTextInterface* t = rozhrani(g)->textInterface();
+      QVERIFY2(t, qPrintable(g->title()));
+      QCOMPARE(t->text(0, t->characterCount()), g->title());
+      const QRect prvni = t->characterRect(0), posledni = t->characterRect(t->characterCount() - 1);
+      const QRect box(g->mapToGlobal(QPoint(0, 0)), g->size());
+      QVERIFY2(box.contains(prvni) && box.contains(posledni), qPrintable(g->title()));
+      QVERIFY(prvni.right() < posledni.left() && prvni.top() == posledni.top());
+    }
     QCOMPARE(rozhrani(w->GroupBox3)->text(QAccessible::Description),
              QStringLiteral("Dnes je 14.12.2024"));
 

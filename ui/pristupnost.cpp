@@ -4,6 +4,10 @@
 #include "ui/pristupnost.h"
 
 #include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QLocale>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include "ui/tclicklabel.h"
 #include "ui/vzhled.h"
@@ -40,14 +44,72 @@ class PristupnyVysledek : public QAccessibleWidget, public QAccessibleTextInterf
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
+  // The language, for screen readers that pick a voice by the text's language.
   QString attributes(int, int* od, int* po) const override {
     *od = 0;
     *po = characterCount();
-    return {};
+    return QStringLiteral("language:%1;").arg(QLocale().bcp47Name());
   }
 
  private:
   TVysledek* vysledek() const { return static_cast<TVysledek*>(widget()); }
+};
+
+// A group box named by its caption, and holding the caption as text: a screen reader's review of
+// the window's text (Orca's flat review) takes only objects with text, and would give the results
+// without the caption above them.
+class PristupnaSkupina : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit PristupnaSkupina(QGroupBox* g) : QAccessibleWidget(g, QAccessible::Grouping) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    QString s = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && s.isEmpty()) s = skupina()->title();
+    return s;
+  }
+
+  QString text(int od, int po) const override { return skupina()->title().mid(od, po - od); }
+  int characterCount() const override { return static_cast<int>(skupina()->title().size()); }
+  void selection(int, int* od, int* po) const override { *od = *po = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  // Where the caption's letter `i` (0..characterCount()-1) stands on the screen.
+  QRect characterRect(int i) const override {
+    const QGroupBox* g = skupina();
+    const QString& t = g->title();
+    if (i < 0 || i >= t.size()) return {};
+    QStyleOptionGroupBox volby;
+    volby.initFrom(g);
+    volby.text = t;
+    volby.textAlignment = g->alignment();
+    volby.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    volby.lineWidth = 1;
+    const QRect popisek =
+        g->style()->subControlRect(QStyle::CC_GroupBox, &volby, QStyle::SC_GroupBoxLabel, g);
+    const QFontMetrics fm = g->fontMetrics();
+    const QRect r(popisek.left() + fm.horizontalAdvance(t.left(i)), popisek.top(),
+                  fm.horizontalAdvance(t.at(i)), popisek.height());
+    return r.translated(g->mapToGlobal(QPoint(0, 0)));
+  }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* od, int* po) const override {
+    *od = 0;
+    *po = characterCount();
+    return QStringLiteral("language:%1;").arg(QLocale().bcp47Name());
+  }
+
+ private:
+  QGroupBox* skupina() const { return static_cast<QGroupBox*>(widget()); }
 };
 
 // The credits line as a button that can be pressed.
@@ -77,12 +139,44 @@ QAccessibleInterface* tovarna(const QString& trida, QObject* o) {
     return new PristupnyVysledek(static_cast<TVysledek*>(o));
   if (trida == QLatin1StringView("zorvilka::ui::TClickLabel"))
     return new PristupnyOdkaz(static_cast<TClickLabel*>(o));
+  // The program's main window as the application's frame, not a dialog: a screen reader names a
+  // dialog's title before each announcement that comes from it ("Zorvilka dialog").
+  if (trida == QLatin1StringView("zorvilka::ui::TForm1"))
+    return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Window);
+  if (trida == QLatin1StringView("QGroupBox") && o->isWidgetType())
+    return new PristupnaSkupina(static_cast<QGroupBox*>(o));
   if (trida == QLatin1StringView("zorvilka::ui::THlaseni"))
     return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Notification);
   return nullptr;
 }
 
+// The widget whose changes screen readers do not hear (TTicho), and the update handler that was
+// there before; null: none.
+QWidget* tichy = nullptr;
+QAccessible::UpdateHandler puvodni = nullptr;
+
+void filtr(QAccessibleEvent* udalost) {
+  QObject* o = udalost->object();
+  if (!o && udalost->accessibleInterface()) o = udalost->accessibleInterface()->object();
+  auto* w = qobject_cast<QWidget*>(o);
+  if (tichy && w && (w == tichy || tichy->isAncestorOf(w))) return;
+  // Passed on through whatever handled updates before; with none, Qt's own way.
+  QAccessible::installUpdateHandler(puvodni);
+  QAccessible::updateAccessibility(udalost);
+  QAccessible::installUpdateHandler(&filtr);
+}
+
 }  // namespace
+
+TTicho::TTicho(QWidget* w) : predchozi_(tichy) {
+  if (!predchozi_) puvodni = QAccessible::installUpdateHandler(&filtr);
+  tichy = w;
+}
+
+TTicho::~TTicho() {
+  tichy = predchozi_;
+  if (!predchozi_) QAccessible::installUpdateHandler(puvodni);
+}
 
 THlaseni::THlaseni(QWidget* rodic) : QWidget(rodic) {
   setObjectName(QStringLiteral("Hlaseni"));

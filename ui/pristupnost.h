@@ -23,6 +23,20 @@ class THlaseni : public QWidget {
   void paintEvent(QPaintEvent*) override {}
 };
 
+// While it lives, screen readers hear nothing of what changes in a widget and its children: a
+// field shown anew for a reading, whose value the reading's announcement says. Without it the
+// field's new selection would be spoken before the reading ("1992 vybráno").
+class TTicho {
+ public:
+  explicit TTicho(QWidget* w);
+  ~TTicho();
+  TTicho(const TTicho&) = delete;
+  TTicho& operator=(const TTicho&) = delete;
+
+ private:
+  QWidget* predchozi_;
+};
+
 // Gives the window's own widgets their accessible interfaces; once per application.
 void nastavPristupnost();
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "okno/pole.h"
+#include "ui/pristupnost.h"
 
 namespace zorvilka::ui {
 
@@ -27,6 +28,7 @@ int TSpinEdit::cti(const QString& text, int minimum, int maximum) {
 }
 
 void TSpinEdit::ukazPrectene(int hodnota) {
+  const TTicho ticho(this);  // the reading's announcement says the value
   // A line edit works out its scroll as it paints, from the scroll it had; after a number far
   // wider than the field, a short one would show cut at its start. Painted empty once, off
   // screen, the field forgets that scroll.
