@@ -75,8 +75,9 @@ int TSpinEdit::hodnotaVRozsahu() const {
 }
 
 bool TSpinEdit::povolenyZnak(QChar c) const {
-  return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
-         QString(c) == locale().decimalPoint();
+  const QString desetinna = locale().decimalPoint();
+  return okno::povolenyZnak(c.unicode(),
+                            desetinna.size() == 1 ? desetinna[0].unicode() : char32_t{0});
 }
 
 QValidator::State TSpinEdit::validate(QString& text, int&) const {
