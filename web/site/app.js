@@ -43,7 +43,8 @@ function zpravaPole(cast, text) {
   const p = $(`zprava-${cast}`);
   p.textContent = text;
   p.hidden = !text;
-  $(cast).setAttribute('aria-describedby', text ? `napoveda zprava-${cast}` : 'napoveda');
+  if (text) $(cast).setAttribute('aria-describedby', `zprava-${cast}`);
+  else $(cast).removeAttribute('aria-describedby');
   $(cast).classList.toggle('upraveno', !!text);
 }
 
