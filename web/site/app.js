@@ -10,8 +10,21 @@ const $ = (id) => document.getElementById(id);
 const VYSLEDKY = ['stastne', 'vek', 'textznameni', 'textcina', 'rokzivota', 'pohlavi',
   'textmista', 'textpovolani'];
 
-// The engine, loaded by the glue script (zorvilka.js) in front of this module.
-const engine = globalThis.Zorvilka().then(rozhrani);
+// The engine (its glue script zorvilka.js and the wasm it fetches), loaded once the page has
+// painted its first frame: fetched and compiled sooner, it takes the cores that the first paint
+// needs (a Chromium trace shows raster and presentation waiting on it). A hidden page, which
+// paints no frame, loads it a moment later.
+const poPrvnimSnimku = new Promise((ok) => {
+  requestAnimationFrame(() => setTimeout(ok, 0));
+  setTimeout(ok, 250);
+});
+const engine = poPrvnimSnimku.then(() => new Promise((ok, chyba) => {
+  const s = document.createElement('script');
+  s.src = 'zorvilka.js';
+  s.onload = ok;
+  s.onerror = chyba;
+  document.head.append(s);
+})).then(() => globalThis.Zorvilka()).then(rozhrani);
 
 // Today's local date from the browser's clock, taken afresh for every reading.
 function dnes() {

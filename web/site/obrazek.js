@@ -8,8 +8,8 @@
 const SIRKA = 1080;
 const VYSKA = 1350;
 const OKRAJ = 70;
-const PISMO = 'system-ui, "Liberation Sans", Arial, sans-serif';
-const PATKOVE = 'Georgia, "Liberation Serif", "Times New Roman", serif';
+const PISMO = 'Arial, "Liberation Sans", sans-serif';
+const PATKOVE = '"Times New Roman", "Liberation Serif", serif';
 
 // CRC-32 of PNG chunks (ISO 3309), table-driven.
 const CRC = Array.from({ length: 256 }, (_, n) => {
@@ -80,10 +80,10 @@ export async function obrazek(cteni) {
     napis(c, s.hodnota, x + bunka / 2, y + 130, bunka - 30, 64, { tucne: true, barva: s.barva });
   });
   let y = 700;
-  c.strokeRect(OKRAJ, y - 60, uvnitr, 540);
+  c.strokeRect(OKRAJ, y - 60, uvnitr, 570);
   napis(c, cteni.minuly.popisek, stred, y, uvnitr - 40, 44, { tucne: true, rodina: PATKOVE });
   for (const r of cteni.minuly.radky) {
-    y += 120;
+    y += 115;
     napis(c, r.popisek, stred, y - 50, uvnitr - 40, 36, { barva: '#333', rodina: PATKOVE });
     napis(c, r.hodnota, stred, y + 8, uvnitr - 40, 56, { tucne: true, barva: r.barva, rodina: PATKOVE });
   }
