@@ -656,13 +656,21 @@ describe('the page', () => {
   });
 
   test('every place and occupation fits a 320 px phone at 200 % text', async () => {
-    // One date for each place and occupation text, read one after another.
+    // One date for each place and occupation text, found by the tool over a century of dates (a
+    // century holds every past life: only the year's last two digits count), read one after
+    // another.
+    const vsechna = [];
+    for (let rok = 1900; rok <= 1999; ++rok)
+      for (let mesic = 1; mesic <= 12; ++mesic)
+        for (let den = 1; den <= 31; ++den) vsechna.push(`${den}.${mesic}.${rok}`);
+    const radky = execFileSync(CLI, ['--json', '--today', DNES], {
+      input: `${vsechna.join('\n')}\n`, maxBuffer: 64 << 20, encoding: 'utf8',
+    }).trimEnd().split('\n');
     const data = new Map();
-    for (let rok = 1900; rok <= 1999 && data.size < 200; ++rok)
-      for (let mesic = 1; mesic <= 12; ++mesic) {
-        const r = cliJson(`1.${mesic}.${rok}`);
-        for (const k of [`m${r.textmista}`, `p${r.textpovolani}`]) if (!data.has(k)) data.set(k, `1.${mesic}.${rok}`);
-      }
+    radky.forEach((radek, i) => {
+      const r = JSON.parse(radek);
+      for (const k of [`m${r.textmista}`, `p${r.textpovolani}`]) if (!data.has(k)) data.set(k, vsechna[i]);
+    });
     const { kontext, stranka } = await otevri({
       viewport: { width: 320, height: 640 }, isMobile: true, hasTouch: true, pisma: 32,
     });
