@@ -32,7 +32,31 @@ constexpr std::array<NovyRok, kNovaLeta.size()> kNovaLetaSeZviraty = [] {
   return t;
 }();
 
+// The new year of `rok` as a date, or Datum{} outside the table.
+constexpr Datum novyRok(std::int32_t rok) {
+  if (!vRozsahu(rok, kPrvniRokNovychLet, kPosledniRokNovychLet)) return {};
+  const DenVRoce& n = kNovaLeta[static_cast<std::size_t>(rok - kPrvniRokNovychLet)];
+  return {n.den, n.mesic, rok};
+}
+
 }  // namespace
+
+RokCiny rokCiny(Datum d) {
+  const Datum novy = novyRok(d.rok);
+  const bool predNovymRokem = d.mesic < novy.mesic || (d.mesic == novy.mesic && d.den < novy.den);
+  const std::int32_t rok = predNovymRokem ? d.rok - 1 : d.rok;
+  // 1900 is the rat's year and a metal year; years before it count backwards in both cycles.
+  const std::int32_t odPrvniho = rok - kPrvniRokNovychLet;
+  RokCiny r{kZvirata[static_cast<std::size_t>((odPrvniho % 12 + 12) % 12)],
+            kZivly[static_cast<std::size_t>((odPrvniho % 10 + 10) % 10)],
+            novyRok(rok),
+            {}};
+  const Datum dalsi = novyRok(rok + 1);
+  // Every new year falls on 21 January .. 20 February, so the day before stays in that year.
+  if (dalsi.rok != 0)
+    r.po = dalsi.den > 1 ? Datum{dalsi.den - 1, dalsi.mesic, dalsi.rok} : Datum{31, 1, dalsi.rok};
+  return r;
+}
 
 void cina() {
   stav.textcina = {};

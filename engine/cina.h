@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/datum.h"
+
 namespace zorvilka {
 
 // The animals in the order of their cycle; 1900 was a year of the rat.
@@ -50,6 +52,27 @@ inline constexpr std::array<DenVRoce, kPosledniRokNovychLet - kPrvniRokNovychLet
     {1, 30}, {2, 18}, {2,  7}, {1, 27}, {2, 15}, {2,  5}, {1, 25}, {2, 12}, {2,  1}, {1, 21},  // 2090
 }};
 // clang-format on
+
+// The elements of the Chinese years by the year's last digit: two years each, 1900 a year of
+// metal.
+inline constexpr std::array<std::string_view, 10> kZivly{
+    "kov", "kov", "voda", "voda", "dřevo", "dřevo", "oheň", "oheň", "země", "země",
+};
+
+// The Chinese year in which a birth date falls: its animal, its element, its first day and its
+// last day (the day before the next new year). A day the new-year table does not reach is left
+// zero (Datum{}): the start of the year of 1899, the end of the year of 2099.
+struct RokCiny {
+  std::string_view zvire;
+  std::string_view zivel;
+  Datum od;
+  Datum po;
+  bool operator==(const RokCiny&) const = default;
+};
+
+// The Chinese year of `d` (day 1..31, month 1..12, year kPrvniRokNovychLet..kPosledniRokNovychLet);
+// its animal is the textcina of a reading of `d`.
+RokCiny rokCiny(Datum d);
 
 // textcina from den, mesic and rok; empty when rok has no new-year date.
 void cina();

@@ -45,18 +45,6 @@ constexpr std::array<std::int32_t, 4 * 18 + 1> kSoucetNaStastne = [] {
 static_assert(kSoucetNaStastne[30] == 3 && kSoucetNaStastne[48] == 3 && kSoucetNaStastne[4] == 4);
 
 // Each month's two signs: the earlier one up to the day before `od`, the later one from `od`.
-struct ZnameniMesice {
-  std::int32_t od;
-  std::string_view drivejsi;
-  std::string_view pozdejsi;
-};
-constexpr std::array<ZnameniMesice, 12> kZnameniMesicu = [] {
-  std::array<ZnameniMesice, 12> t{};
-  for (std::size_t m = 0; m < 12; ++m)
-    t[m] = {kZverokruh[m].odDen, kZverokruh[(m + 11) % 12].nazev, kZverokruh[m].nazev};
-  return t;
-}();
-
 }  // namespace
 
 void urcistastne() {
@@ -70,10 +58,16 @@ void urcistastne() {
   stav.stastne = kSoucetNaStastne[s];
 }
 
+const Znameni& znameniDne(std::int32_t den, std::int32_t mesic) {
+  // Sign i begins in month i + 1, so the month's later sign is its own index, the earlier one
+  // the index before.
+  const Znameni& pozdejsi = kZverokruh[static_cast<std::size_t>(mesic - 1)];
+  return den >= pozdejsi.odDen ? pozdejsi : kZverokruh[static_cast<std::size_t>((mesic + 10) % 12)];
+}
+
 void urciznameni(std::int32_t mesic) {
   if (!vRozsahu(mesic, 1, 12)) return;
-  const ZnameniMesice& z = kZnameniMesicu[mesic - 1];
-  stav.textznameni = stav.den >= z.od ? z.pozdejsi : z.drivejsi;
+  stav.textznameni = znameniDne(stav.den, mesic).nazev;
 }
 
 }  // namespace zorvilka

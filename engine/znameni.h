@@ -36,6 +36,11 @@ inline constexpr std::array<Znameni, 12> kZverokruh{{
 }};
 // clang-format on
 
+// The sign of day `den` (1..31) of month `mesic` (1..12) with its dates: from its first day in
+// `mesic` on, the month's later sign; before it, the earlier one. Days past a month's end
+// fall into the later sign.
+const Znameni& znameniDne(std::int32_t den, std::int32_t mesic);
+
 // stastne: the digital root of all digits of den, mesic and rok.
 void urcistastne();
 // textznameni from the month and den; days past a month's end fall into its later sign.

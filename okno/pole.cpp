@@ -7,14 +7,6 @@
 
 namespace zorvilka::okno {
 
-namespace {
-
-constexpr bool jeMezera(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-}  // namespace
-
 Precteno ctiPole(std::string_view t, Meze meze) {
   while (!t.empty() && jeMezera(t.front())) t.remove_prefix(1);
   while (!t.empty() && jeMezera(t.back())) t.remove_suffix(1);

@@ -23,6 +23,19 @@ struct Precteno {
   bool operator==(const Precteno&) const = default;
 };
 
+// The three fields of a birth date.
+enum class Cast { den, mesic, rok };
+
+// The values field `c` takes when today's year is `dnesniRok`.
+constexpr Meze mezePole(Cast c, std::int32_t dnesniRok) {
+  return c == Cast::den ? kDny : c == Cast::mesic ? kMesice : mezeRoku(dnesniRok);
+}
+
+// The blanks that the field rule ignores around a number.
+constexpr bool jeMezera(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
 // A field's text (UTF-8) as a number within `meze`: ASCII blanks around it are ignored, one
 // sign may lead, and any run of digits is a number however long (only its side of the range
 // matters). Anything else reads as the minimum.

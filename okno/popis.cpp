@@ -96,6 +96,75 @@ std::string datumNarozeni(const Stav& s, Jazyk jazyk) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view popisek(Cast c) {
+  return c == Cast::den ? popisky::kDen : c == Cast::mesic ? popisky::kMesic : popisky::kRok;
+}
+
+// The start of `t`, at most 12 letters (UTF-8 continuation bytes do not count), with "…" when
+// something was left out.
+std::string zacatek(std::string_view t) {
+  constexpr int kNejvic = 12;
+  int pismen = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;
+    if (++pismen > kNejvic) return std::string(t.substr(0, i)) + "…";
+  }
+  return std::string(t);
+}
+
+}  // namespace
+
+std::string zpravaPole(Cast c, std::string_view text, Precteno p, std::int32_t dnesniRok) {
+  if (p.cteni == Cteni::presne) return {};
+  std::string t(popisek(c));
+  while (!text.empty() && jeMezera(text.front())) text.remove_prefix(1);
+  while (!text.empty() && jeMezera(text.back())) text.remove_suffix(1);
+  if (p.cteni == Cteni::upraveno) {
+    t.append(" ").append(zacatek(text));
+    if (c == Cast::rok) {
+      const Meze m = mezePole(c, dnesniRok);
+      t += " je mimo roky ";
+      cislo(t, m.min);
+      t += " až ";
+      cislo(t, m.max);
+    } else {
+      t += " neexistuje";
+    }
+  } else if (text.empty()) {
+    t += " není vyplněn";
+  } else {
+    t.append(" „").append(zacatek(text)).append("“ není celé číslo");
+  }
+  t += ", použit ";
+  cislo(t, p.hodnota);
+  t += '.';
+  return t;
+}
+
+std::string faktaZnameni(const Znameni& z) {
+  std::string t(z.nazev);
+  t += ": ";
+  cislo(t, z.odDen);
+  t += ". ";
+  cislo(t, z.odMesic);
+  t += ". – ";
+  cislo(t, z.poDen);
+  t += ". ";
+  cislo(t, z.poMesic);
+  t += '.';
+  return t;
+}
+
+std::string faktaCiny(const RokCiny& r) {
+  std::string t(r.zvire);
+  t.append(", živel ").append(r.zivel).append(":");
+  if (r.od.rok != 0) t.append(" od ").append(datumVTextu(r.od));
+  if (r.po.rok != 0) t.append(" do ").append(datumVTextu(r.po));
+  return t;
+}
+
 }  // namespace okno
 
 std::string jakoText(const Stav& s, std::int32_t vek, Jazyk jazyk) {

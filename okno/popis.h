@@ -8,9 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/cina.h"
 #include "engine/datum.h"
 #include "engine/jazyk.h"
 #include "engine/stav.h"
+#include "engine/znameni.h"
+#include "okno/pole.h"
 
 namespace zorvilka::popisky {
 
@@ -76,6 +79,15 @@ std::string dnesJe(Datum dnes);
 // A date as written in running text: "15. 6. 1980", in English "15 June 1980".
 std::string datumVTextu(Datum d, Jazyk jazyk);
 std::string datumVTextu(Datum d);
+
+// What a field's text became, said next to the field whenever it was not read as typed:
+// "Den 45 neexistuje, použit 31."; empty when it was. A long text is shortened to its start.
+std::string zpravaPole(Cast c, std::string_view text, Precteno p, std::int32_t dnesniRok);
+
+// The facts behind the signs of a reading: the zodiac sign's dates, "Blíženci: 21. 5. – 21. 6.",
+// and the Chinese year's, "Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981".
+std::string faktaZnameni(const Znameni& z);
+std::string faktaCiny(const RokCiny& r);
 
 }  // namespace zorvilka::okno
 

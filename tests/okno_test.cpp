@@ -198,5 +198,40 @@ TEST(Texty, TodayAndRunningTextDates) {
   EXPECT_EQ(nadpisOProgramu("1.2.0"), "Zorvilka 1.2.0");
 }
 
+// What each field's text became, as said next to it; today is in 2026.
+TEST(Texty, FieldMessages) {
+  const struct {
+    Cast cast;
+    std::string_view text;
+    std::string_view zprava;
+  } kCases[] = {
+      {Cast::den, "15", ""},
+      {Cast::den, " 7 ", ""},
+      {Cast::den, "45", "Den 45 neexistuje, použit 31."},
+      {Cast::den, "-3", "Den -3 neexistuje, použit 1."},
+      {Cast::den, "1e3", "Den „1e3“ není celé číslo, použit 1."},
+      {Cast::den, "", "Den není vyplněn, použit 1."},
+      {Cast::mesic, "  ", "Měsíc není vyplněn, použit 1."},
+      {Cast::mesic, "13", "Měsíc 13 neexistuje, použit 12."},
+      {Cast::rok, "1850", "Rok 1850 je mimo roky 1900 až 2026, použit 1900."},
+      {Cast::rok, "2100", "Rok 2100 je mimo roky 1900 až 2026, použit 2026."},
+      {Cast::rok, std::string_view("9999999999999999", 16),
+       "Rok 999999999999… je mimo roky 1900 až 2026, použit 2026."},
+      {Cast::rok, "čtrnáct set třicet", "Rok „čtrnáct set …“ není celé číslo, použit 1900."},
+  };
+  for (const auto& c : kCases) {
+    const Precteno p = ctiPole(c.text, mezePole(c.cast, 2026));
+    EXPECT_EQ(zpravaPole(c.cast, c.text, p, 2026), c.zprava) << c.text;
+  }
+}
+
+TEST(Texty, FactsOfTheSigns) {
+  EXPECT_EQ(faktaZnameni(znameniDne(15, 6)), "Blíženci: 21. 5. – 21. 6.");
+  EXPECT_EQ(faktaZnameni(znameniDne(31, 12)), "Kozoroh: 22. 12. – 20. 1.");
+  EXPECT_EQ(faktaCiny(rokCiny({15, 6, 1980})), "Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981");
+  EXPECT_EQ(faktaCiny(rokCiny({1, 1, 1900})), "Kanec, živel země: do 30. 1. 1900");
+  EXPECT_EQ(faktaCiny(rokCiny({1, 6, 2099})), "Koza, živel země: od 21. 1. 2099");
+}
+
 }  // namespace
 }  // namespace zorvilka::okno

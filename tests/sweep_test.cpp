@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "engine/cina.h"
 #include "engine/misto.h"
@@ -137,6 +138,61 @@ TEST(Sweep, CenturiesApartGiveTheSamePastLife) {
                            stav.misto, stav.textmista, stav.textpovolani));
       }
     }
+  }
+}
+
+// The facts shown beside a reading: the sign's dates hold the date and name the reading's sign;
+// the Chinese year holds the date, names the reading's animal, begins on a new year of the table
+// and ends the day before the next one, and its element follows the year's last digit.
+TEST(Sweep, FactsOfTheSignsHoldTheDateAndAgreeWithTheReading) {
+  inicializuj();
+  const auto poradiDne = [](Datum d) { return std::tuple(d.rok, d.mesic, d.den); };
+  testy::kazdeDatum([&](Datum d) {
+    nastav(d.den, d.mesic, d.rok);
+    SCOPED_TRACE(std::to_string(d.den) + "." + std::to_string(d.mesic) + "." +
+                 std::to_string(d.rok));
+    const Znameni& z = znameniDne(d.den, d.mesic);
+    ASSERT_EQ(z.nazev, stav.textznameni);
+    ASSERT_TRUE((d.mesic == z.odMesic && d.den >= z.odDen) ||
+                (d.mesic == z.poMesic && d.den <= z.poDen));
+
+    const RokCiny c = rokCiny(d);
+    ASSERT_EQ(c.zvire, stav.textcina);
+    const std::int32_t rok = c.od.rok != 0 ? c.od.rok : c.po.rok - 1;
+    ASSERT_TRUE(rok == d.rok || rok == d.rok - 1);
+    ASSERT_EQ(c.zivel, kZivly[static_cast<std::size_t>((rok % 10 + 10) % 10)]);
+    ASSERT_EQ(c.od.rok == 0, rok < kPrvniRokNovychLet);
+    ASSERT_EQ(c.po.rok == 0, rok == kPosledniRokNovychLet);
+    if (c.od.rok != 0) {
+      const DenVRoce& n = kNovaLeta[static_cast<std::size_t>(rok - kPrvniRokNovychLet)];
+      ASSERT_EQ(c.od, (Datum{n.den, n.mesic, rok}));
+      ASSERT_LE(poradiDne(c.od), poradiDne(d));
+    }
+    if (c.po.rok != 0) {
+      const DenVRoce& n = kNovaLeta[static_cast<std::size_t>(rok + 1 - kPrvniRokNovychLet)];
+      ASSERT_EQ(c.po.rok, rok + 1);
+      // The day after the last one is the next new year.
+      ASSERT_EQ(c.po.mesic == n.mesic ? c.po.den + 1 : 1, n.den);
+      ASSERT_LT(poradiDne(d), poradiDne(Datum{n.den, n.mesic, rok + 1}));
+    }
+  });
+}
+
+// Worked examples of the facts, against published Chinese calendars.
+TEST(Facts, ChineseYears) {
+  const struct {
+    Datum datum;
+    RokCiny rok;
+  } kCases[] = {
+      {{15, 6, 1980}, {"Opice", "kov", {16, 2, 1980}, {4, 2, 1981}}},
+      {{10, 1, 1900}, {"Kanec", "země", {}, {30, 1, 1900}}},
+      {{31, 1, 1900}, {"Myš", "kov", {31, 1, 1900}, {18, 2, 1901}}},
+      {{1, 2, 1984}, {"Kanec", "voda", {13, 2, 1983}, {1, 2, 1984}}},
+      {{2, 2, 1984}, {"Myš", "dřevo", {2, 2, 1984}, {19, 2, 1985}}},
+      {{31, 12, 2099}, {"Koza", "země", {21, 1, 2099}, {}}},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(rokCiny(c.datum), c.rok) << c.datum.den << "." << c.datum.mesic << "." << c.datum.rok;
   }
 }
 

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark of the page in headless Chromium, served from 127.0.0.1 on a first visit (no service
 // worker, no cache): medians of fresh pages for
-//   - navigation to the starting reading on screen (first contentful paint: the page itself),
+//   - navigation to the page on screen (first contentful paint), against a bare page of one
+//     line of text served the same way (the machine's own floor), and their ratio,
 //   - navigation to a link's reading (#15.6.1980) computed and shown (the engine loaded),
 //   - one OK, from the press to the reading in the page,
-// and the engine's own reading (call, text to JavaScript, JSON.parse) averaged over 100,000.
-// A bare page of one line of text, served the same way, gives the machine's own floor for the
-// first paint.
+// and the engine's own reading through the page's wrapper (rozhrani.js: call, text to
+// JavaScript, JSON.parse) averaged over 100,000. The two first paints alternate, so that the
+// load of a shared machine falls on both alike.
 // Usage: node web/bench.mjs   (after scripts/web.sh --build --tests)
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -70,13 +71,14 @@ try {
     }));
     if (i === 0) {
       engine = await stranka.evaluate(async () => {
-        const m = await globalThis.Zorvilka();
+        const { rozhrani } = await import('./rozhrani.js');
+        const e = rozhrani(await globalThis.Zorvilka());
         const N = 100000;
+        const dnes = { den: 15, mesic: 1, rok: 2026 };
         let soucet = 0;
         const t0 = performance.now();
         for (let j = 0; j < N; ++j) {
-          const r = JSON.parse(m.UTF8ToString(
-            m._zorvilka_cteni(1 + (j % 31), 1 + (j % 12), 1900 + (j % 127), 15, 1, 2026)));
+          const r = e.cteni({ den: 1 + (j % 31), mesic: 1 + (j % 12), rok: 1900 + (j % 127) }, dnes);
           soucet += r.vek;
         }
         return { us: ((performance.now() - t0) * 1000) / N, soucet };
@@ -91,8 +93,9 @@ try {
   rmSync(holaSlozka, { recursive: true });
 }
 console.log(`Chromium ${prohlizec.version()}, medians of ${KOLIKRAT} first visits`);
-console.log(`navigation -> starting reading on screen (first paint): ${median(vysledky.fcp).toFixed(1)} ms`);
+console.log(`navigation -> the page on screen (first paint):        ${median(vysledky.fcp).toFixed(1)} ms`);
 console.log(`navigation -> first paint of a bare one-line page:    ${median(vysledky.hola).toFixed(1)} ms`);
+console.log(`first paint, the page against the bare page:          ${(median(vysledky.fcp) / median(vysledky.hola)).toFixed(2)}x`);
 console.log(`navigation -> a link's reading shown (engine loaded):   ${median(vysledky.odkaz).toFixed(1)} ms`);
 console.log(`one OK, press -> reading in the page:                  ${median(vysledky.ok).toFixed(2)} ms`);
 console.log(`the engine's reading alone (call + text + JSON.parse):  ${engine.us.toFixed(2)} us`);

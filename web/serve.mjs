@@ -22,8 +22,9 @@ const TYPY = {
 };
 
 // Starts serving `slozka`; resolves to the server and its address once it listens. Port 0
-// picks a free port.
-export function serve(slozka, port = 0, host = '127.0.0.1') {
+// picks a free port. `cacheControl` is sent with every file: the tests serve a release as
+// ordinary static hosting does, with a max-age.
+export function serve(slozka, port = 0, host = '127.0.0.1', { cacheControl = 'no-cache' } = {}) {
   const koren = resolve(slozka);
   const server = createServer(async (req, res) => {
     let cesta;
@@ -44,7 +45,7 @@ export function serve(slozka, port = 0, host = '127.0.0.1') {
       res.writeHead(200, {
         'Content-Type': TYPY[extname(soubor)] ?? 'application/octet-stream',
         'Content-Length': info.size,
-        'Cache-Control': 'no-cache',
+        'Cache-Control': cacheControl,
       });
       if (req.method === 'HEAD') res.end();
       else createReadStream(soubor).pipe(res);

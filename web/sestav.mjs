@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Puts the site together: the page with the engine's captions and years filled in, the
-// stylesheet, the script, the engine (glue and wasm), the manifest, the icons, and the service
+// Puts the site together: the page and the manifest with the engine's captions, texts and bounds
+// filled in, the stylesheet, the scripts, the engine (glue and wasm), the icons, and the service
 // worker with the list of every file and a cache named after the release and the files' hash.
 // Usage: node sestav.mjs SOURCES ENGINE_DIR ICON_DIR VERSION OUT_DIR
 import { createHash } from 'node:crypto';
@@ -28,14 +28,19 @@ const escapeHtml = (t) => t.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
 
 const m = await nactiModul(engineSlozka);
 const hodnoty = Object.fromEntries(Object.entries(m.popisky()).map(([k, v]) => [k, escapeHtml(v)]));
-hodnoty.prvniRok = String(m.prvniRok);
-hodnoty.nejvyssiRok = String(m.nejvyssiRok);
+for (const k of ['denMin', 'denMax', 'mesicMin', 'mesicMax', 'prvniRok', 'nejvyssiRok'])
+  hodnoty[k] = String(m[k]);
+const jsonRetezec = (t) => JSON.stringify(t).slice(1, -1);
 
 rmSync(ven, { recursive: true, force: true });
 mkdirSync(ven, { recursive: true });
 writeFileSync(join(ven, 'index.html'),
   vypln(readFileSync(join(zdroj, 'index.html'), 'utf8'), hodnoty, 'index.html'));
-for (const f of ['styl.css', 'app.js', 'manifest.webmanifest']) copyFileSync(join(zdroj, f), join(ven, f));
+writeFileSync(join(ven, 'manifest.webmanifest'),
+  vypln(readFileSync(join(zdroj, 'manifest.webmanifest'), 'utf8'),
+    Object.fromEntries(Object.entries(m.popisky()).map(([k, v]) => [k, jsonRetezec(v)])),
+    'manifest.webmanifest'));
+for (const f of ['styl.css', 'app.js', 'rozhrani.js', 'obrazek.js']) copyFileSync(join(zdroj, f), join(ven, f));
 for (const f of ['zorvilka.js', 'zorvilka.wasm']) copyFileSync(join(engineSlozka, f), join(ven, f));
 for (const f of readdirSync(ikony)) {
   if (/^zorvilka(-\d+)?\.(svg|png)$/.test(f)) copyFileSync(join(ikony, f), join(ven, f));

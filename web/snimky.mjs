@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Screenshots of the page on a phone-sized screen (360 x 740 CSS px at 2x), light and dark, after
-// a reading of the starting date: docs/web-light.png and docs/web-dark.png.
+// Screenshots of the page on a phone-sized screen (360 x 740 CSS px at 2x) after a reading of
+// 15.6.1980: light and dark (docs/web-light.png, docs/web-dark.png), with the text at 200 %
+// (docs/web-200.png), and the picture that "Uložit obrázek" makes (docs/web-obrazek.png).
 // Usage: node web/snimky.mjs [OUT_DIR]   (after scripts/web.sh --build and npm ci in web/)
+import { copyFileSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { servirujWeb, spustProhlizec } from './prohlizec.mjs';
@@ -11,19 +13,39 @@ const ven = process.argv[2] ?? join(import.meta.dirname, '..', 'docs');
 const { server, url } = await servirujWeb();
 const prohlizec = await spustProhlizec();
 try {
-  for (const schema of ['light', 'dark']) {
+  const kCases = [
+    { soubor: 'web-light.png', schema: 'light', pismo: 16 },
+    { soubor: 'web-dark.png', schema: 'dark', pismo: 16 },
+    { soubor: 'web-200.png', schema: 'light', pismo: 32 },
+  ];
+  for (const c of kCases) {
     const kontext = await prohlizec.newContext({
       viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-      colorScheme: schema, locale: 'cs-CZ', serviceWorkers: 'block',
+      colorScheme: c.schema, locale: 'cs-CZ', serviceWorkers: 'block', acceptDownloads: true,
     });
     const stranka = await kontext.newPage();
+    // The user's text size, as a browser's settings set it (200 % is 32 px).
+    const cdp = await kontext.newCDPSession(stranka);
+    await cdp.send('Page.enable');
+    await cdp.send('Page.setFontSizes', { fontSizes: { standard: c.pismo, fixed: c.pismo } });
     await stranka.clock.setFixedTime(new Date(2026, 0, 15, 12));
     await stranka.goto(url);
-    await stranka.getByRole('button', { name: 'OK' }).click();
-    await stranka.locator('#vek').filter({ hasNotText: '??' }).waitFor();
-    const soubor = join(ven, `web-${schema}.png`);
-    await stranka.screenshot({ path: soubor, fullPage: true });
+    await stranka.getByRole('button', { name: 'OK', exact: true }).click();
+    await stranka.waitForFunction(() => location.hash === '#15.6.1980');
+    await stranka.evaluate(() => scrollTo(0, 0));
+    const soubor = join(ven, c.soubor);
+    // The whole page in a viewport of its height: a full-page capture would resize the screen
+    // itself and lose the text size set above.
+    const vyska = await stranka.evaluate(() => document.documentElement.scrollHeight);
+    await stranka.setViewportSize({ width: 360, height: vyska });
+    await stranka.screenshot({ path: soubor });
     console.log(soubor);
+    if (c.soubor === 'web-light.png') {
+      const [stazeni] = await Promise.all([stranka.waitForEvent('download'),
+        stranka.getByRole('button', { name: 'Uložit obrázek' }).click()]);
+      copyFileSync(await stazeni.path(), join(ven, 'web-obrazek.png'));
+      console.log(join(ven, 'web-obrazek.png'));
+    }
     await kontext.close();
   }
 } finally {

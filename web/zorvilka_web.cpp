@@ -1,70 +1,76 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reading engine for the web page: a few C functions exported from the WebAssembly module.
-// A reading comes back as one line of JSON with the keys and the layout of `zorvilka-cli --json`
-// (keys in alphabetical order, no spaces), so the page and the tool show the very same reading.
+// The reading engine for the web page: a few C functions exported from the WebAssembly module,
+// wrapped for JavaScript once, in site/rozhrani.js. Every call carries all it needs (the birth
+// date, today's date): nothing is kept from one call for the next. Texts come back as UTF-8
+// owned by the module, valid until the next call; objects as one line of JSON.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "engine/cina.h"
 #include "engine/datum.h"
 #include "engine/nastav.h"
-#include "engine/pohlavi.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
 #include "engine/vek.h"
+#include "engine/znameni.h"
+#include "okno/pole.h"
 #include "okno/popis.h"
+#include "okno/rozvrzeni.h"
 
 namespace {
 
 using namespace zorvilka;
 
-// What the last call returned; JavaScript reads it before the next call.
+// The text handed back by the last call; JavaScript copies it out at once.
 std::string vystup;
-std::int32_t posledniVek = 0;
 
-// A JSON string; the engine's texts hold no quote, backslash or control character, but a
-// caption passed through here stays valid JSON whatever it holds.
-void retezec(std::string& ven, std::string_view t) {
-  ven.push_back('"');
-  for (char c : t) {
-    if (c == '"' || c == '\\') ven.push_back('\\');
-    if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr char kHex[] = "0123456789abcdef";
-      ven.append("\\u00").push_back(kHex[c >> 4]);
-      ven.push_back(kHex[c & 15]);
-      continue;
-    }
-    ven.push_back(c);
-  }
-  ven.push_back('"');
+const char* vrat(std::string t) {
+  vystup = std::move(t);
+  return vystup.c_str();
 }
 
+// A JSON object written key by key: {"a":1,"b":"x"}.
 class Objekt {
  public:
-  explicit Objekt(std::string& ven) : ven_(ven) { ven_ = "{"; }
+  Objekt() : t_("{") {}
   Objekt& cislo(std::string_view klic, std::int32_t n) {
     klic_(klic);
-    ven_.append(std::to_string(n));
+    t_ += std::to_string(n);
     return *this;
   }
-  Objekt& text(std::string_view klic, std::string_view t) {
+  Objekt& text(std::string_view klic, std::string_view hodnota) {
     klic_(klic);
-    retezec(ven_, t);
+    pripojJsonRetezec(t_, hodnota);
     return *this;
   }
-  void konec() { ven_.push_back('}'); }
+  Objekt& pravda(std::string_view klic, bool b) {
+    klic_(klic);
+    t_ += b ? "true" : "false";
+    return *this;
+  }
+  const char* vrat() { return ::vrat(t_ + '}'); }
 
  private:
   void klic_(std::string_view klic) {
-    if (ven_.size() > 1) ven_.push_back(',');
-    retezec(ven_, klic);
-    ven_.push_back(':');
+    if (t_.size() > 1) t_ += ',';
+    pripojJsonRetezec(t_, klic);
+    t_ += ':';
   }
-  std::string& ven_;
+  std::string t_;
 };
+
+// Reads den.mesic.rok into the engine's state when it is an accepted date on today's date
+// dnes; otherwise returns the engine's reason.
+std::string precti(Datum d, Datum dnes) {
+  std::string chyba = zkontrolujDatum(d, posledniRok(dnes.rok));
+  if (chyba.empty()) nastav(d.den, d.mesic, d.rok);
+  return chyba;
+}
 
 }  // namespace
 
@@ -72,60 +78,124 @@ extern "C" {
 
 // The reading of den.mesic.rok with its age on today's date dnesDen.dnesMesic.dnesRok, as
 // zorvilka-cli --json prints it (without the newline). A date outside the accepted range gives
-// {"chyba":"<the Czech reason>"} and leaves the last reading as it was.
+// {"chyba":"<the Czech reason>"}.
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_cteni(std::int32_t den, std::int32_t mesic,
                                                 std::int32_t rok, std::int32_t dnesDen,
                                                 std::int32_t dnesMesic, std::int32_t dnesRok) {
   const Datum dnes{dnesDen, dnesMesic, dnesRok};
-  const std::string chyba = zkontrolujDatum({den, mesic, rok}, posledniRok(dnes.rok));
-  if (!chyba.empty()) {
-    Objekt(vystup).text("chyba", chyba).konec();
-    return vystup.c_str();
-  }
-  nastav(den, mesic, rok);
-  posledniVek = vek(den, mesic, rok, dnes);
-  vystup.clear();
-  pripojJson(vystup, stav, posledniVek);
-  return vystup.c_str();
+  const std::string chyba = precti({den, mesic, rok}, dnes);
+  if (!chyba.empty()) return Objekt().text("chyba", chyba).vrat();
+  std::string t;
+  pripojJson(t, stav, vek(den, mesic, rok, dnes));
+  return vrat(std::move(t));
 }
 
-// The last reading as plain text, one caption and result a line (the window's copy text).
-EMSCRIPTEN_KEEPALIVE const char* zorvilka_text() {
-  vystup = jakoText(stav, posledniVek);
-  return vystup.c_str();
+// The same reading as plain text, one caption and result a line (what the window copies), and
+// as the sentences a screen reader announces; empty for a refused date.
+EMSCRIPTEN_KEEPALIVE const char* zorvilka_text(std::int32_t den, std::int32_t mesic,
+                                               std::int32_t rok, std::int32_t dnesDen,
+                                               std::int32_t dnesMesic, std::int32_t dnesRok) {
+  const Datum dnes{dnesDen, dnesMesic, dnesRok};
+  if (!precti({den, mesic, rok}, dnes).empty()) return vrat({});
+  return vrat(jakoText(stav, vek(den, mesic, rok, dnes)));
+}
+EMSCRIPTEN_KEEPALIVE const char* zorvilka_ohlaseni(std::int32_t den, std::int32_t mesic,
+                                                   std::int32_t rok, std::int32_t dnesDen,
+                                                   std::int32_t dnesMesic, std::int32_t dnesRok) {
+  const Datum dnes{dnesDen, dnesMesic, dnesRok};
+  if (!precti({den, mesic, rok}, dnes).empty()) return vrat({});
+  return vrat(ohlaseni(stav, vek(den, mesic, rok, dnes)));
 }
 
-// The accepted years: the first, the highest the tables cover, and the last for today's year.
-EMSCRIPTEN_KEEPALIVE std::int32_t zorvilka_prvni_rok() {
-  return kPrvniRok;
+// The facts behind the signs of den.mesic.rok (day 1..31, month 1..12, year 1900..2099):
+// {"cina":"Opice, živel kov: od …","znameni":"Blíženci: 21. 5. – 21. 6."}; {} outside.
+EMSCRIPTEN_KEEPALIVE const char* zorvilka_fakta(std::int32_t den, std::int32_t mesic,
+                                                std::int32_t rok) {
+  if (!zkontrolujDatum({den, mesic, rok}, kNejvyssiRok).empty()) return Objekt().vrat();
+  return Objekt()
+      .text("cina", okno::faktaCiny(rokCiny({den, mesic, rok})))
+      .text("znameni", okno::faktaZnameni(znameniDne(den, mesic)))
+      .vrat();
 }
-EMSCRIPTEN_KEEPALIVE std::int32_t zorvilka_nejvyssi_rok() {
-  return kNejvyssiRok;
+
+// The field rule for the text (UTF-8) of field `cast` (0 day, 1 month, 2 year) when today's
+// year is dnesniRok: {"hodnota":31,"presne":false,"zprava":"Den 45 neexistuje, použit 31."},
+// the message empty when the text was read as typed.
+EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole(const char* text, std::int32_t cast,
+                                               std::int32_t dnesniRok) {
+  const auto c = cast == 0 ? okno::Cast::den : cast == 1 ? okno::Cast::mesic : okno::Cast::rok;
+  const okno::Precteno p = okno::ctiPole(text, okno::mezePole(c, dnesniRok));
+  return Objekt()
+      .cislo("hodnota", p.hodnota)
+      .pravda("presne", p.cteni == okno::Cteni::presne)
+      .text("zprava", okno::zpravaPole(c, text, p, dnesniRok))
+      .vrat();
 }
+
+// The accepted parts of a date: days, months, the first year and the highest the tables cover.
+EMSCRIPTEN_KEEPALIVE const char* zorvilka_meze() {
+  return Objekt()
+      .cislo("denMin", kDny.min)
+      .cislo("denMax", kDny.max)
+      .cislo("mesicMin", kMesice.min)
+      .cislo("mesicMax", kMesice.max)
+      .cislo("prvniRok", kPrvniRok)
+      .cislo("nejvyssiRok", kNejvyssiRok)
+      .vrat();
+}
+// The last accepted birth year when today's year is dnesniRok.
 EMSCRIPTEN_KEEPALIVE std::int32_t zorvilka_posledni_rok(std::int32_t dnesniRok) {
   return posledniRok(dnesniRok);
 }
 
-// The window's captions, as a JSON object keyed by their names in the engine; the site's build
+// The window's colours of the results, as {"stastne":"#008000",...}: keyed as the reading's
+// JSON names the values they show.
+EMSCRIPTEN_KEEPALIVE const char* zorvilka_barvy() {
+  using okno::Co;
+  Objekt o;
+  for (const okno::Vysledek* v : okno::kVysledky) {
+    const std::string_view klic = v->co == Co::stastne     ? "stastne"
+                                  : v->co == Co::vek       ? "vek"
+                                  : v->co == Co::rokzivota ? "rokzivota"
+                                  : v->co == Co::pohlavi   ? "pohlavi"
+                                  : v->co == Co::misto     ? "textmista"
+                                  : v->co == Co::povolani  ? "textpovolani"
+                                  : v->co == Co::znameni   ? "textznameni"
+                                                           : "textcina";
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", v->barva.r, v->barva.g, v->barva.b);
+    o.text(klic, hex);
+  }
+  return o.vrat();
+}
+
+// The window's captions and texts, keyed by their names in okno/popis.h; the site's build
 // writes them into the page.
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_popisky() {
-  using namespace popisky;
-  Objekt(vystup)
-      .text("kDatumNarozeni", kDatumNarozeni)
-      .text("kDen", kDen)
-      .text("kMesic", kMesic)
-      .text("kRok", kRok)
-      .text("kStastneCislo", kStastneCislo)
-      .text("kVek", kVek)
-      .text("kZnameni", kZnameni)
-      .text("kCinskyHoroskop", kCinskyHoroskop)
-      .text("kMinulyZivot", kMinulyZivot)
-      .text("kKolemRoku", kKolemRoku)
-      .text("kByl", kByl)
-      .text("kNaMiste", kNaMiste)
-      .text("kPracoval", kPracoval)
-      .konec();
-  return vystup.c_str();
+  namespace p = popisky;
+  return Objekt()
+      .text("kDatumNarozeni", p::kDatumNarozeni)
+      .text("kDen", p::kDen)
+      .text("kMesic", p::kMesic)
+      .text("kRok", p::kRok)
+      .text("kStastneCislo", p::kStastneCislo)
+      .text("kVek", p::kVek)
+      .text("kZnameni", p::kZnameni)
+      .text("kCinskyHoroskop", p::kCinskyHoroskop)
+      .text("kMinulyZivot", p::kMinulyZivot)
+      .text("kKolemRoku", p::kKolemRoku)
+      .text("kByl", p::kByl)
+      .text("kNaMiste", p::kNaMiste)
+      .text("kPracoval", p::kPracoval)
+      .text("kTitulek", okno::kTitulek)
+      .text("kOk", okno::kOk)
+      .text("kKopirovat", okno::kKopirovat)
+      .text("kPodekovani", okno::kPodekovani)
+      .text("kSpoluprace", okno::kSpoluprace)
+      .text("kPodekovaniJmeno", okno::kPodekovaniJmeno)
+      .text("kPodekovaniPopis", okno::kPodekovaniPopis)
+      .text("kPopisProgramu", okno::kPopisProgramu)
+      .vrat();
 }
 
 }  // extern "C"

@@ -1,22 +1,30 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's behaviour: reads the fields, asks the engine (WebAssembly) for the reading, shows it,
-// keeps its date in the address and copies or shares it. Nothing of the reading is reckoned here.
+// The page's behaviour: hands the fields' texts to the engine (WebAssembly, through rozhrani.js),
+// shows what it read and says so where that is not what was typed, keeps the date in the address,
+// copies, shares and draws the reading as a picture. Nothing of the reading is reckoned here.
+import { CASTI, rozhrani } from './rozhrani.js';
 
 const $ = (id) => document.getElementById(id);
-const pole = { den: $('den'), mesic: $('mesic'), rok: $('rok') };
 // The result elements, by the key of the engine's reading they show.
 const VYSLEDKY = ['stastne', 'vek', 'textznameni', 'textcina', 'rokzivota', 'pohlavi',
   'textmista', 'textpovolani'];
 
-// The engine, loaded by the glue script (zorvilka.js) in front of this module.
-const engine = globalThis.Zorvilka().then((m) => ({
-  cteni: (d, dnes) => JSON.parse(m.UTF8ToString(
-    m._zorvilka_cteni(d.den, d.mesic, d.rok, dnes.den, dnes.mesic, dnes.rok))),
-  text: () => m.UTF8ToString(m._zorvilka_text()),
-  prvniRok: m._zorvilka_prvni_rok(),
-  posledniRok: (dnesniRok) => m._zorvilka_posledni_rok(dnesniRok),
-}));
+// The engine (its glue script zorvilka.js and the wasm it fetches), loaded once the page has
+// painted its first frame: fetched and compiled sooner, it takes the cores that the first paint
+// needs (a Chromium trace shows raster and presentation waiting on it). A hidden page, which
+// paints no frame, loads it a moment later.
+const poPrvnimSnimku = new Promise((ok) => {
+  requestAnimationFrame(() => setTimeout(ok, 0));
+  setTimeout(ok, 250);
+});
+const engine = poPrvnimSnimku.then(() => new Promise((ok, chyba) => {
+  const s = document.createElement('script');
+  s.src = 'zorvilka.js';
+  s.onload = ok;
+  s.onerror = chyba;
+  document.head.append(s);
+})).then(() => globalThis.Zorvilka()).then(rozhrani);
 
 // Today's local date from the browser's clock, taken afresh for every reading.
 function dnes() {
@@ -24,44 +32,76 @@ function dnes() {
   return { den: t.getDate(), mesic: t.getMonth() + 1, rok: t.getFullYear() };
 }
 
-// The window's field rule: a decimal integer (an optional sign, digits, spaces around) brought
-// into [min, max]; anything else reads as min.
-function cti(text, min, max) {
-  const t = String(text).trim();
-  if (!/^[+-]?\d+$/.test(t)) return min;
-  return Math.min(Math.max(Number(t), min), max);
+// The reading on screen: its date and its text as the window copies it.
+let cteni = null;
+
+// Says `text` to screen readers through the live region, a new node each time. A screen reader
+// drops a message equal to the one before, so a repeated one says that it is repeated.
+let posledniHlaseni = '';
+function oznam(text) {
+  const t = text === posledniHlaseni ? `Znovu. ${text}` : text;
+  posledniHlaseni = t;
+  const p = document.createElement('p');
+  p.textContent = t;
+  $('hlaseni').replaceChildren(p);
+}
+// A message beside the buttons, heard as well.
+function rekni(text) {
+  $('zprava').textContent = text;
+  oznam(text);
 }
 
-// The date that texts (the fields, or the parts of the address) stand for, within the range.
-function datum(texty, e, d) {
-  const posledni = e.posledniRok(d.rok);
-  pole.rok.max = String(posledni);
-  return {
-    den: cti(texty[0] ?? '', 1, 31),
-    mesic: cti(texty[1] ?? '', 1, 12),
-    rok: cti(texty[2] ?? '', e.prvniRok, posledni),
-  };
+// Shows what field `cast` was read as, tied to the field for screen readers; hides it for ''.
+function zpravaPole(cast, text) {
+  const p = $(`zprava-${cast}`);
+  p.textContent = text;
+  p.hidden = !text;
+  if (text) $(cast).setAttribute('aria-describedby', `zprava-${cast}`);
+  else $(cast).removeAttribute('aria-describedby');
+  $(cast).classList.toggle('upraveno', !!text);
 }
 
-let textVysledku = '';
+// Brings the reading into view when the page has scrolled past it or it starts in the lower half
+// (a phone, its keyboard up); the focus stays where it is.
+function ukazVysledky() {
+  const r = $('vysledky').getBoundingClientRect();
+  const vyska = globalThis.visualViewport?.height ?? innerHeight;
+  if (r.top < 0 || r.top > vyska / 2) $('vysledky').scrollIntoView({ block: 'start' });
+}
 
 async function ukazCteni(texty) {
   const e = await engine;
   const d = dnes();
-  const narozeni = datum(texty, e, d);
-  for (const [klic, el] of Object.entries(pole)) el.value = String(narozeni[klic]);
+  const narozeni = {};
+  const zpravy = [];
+  CASTI.forEach((cast, i) => {
+    const p = e.pole(texty[i] ?? '', cast, d.rok);
+    narozeni[cast] = p.hodnota;
+    $(cast).value = String(p.hodnota);
+    zpravaPole(cast, p.zprava);
+    if (p.zprava) zpravy.push(p.zprava);
+  });
+  $('posledni-rok').textContent = String(e.posledniRok(d.rok));
   const r = e.cteni(narozeni, d);
+  if (r.chyba) {
+    rekni([...zpravy, r.chyba].join(' '));
+    return;
+  }
   for (const klic of VYSLEDKY) $(klic).textContent = String(r[klic]);
-  $('n-vek').parentElement.title = `Dnes je ${d.den}.${d.mesic}.${d.rok}`;
-  textVysledku = e.text();
-  history.replaceState(null, '', `#${narozeni.den}.${narozeni.mesic}.${narozeni.rok}`);
-  // A new node in the live region: one announcement per reading, even of the same date.
-  const hlaseni = document.createElement('p');
-  hlaseni.textContent = textVysledku;
-  $('hlaseni').replaceChildren(hlaseni);
+  const fakta = e.fakta(narozeni);
+  $('fakta-znameni').textContent = fakta.znameni;
+  $('fakta-cina').textContent = fakta.cina;
+  const adresa = `#${narozeni.den}.${narozeni.mesic}.${narozeni.rok}`;
+  history.replaceState(null, '', adresa);
+  $('odkaz').href = adresa;
+  $('odkaz').textContent = location.href;
+  cteni = { datum: narozeni, text: e.text(narozeni, d) };
+  $('vyzva').hidden = true;
+  $('vysledky').hidden = false;
+  $('akce').hidden = false;
   $('zprava').textContent = '';
-  $('kopirovat').disabled = false;
-  $('sdilet').disabled = false;
+  oznam([...zpravy, e.ohlaseni(narozeni, d)].join(' '));
+  ukazVysledky();
   performance.mark('zorvilka-cteni');
 }
 
@@ -78,49 +118,93 @@ function zAdresy() {
 
 $('formular').addEventListener('submit', (ev) => {
   ev.preventDefault();
-  ukazCteni([pole.den.value, pole.mesic.value, pole.rok.value]);
+  ukazCteni(CASTI.map((cast) => $(cast).value));
 });
 window.addEventListener('hashchange', zAdresy);
 
-async function kopiruj() {
+async function doSchranky(text) {
   try {
-    await navigator.clipboard.writeText(textVysledku);
+    await navigator.clipboard.writeText(text);
+    return true;
   } catch {
     // Pages served without https have no clipboard API.
     const t = document.createElement('textarea');
-    t.value = textVysledku;
+    t.value = text;
     t.setAttribute('readonly', '');
     t.className = 'skryty';
     document.body.append(t);
     t.select();
     const ok = document.execCommand('copy');
     t.remove();
-    if (!ok) {
-      $('zprava').textContent = 'Kopírování se nepodařilo';
+    return ok;
+  }
+}
+
+// The reading as the window copies it, and the link that opens it.
+$('kopirovat').addEventListener('click', async () => {
+  const ok = await doSchranky(cteni.text + location.href);
+  rekni(ok ? 'Zkopírováno' : 'Kopírování se nepodařilo');
+});
+
+// The device's own sharing where it has one; the link copied elsewhere.
+$('sdilet').addEventListener('click', async () => {
+  if (typeof navigator.share === 'function') {
+    try {
+      await navigator.share({ title: document.title, text: cteni.text, url: location.href });
       return;
+    } catch (chyba) {
+      if (chyba?.name === 'AbortError') return;
     }
   }
-  $('zprava').textContent = 'Zkopírováno';
-}
-$('kopirovat').addEventListener('click', kopiruj);
+  const ok = await doSchranky(location.href);
+  rekni(ok ? 'Odkaz na výsledek zkopírován' : 'Kopírování se nepodařilo');
+});
 
-if (typeof navigator.share === 'function') {
-  $('sdilet').hidden = false;
-  $('sdilet').addEventListener('click', async () => {
-    try {
-      await navigator.share({ title: document.title, text: textVysledku, url: location.href });
-    } catch (chyba) {
-      if (chyba?.name !== 'AbortError') await kopiruj();
-    }
+$('obrazek').addEventListener('click', async () => {
+  const { obrazek } = await import('./obrazek.js');
+  const barvy = (await engine).barvy();
+  const skupina = (id) => ({
+    popisek: $(id).previousElementSibling.textContent, hodnota: $(id).textContent, barva: barvy[id],
   });
-}
+  const { den, mesic, rok } = cteni.datum;
+  const soubor = await obrazek({
+    nadpis: document.querySelector('h1').textContent,
+    datum: cteni.text.split('\n')[0],
+    skupiny: ['stastne', 'vek', 'textznameni', 'textcina'].map(skupina),
+    minuly: {
+      popisek: document.querySelector('.minuly > h2').textContent,
+      radky: ['rokzivota', 'pohlavi', 'textmista', 'textpovolani'].map(skupina),
+    },
+    odkaz: location.href,
+    nazev: `zorvilka-${den}-${mesic}-${rok}.png`,
+  });
+  if (navigator.canShare?.({ files: [soubor] })) {
+    try {
+      await navigator.share({ files: [soubor], title: document.title });
+      return;
+    } catch (chyba) {
+      if (chyba?.name === 'AbortError') return;
+    }
+  }
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(soubor);
+  a.download = soubor.name;
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  rekni('Obrázek uložen');
+});
 
-$('podekovani').addEventListener('click', () => $('dialog').showModal());
+// Nothing of before is left to be read again when the dialog closes.
+$('podekovani').addEventListener('click', () => {
+  $('hlaseni').replaceChildren();
+  $('zprava').textContent = '';
+  posledniHlaseni = '';
+  $('dialog').showModal();
+});
 
 (async () => {
   const e = await engine;
-  pole.rok.min = String(e.prvniRok);
-  pole.rok.max = String(e.posledniRok(dnes().rok));
+  $('posledni-rok').textContent = String(e.posledniRok(dnes().rok));
   zAdresy();
 })();
 

@@ -1,20 +1,27 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The service worker: keeps every file of the site in a cache named after this release and its
-// files, so that after one visit the page opens and reads offline. The site's build fills in
-// the cache's name and the list of files.
-const CACHE = '{{cache}}';
+// The service worker: keeps every file of the site in a cache named after this release, its
+// files and this copy's scope, so that after one visit the page opens and reads offline. The
+// site's build fills in the release and the list of files.
+const VYDANI = '{{cache}}';
 const SOUBORY = {{soubory}};
+// Two copies of the site on one origin (/a/ and /b/) share the caches: each keeps to its own.
+const SCOPE = self.registration.scope;
+const CACHE = `${VYDANI} ${SCOPE}`;
 
+// Every file from the server itself: a file from the browser's HTTP cache may be an older
+// release's, which this release's cache would then keep.
 self.addEventListener('install', (ev) => {
-  ev.waitUntil(caches.open(CACHE).then((c) => c.addAll(SOUBORY)).then(() => self.skipWaiting()));
+  ev.waitUntil(caches.open(CACHE)
+    .then((c) => c.addAll(SOUBORY.map((f) => new Request(f, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
 });
 
-// A new release drops the caches of the ones before it.
+// A new release drops this copy's caches of the releases before it.
 self.addEventListener('activate', (ev) => {
   ev.waitUntil(caches.keys()
     .then((klice) => Promise.all(klice
-      .filter((k) => k.startsWith('zorvilka-') && k !== CACHE)
+      .filter((k) => k.startsWith('zorvilka-') && k.endsWith(` ${SCOPE}`) && k !== CACHE)
       .map((k) => caches.delete(k))))
     .then(() => self.clients.claim()));
 });

@@ -32,7 +32,7 @@ test('every date 1900..2099 reads the same in WebAssembly as in zorvilka-cli --j
 
   const rozdily = [];
   data.forEach(([den, mesic, rok], i) => {
-    const web = m.cteniJson(den, mesic, rok, DNES);
+    const web = m.cteniJson({ den, mesic, rok }, DNES);
     const a = JSON.parse(web);
     const b = JSON.parse(cli[i]);
     const klice = Object.keys(b);
@@ -52,7 +52,7 @@ test('the module refuses what the tool refuses, with the same reason', async () 
   const kCases = [[0, 6, 1980], [32, 6, 1980], [15, 0, 1980], [15, 13, 1980], [15, 6, 1899],
     [15, 6, 2027], [0, 0, 0]];
   for (const [den, mesic, rok] of kCases) {
-    const web = JSON.parse(m.cteniJson(den, mesic, rok, dnes));
+    const web = JSON.parse(m.cteniJson({ den, mesic, rok }, dnes));
     let zprava = '';
     try {
       execFileSync(CLI, ['--today', '15.1.2026'], { input: `${den}.${mesic}.${rok}\n`, stdio: 'pipe' });

@@ -21,15 +21,26 @@ test('the service worker keeps every file of the site, under a cache named by th
   assert.deepEqual(seznam, ['./', ...soubory]);
   const verze = readFileSync(join(import.meta.dirname, '..', '..', 'CMakeLists.txt'), 'utf8')
     .match(/^project\(zorvilka VERSION ([0-9.]+)/m)[1];
-  assert.match(sw, new RegExp(`const CACHE = 'zorvilka-${verze.replaceAll('.', '\\.')}-[0-9a-f]{12}';`));
+  assert.match(sw, new RegExp(`const VYDANI = 'zorvilka-${verze.replaceAll('.', '\\.')}-[0-9a-f]{12}';`));
 });
 
-test('the site is one page, one stylesheet, one module, the worker, the engine and its icons', () => {
+test('the site is one page, one stylesheet, its modules, the worker, the engine and its icons', () => {
   assert.deepEqual(readdirSync(SITE).sort(), ['app.js', 'index.html', 'manifest.webmanifest',
-    'styl.css', 'sw.js', 'zorvilka-192.png', 'zorvilka-512.png', 'zorvilka.js', 'zorvilka.svg',
-    'zorvilka.wasm']);
+    'obrazek.js', 'rozhrani.js', 'styl.css', 'sw.js', 'zorvilka-192.png', 'zorvilka-512.png',
+    'zorvilka.js', 'zorvilka.svg', 'zorvilka.wasm']);
   const html = readFileSync(join(SITE, 'index.html'), 'utf8');
   assert.doesNotMatch(html, /\{\{/, 'every caption filled in');
-  const manifest = JSON.parse(readFileSync(join(SITE, 'manifest.webmanifest'), 'utf8'));
+  const text = readFileSync(join(SITE, 'manifest.webmanifest'), 'utf8');
+  assert.doesNotMatch(text, /\{\{/, 'every text filled in');
+  const manifest = JSON.parse(text);
   for (const i of manifest.icons) assert.ok(readdirSync(SITE).includes(i.src), i.src);
+});
+
+// The bounds of a date come from the engine through the site's build, never written here.
+test('the page and its script write no bound of a date themselves', () => {
+  const zdroj = join(import.meta.dirname, '..', 'site');
+  for (const f of ['index.html', 'app.js', 'rozhrani.js']) {
+    const t = readFileSync(join(zdroj, f), 'utf8').replace(/SPDX-FileCopyrightText: \d+/, '');
+    assert.doesNotMatch(t, /(?<![\w#.-])(12|31|1900|2099)(?![\w.])|min=|max=/, f);
+  }
 });

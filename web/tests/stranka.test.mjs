@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web page in headless Chromium: readings against zorvilka-cli, the fields' rules, links,
-// copying and sharing, the live region, the credits dialog, keyboard and focus, both colour
-// schemes under axe-core, a 320 px screen and a reload offline. The browser's clock is fixed by
-// each test.
+// The web page in headless Chromium: waiting for a date, readings against zorvilka-cli, the
+// fields' rule and its messages, the facts behind the signs, links, copying, sharing and the
+// picture, what a screen reader is given, the credits dialog, keyboard and focus, both colour
+// schemes under axe-core, phone screens with large text, print, and the content security policy.
+// The browser's clock is fixed by each test.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 
-import { CLI, servirujWeb, spustProhlizec } from '../prohlizec.mjs';
+import { nactiModul } from '../modul.mjs';
+import { CLI, ENGINE, servirujWeb, spustProhlizec } from '../prohlizec.mjs';
 
 const axeZdroj = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -32,29 +34,42 @@ function cliText(datum, dnes = DNES) {
 let prohlizec;
 let server;
 let url;
+let engine;
 before(async () => {
   ({ server, url } = await servirujWeb());
   prohlizec = await spustProhlizec();
+  engine = await nactiModul(ENGINE);
 });
 after(async () => {
   await prohlizec?.close();
   server?.close();
 });
 
-// A fresh page with the clock fixed at `cas`; `chyby` collects the page's uncaught errors.
-async function otevri({ adresa = '', cas = DNES_CAS, ...volby } = {}) {
+// A fresh page with the clock fixed at `cas`; `chyby` collects the page's uncaught errors and
+// every breach of its content security policy.
+async function otevri({ adresa = '', cas = DNES_CAS, pisma, ...volby } = {}) {
   const kontext = await prohlizec.newContext({
     locale: 'cs-CZ', timezoneId: 'Europe/Prague', serviceWorkers: 'block', ...volby,
   });
   const stranka = await kontext.newPage();
   const chyby = [];
   stranka.on('pageerror', (e) => chyby.push(e.message));
+  await stranka.exposeFunction('hlasPoruseni', (t) => chyby.push(t));
+  await stranka.addInitScript(() => document.addEventListener('securitypolicyviolation',
+    (e) => window.hlasPoruseni(`CSP ${e.violatedDirective} ${e.blockedURI}`)));
+  // The user's own text size (200 % is 32 px), as a browser's settings set it.
+  if (pisma) {
+    const cdp = await kontext.newCDPSession(stranka);
+    await cdp.send('Page.enable');
+    await cdp.send('Page.setFontSizes', { fontSizes: { standard: pisma, fixed: pisma } });
+  }
   await stranka.clock.setFixedTime(cas);
   await stranka.goto(url + adresa);
   return { kontext, stranka, chyby };
 }
 
-const pole = (stranka, jmeno) => stranka.getByRole('spinbutton', { name: jmeno, exact: true });
+const pole = (stranka, jmeno) => stranka.getByRole('textbox', { name: jmeno, exact: true });
+const tlacitko = (stranka, jmeno) => stranka.getByRole('button', { name: jmeno, exact: true });
 
 async function vysledky(stranka) {
   return Object.fromEntries(await Promise.all(
@@ -69,42 +84,91 @@ async function zadej(stranka, den, mesic, rok) {
   await pole(stranka, 'Měsíc').fill(String(mesic));
   await pole(stranka, 'Rok').fill(String(rok));
 }
+async function precti(stranka, datum) {
+  await zadej(stranka, ...datum.split('.'));
+  await tlacitko(stranka, 'OK').click();
+  await pockejNaCteni(stranka, datum);
+}
 function ocekavane(datum, dnes = DNES) {
   const r = cliJson(datum, dnes);
   return Object.fromEntries(VYSLEDKY.map((k) => [k, String(r[k])]));
 }
+const naDatum = (t) => { const [den, mesic, rok] = t.split('.').map(Number); return { den, mesic, rok }; };
+const DNES_DATUM = naDatum(DNES);
+// The message beside the buttons, and the one beside the fields (the live region holds the same
+// words for a screen reader).
+const zprava = (stranka, text) => stranka.locator('#zprava').filter({ hasText: text });
+const zpravaPole = (stranka, text) => stranka.locator('.zprava-pole').filter({ hasText: text });
+// What the live region holds, every node added to it in order.
+async function sledujHlaseni(stranka) {
+  await stranka.evaluate(() => {
+    window.hlaseni = [];
+    new MutationObserver((zmeny) => {
+      for (const z of zmeny) for (const n of z.addedNodes) window.hlaseni.push(n.textContent);
+    }).observe(document.querySelector('[aria-live="polite"]'), { childList: true, subtree: true });
+  });
+}
 
 describe('the page', () => {
-  test('starts as the window does: fields, captions, results, age unknown', async () => {
+  test('waits for a date before the first reading: a hint, the fields, no results', async () => {
     const { kontext, stranka, chyby } = await otevri();
+    await stranka.getByText('Zadejte datum narození a stiskněte OK').waitFor();
     assert.equal(await pole(stranka, 'Den').inputValue(), '15');
     assert.equal(await pole(stranka, 'Měsíc').inputValue(), '6');
     assert.equal(await pole(stranka, 'Rok').inputValue(), '1980');
-    assert.deepEqual(await vysledky(stranka), {
-      stastne: '3', vek: '??', textznameni: 'Blíženci', textcina: 'Opice', rokzivota: '1200',
-      pohlavi: 'Muž', textmista: 'Jih Ameriky', textpovolani: 'Alchymista',
-    });
-    const nadpisy = await stranka.locator('h2, h3').allTextContents();
-    for (const n of ['Šťastné číslo', 'Věk', 'Znamení', 'V minulém životě jste...',
-      'žil(a) kolem roku', 'byl(a)', 'žil(a) na místě zvaném', 'pracoval(a) jako'])
-      assert.ok(nadpisy.includes(n), `caption ${n}`);
-    assert.ok(await stranka.getByRole('button', { name: 'Kopírovat výsledek' }).isDisabled());
+    for (const n of ['Šťastné číslo', 'Věk', 'Znamení', 'Čínský horoskop', 'V minulém životě jste...'])
+      assert.equal(await stranka.getByRole('heading', { name: n }).count(), 0, n);
+    for (const id of VYSLEDKY) assert.equal(await stranka.locator(`#${id}`).isVisible(), false, id);
+    for (const b of ['Kopírovat výsledek', 'Sdílet', 'Uložit obrázek'])
+      assert.equal(await tlacitko(stranka, b).count(), 0, b);
     assert.equal(new URL(stranka.url()).hash, '');
+    // After OK the hint gives way to the reading.
+    await tlacitko(stranka, 'OK').click();
+    await pockejNaCteni(stranka, '15.6.1980');
+    assert.equal(await stranka.getByText('Zadejte datum narození a stiskněte OK').isVisible(), false);
+    assert.deepEqual(await vysledky(stranka), ocekavane('15.6.1980'));
     assert.deepEqual(chyby, []);
     await kontext.close();
   });
 
-  test('typed dates read as zorvilka-cli reads them', async () => {
+  test('typed dates read as zorvilka-cli reads them, each sign captioned', async () => {
     const kCases = ['15.6.1980', '1.1.1900', '31.12.1999', '29.2.2000', '31.2.2026', '15.1.2026',
       '16.1.2025', '21.5.1955', '22.6.2011'];
     const { kontext, stranka, chyby } = await otevri();
     for (const datum of kCases) {
-      await zadej(stranka, ...datum.split('.'));
-      await stranka.getByRole('button', { name: 'OK', exact: true }).click();
-      await pockejNaCteni(stranka, datum);
+      await precti(stranka, datum);
       assert.deepEqual(await vysledky(stranka), ocekavane(datum), datum);
     }
+    const nadpisy = await stranka.getByRole('heading').allTextContents();
+    for (const n of ['Šťastné číslo', 'Věk', 'Znamení', 'Čínský horoskop', 'V minulém životě jste...',
+      'žil(a) kolem roku', 'byl(a)', 'žil(a) na místě zvaném', 'pracoval(a) jako'])
+      assert.equal(nadpisy.filter((t) => t === n).length, 1, `caption ${n}`);
+    // The Chinese sign sits under its own caption, not under the zodiac's.
+    assert.equal(await stranka.locator('#textcina').evaluate((e) => e.previousElementSibling.textContent),
+      'Čínský horoskop');
     assert.deepEqual(chyby, []);
+    await kontext.close();
+  });
+
+  test('the facts behind the signs: the zodiac sign\'s dates and the Chinese year\'s span', async () => {
+    // January dates before and after the Chinese new year, and the ends of the table.
+    const kCases = [
+      { datum: '15.1.1980', znameni: 'Kozoroh: 22. 12. – 20. 1.', cina: 'Koza, živel země: od 28. 1. 1979 do 15. 2. 1980' },
+      { datum: '20.2.1980', znameni: 'Vodnář: 21. 1. – 20. 2.', cina: 'Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981' },
+      { datum: '15.6.1980', znameni: 'Blíženci: 21. 5. – 21. 6.', cina: 'Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981' },
+      { datum: '22.1.2023', znameni: 'Vodnář: 21. 1. – 20. 2.', cina: 'Králík, živel voda: od 22. 1. 2023 do 9. 2. 2024' },
+      { datum: '21.1.2023', znameni: 'Vodnář: 21. 1. – 20. 2.', cina: 'Tygr, živel voda: od 1. 2. 2022 do 21. 1. 2023' },
+      { datum: '1.1.1900', znameni: 'Kozoroh: 22. 12. – 20. 1.', cina: 'Kanec, živel země: do 30. 1. 1900' },
+    ];
+    const { kontext, stranka } = await otevri();
+    for (const c of kCases) {
+      await precti(stranka, c.datum);
+      assert.equal(await stranka.locator('#fakta-znameni').textContent(), c.znameni, c.datum);
+      assert.equal(await stranka.locator('#fakta-cina').textContent(), c.cina, c.datum);
+      const r = cliJson(c.datum);
+      assert.ok(c.znameni.startsWith(`${r.textznameni}:`) && c.cina.startsWith(`${r.textcina},`), c.datum);
+      assert.ok(await stranka.getByText(c.cina).isVisible());
+    }
     await kontext.close();
   });
 
@@ -119,42 +183,91 @@ describe('the page', () => {
     }
   });
 
-  test('fields out of range or without an integer are read as the window reads them', async () => {
-    // The field, what is typed into it (the others keep 15, 6, 1980), the browser's clock, and
-    // what the field shows after OK.
+  test('fields are text fields with the hints a birth date needs', async () => {
+    const { kontext, stranka } = await otevri();
+    const kCases = [['Den', 'bday-day'], ['Měsíc', 'bday-month'], ['Rok', 'bday-year']];
+    for (const [jmeno, autocomplete] of kCases) {
+      const p = pole(stranka, jmeno);
+      assert.deepEqual(await p.evaluate((e) => [e.type, e.inputMode, e.autocomplete]),
+        ['text', 'numeric', autocomplete], jmeno);
+    }
+    // The group is named by its legend, and the bounds are its hint.
+    const skupina = stranka.getByRole('group', { name: 'Datum vašeho narození' });
+    const hint = await skupina.evaluate((e) =>
+      document.getElementById(e.getAttribute('aria-describedby')).textContent);
+    assert.equal(hint, 'Den 1–31, měsíc 1–12, rok 1900–2026');
+    await kontext.close();
+  });
+
+  test('a field not read as typed says what it was read as, beside it and to a screen reader', async () => {
+    // The field, what is typed into it (the others keep 15, 6, 1980), the browser's clock, what
+    // the field shows after OK and the message beside it ('' when read as typed).
+    const R = DNES_CAS;
     const kCases = [
-      { pole: 'Den', text: '0', cas: DNES_CAS, dnes: DNES, cte: '1' },
-      { pole: 'Den', text: '', cas: DNES_CAS, dnes: DNES, cte: '1' },
-      { pole: 'Den', text: '2500', cas: DNES_CAS, dnes: DNES, cte: '31' },
-      { pole: 'Den', text: '-7', cas: DNES_CAS, dnes: DNES, cte: '1' },
-      { pole: 'Den', text: 'abc', cas: DNES_CAS, dnes: DNES, cte: '1' },
-      { pole: 'Měsíc', text: '0', cas: DNES_CAS, dnes: DNES, cte: '1' },
-      { pole: 'Měsíc', text: '', cas: DNES_CAS, dnes: DNES, cte: '1' },
-      { pole: 'Měsíc', text: '2500', cas: DNES_CAS, dnes: DNES, cte: '12' },
-      { pole: 'Měsíc', text: 'xyz', cas: DNES_CAS, dnes: DNES, cte: '1' },
-      { pole: 'Rok', text: '0', cas: DNES_CAS, dnes: DNES, cte: '1900' },
-      { pole: 'Rok', text: '', cas: DNES_CAS, dnes: DNES, cte: '1900' },
-      { pole: 'Rok', text: '2500', cas: DNES_CAS, dnes: DNES, cte: '2026' },
-      { pole: 'Rok', text: 'rok', cas: DNES_CAS, dnes: DNES, cte: '1900' },
-      { pole: 'Rok', text: '2500', cas: new Date('2150-03-01T12:00:00+01:00'), dnes: '1.3.2150', cte: '2099' },
-      { pole: 'Rok', text: '2027', cas: new Date('2027-01-01T00:30:00+01:00'), dnes: '1.1.2027', cte: '2027' },
-      { pole: 'Rok', text: '2027', cas: new Date('2026-12-31T23:30:00+01:00'), dnes: '31.12.2026', cte: '2026' },
+      { pole: 'Den', text: '45', cas: R, dnes: DNES, cte: '31', zprava: 'Den 45 neexistuje, použit 31.' },
+      { pole: 'Den', text: '0', cas: R, dnes: DNES, cte: '1', zprava: 'Den 0 neexistuje, použit 1.' },
+      { pole: 'Den', text: '', cas: R, dnes: DNES, cte: '1', zprava: 'Den není vyplněn, použit 1.' },
+      { pole: 'Den', text: '2500', cas: R, dnes: DNES, cte: '31', zprava: 'Den 2500 neexistuje, použit 31.' },
+      { pole: 'Den', text: '-3', cas: R, dnes: DNES, cte: '1', zprava: 'Den -3 neexistuje, použit 1.' },
+      { pole: 'Den', text: '1e3', cas: R, dnes: DNES, cte: '1', zprava: 'Den „1e3“ není celé číslo, použit 1.' },
+      { pole: 'Den', text: 'abc', cas: R, dnes: DNES, cte: '1', zprava: 'Den „abc“ není celé číslo, použit 1.' },
+      { pole: 'Den', text: ' 7 ', cas: R, dnes: DNES, cte: '7', zprava: '' },
+      { pole: 'Měsíc', text: '0', cas: R, dnes: DNES, cte: '1', zprava: 'Měsíc 0 neexistuje, použit 1.' },
+      { pole: 'Měsíc', text: '', cas: R, dnes: DNES, cte: '1', zprava: 'Měsíc není vyplněn, použit 1.' },
+      { pole: 'Měsíc', text: '2500', cas: R, dnes: DNES, cte: '12', zprava: 'Měsíc 2500 neexistuje, použit 12.' },
+      { pole: 'Měsíc', text: 'xyz', cas: R, dnes: DNES, cte: '1', zprava: 'Měsíc „xyz“ není celé číslo, použit 1.' },
+      { pole: 'Rok', text: '1850', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok 1850 je mimo roky 1900 až 2026, použit 1900.' },
+      { pole: 'Rok', text: '2100', cas: R, dnes: DNES, cte: '2026', zprava: 'Rok 2100 je mimo roky 1900 až 2026, použit 2026.' },
+      { pole: 'Rok', text: '0', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok 0 je mimo roky 1900 až 2026, použit 1900.' },
+      { pole: 'Rok', text: '', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok není vyplněn, použit 1900.' },
+      { pole: 'Rok', text: 'rok', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok „rok“ není celé číslo, použit 1900.' },
+      { pole: 'Rok', text: '9'.repeat(400), cas: R, dnes: DNES, cte: '2026', zprava: 'Rok 999999999999… je mimo roky 1900 až 2026, použit 2026.' },
+      { pole: 'Rok', text: '2500', cas: new Date('2150-03-01T12:00:00+01:00'), dnes: '1.3.2150', cte: '2099', zprava: 'Rok 2500 je mimo roky 1900 až 2099, použit 2099.' },
+      { pole: 'Rok', text: '2027', cas: new Date('2027-01-01T00:30:00+01:00'), dnes: '1.1.2027', cte: '2027', zprava: '' },
+      { pole: 'Rok', text: '2027', cas: new Date('2026-12-31T23:30:00+01:00'), dnes: '31.12.2026', cte: '2026', zprava: 'Rok 2027 je mimo roky 1900 až 2026, použit 2026.' },
     ];
     for (const c of kCases) {
       const { kontext, stranka } = await otevri({ cas: c.cas });
+      await sledujHlaseni(stranka);
       const p = pole(stranka, c.pole);
       await p.fill('');
-      // Typed key by key, as a person would: the browser keeps what a number field takes.
-      await p.pressSequentially(c.text);
+      // Typed key by key, as a person would; a long run pasted.
+      if (c.text.length > 20) await p.fill(c.text);
+      else await p.pressSequentially(c.text);
       await p.press('Enter');
       const cteni = { Den: '15', Měsíc: '6', Rok: '1980', [c.pole]: c.cte };
       const datum = `${cteni.Den}.${cteni['Měsíc']}.${cteni.Rok}`;
       await pockejNaCteni(stranka, datum);
-      const popis = `${c.pole} "${c.text}"`;
+      const popis = `${c.pole} "${c.text.slice(0, 20)}"`;
       assert.equal(await p.inputValue(), c.cte, popis);
       assert.deepEqual(await vysledky(stranka), ocekavane(datum, c.dnes), popis);
+      const zpravy = await stranka.locator('.zprava-pole:visible').allTextContents();
+      const popisPole = await p.evaluate((e) => (e.getAttribute('aria-describedby') ?? '').split(' ')
+        .filter(Boolean).map((id) => document.getElementById(id).textContent).join(' '));
+      await stranka.waitForFunction(() => window.hlaseni.length === 1);
+      const hlaseni = (await stranka.evaluate(() => window.hlaseni))[0];
+      const ohlaseni = engine.ohlaseni(naDatum(datum), naDatum(c.dnes));
+      if (c.zprava) {
+        assert.deepEqual(zpravy, [c.zprava], popis);
+        assert.equal(popisPole, c.zprava, `${popis}: the field is described by its message`);
+        assert.equal(hlaseni, `${c.zprava} ${ohlaseni}`, popis);
+      } else {
+        assert.deepEqual(zpravy, [], popis);
+        assert.equal(popisPole, '', popis);
+        assert.equal(hlaseni, ohlaseni, popis);
+      }
       await kontext.close();
     }
+  });
+
+  test('a message goes once the field is read as typed', async () => {
+    const { kontext, stranka } = await otevri();
+    await pole(stranka, 'Den').fill('45');
+    await tlacitko(stranka, 'OK').click();
+    await zpravaPole(stranka, 'Den 45 neexistuje, použit 31.').waitFor();
+    await precti(stranka, '3.4.1950');
+    assert.equal(await stranka.locator('.zprava-pole:visible').count(), 0);
+    await kontext.close();
   });
 
   test('a link with a date shows its reading at once; a bad one is brought into range', async () => {
@@ -169,6 +282,7 @@ describe('the page', () => {
       { adresa: '#%E2%80.6.1980', datum: '1.6.1980' },
       { adresa: '#15.6.1980.7', datum: '15.6.1980' },
       { adresa: '#%2015.%206.1980', datum: '15.6.1980' },
+      { adresa: `#15.6.${'9'.repeat(400)}`, datum: '15.6.2026' },
     ];
     for (const { adresa, datum } of kCases) {
       const { kontext, stranka, chyby } = await otevri({ adresa });
@@ -192,89 +306,192 @@ describe('the page', () => {
     await kontext.close();
   });
 
-  test('copying gives the reading as the window copies it', async () => {
+  test('copying gives the reading as the window copies it, then its link; each copy is heard', async () => {
     const { kontext, stranka } = await otevri();
     await kontext.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
-    await zadej(stranka, 31, 12, 1999);
-    await stranka.getByRole('button', { name: 'OK', exact: true }).click();
-    await pockejNaCteni(stranka, '31.12.1999');
-    await stranka.getByRole('button', { name: 'Kopírovat výsledek' }).click();
-    await stranka.getByRole('status').filter({ hasText: 'Zkopírováno' }).waitFor();
-    assert.equal(await stranka.evaluate(() => navigator.clipboard.readText()),
-      cliText('31.12.1999'));
+    await precti(stranka, '31.12.1999');
+    await sledujHlaseni(stranka);
+    for (let i = 0; i < 3; ++i) {
+      await stranka.evaluate(() => navigator.clipboard.writeText('-'));
+      await tlacitko(stranka, 'Kopírovat výsledek').click();
+      await stranka.waitForFunction((n) => window.hlaseni.length === n, i + 1);
+      assert.equal(await stranka.evaluate(() => navigator.clipboard.readText()),
+        `${cliText('31.12.1999')}${url}#31.12.1999`);
+      assert.equal(await zprava(stranka, 'Zkopírováno').textContent(), 'Zkopírováno');
+    }
+    // Each one differs from the one before, or a screen reader would drop it as a duplicate.
+    assert.deepEqual(await stranka.evaluate(() => window.hlaseni),
+      ['Zkopírováno', 'Znovu. Zkopírováno', 'Zkopírováno']);
     await kontext.close();
   });
 
-  test('where the device shares, the reading is shared, and copied when sharing fails', async () => {
-    // What navigator.share does on the device: takes the data, or refuses it.
-    for (const odpoved of ['ok', 'NotAllowedError']) {
-      const { kontext, stranka } = await otevri({ adresa: '' });
+  test('Sdílet always works: the device shares the reading, else its link is copied', async () => {
+    // What navigator.share does on the device: takes the data, refuses it, or is missing.
+    for (const odpoved of ['ok', 'NotAllowedError', 'zadne']) {
+      const { kontext, stranka } = await otevri();
       await kontext.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
       await stranka.addInitScript((o) => {
         window.sdileno = [];
+        if (o === 'zadne') {
+          delete Navigator.prototype.share;
+          return;
+        }
         navigator.share = async (data) => {
           window.sdileno.push(data);
           if (o !== 'ok') throw new DOMException('refused', o);
         };
       }, odpoved);
       await stranka.reload();
-      await stranka.getByRole('button', { name: 'OK', exact: true }).click();
-      await pockejNaCteni(stranka, '15.6.1980');
+      await precti(stranka, '15.6.1980');
       await stranka.evaluate(() => navigator.clipboard.writeText('-'));
-      await stranka.getByRole('button', { name: 'Sdílet výsledek' }).click();
-      await stranka.waitForFunction(() => window.sdileno.length === 1);
-      const [data] = await stranka.evaluate(() => window.sdileno);
-      assert.equal(data.text, cliText('15.6.1980'));
-      assert.ok(data.url.endsWith('#15.6.1980'));
+      await tlacitko(stranka, 'Sdílet').click();
+      if (odpoved !== 'zadne') {
+        await stranka.waitForFunction(() => window.sdileno.length === 1);
+        const [data] = await stranka.evaluate(() => window.sdileno);
+        assert.equal(data.text, cliText('15.6.1980'), odpoved);
+        assert.equal(data.url, `${url}#15.6.1980`, odpoved);
+      }
       if (odpoved !== 'ok') {
-        await stranka.getByRole('status').filter({ hasText: 'Zkopírováno' }).waitFor();
-        assert.equal(await stranka.evaluate(() => navigator.clipboard.readText()),
-          cliText('15.6.1980'));
+        await zprava(stranka, 'Odkaz na výsledek zkopírován').waitFor();
+        assert.equal(await stranka.evaluate(() => navigator.clipboard.readText()), `${url}#15.6.1980`);
       }
       await kontext.close();
     }
   });
 
-  test('the live region announces each reading once per OK, and nothing before', async () => {
-    const { kontext, stranka } = await otevri();
-    const region = stranka.locator('[aria-live="polite"]');
-    assert.equal(await region.count(), 1);
-    await stranka.evaluate(() => {
-      window.hlaseni = [];
-      new MutationObserver((zmeny) => {
-        for (const z of zmeny)
-          for (const n of z.addedNodes) window.hlaseni.push(n.textContent);
-      }).observe(document.querySelector('[aria-live="polite"]'), { childList: true, subtree: true });
-    });
-    assert.equal(await region.textContent(), '');
-    const ok = stranka.getByRole('button', { name: 'OK', exact: true });
-    const kCases = ['15.6.1980', '15.6.1980', '2.8.1931'];
-    for (const [i, datum] of kCases.entries()) {
-      await zadej(stranka, ...datum.split('.'));
-      await ok.click();
-      await stranka.waitForFunction((n) => window.hlaseni.length === n, i + 1);
-    }
-    assert.deepEqual(await stranka.evaluate(() => window.hlaseni), kCases.map((d) => cliText(d)));
+  test('the reading says that its link opens it', async () => {
+    const { kontext, stranka } = await otevri({ adresa: '#2.3.1984' });
+    await pockejNaCteni(stranka, '2.3.1984');
+    const odkaz = stranka.getByRole('link', { name: `${url}#2.3.1984` });
+    assert.equal(await odkaz.getAttribute('href'), '#2.3.1984');
+    assert.match(await odkaz.locator('..').textContent(), /^Tento výsledek otevře odkaz /);
     await kontext.close();
   });
 
-  test('the credits line opens a dialog with both credits, from the keyboard too', async () => {
+  test('"Uložit obrázek" gives a PNG of the reading, the same in both schemes', async () => {
+    const obrazky = [];
+    for (const colorScheme of ['light', 'dark']) {
+      const { kontext, stranka, chyby } = await otevri({ colorScheme, adresa: '#15.6.1980' });
+      await pockejNaCteni(stranka, '15.6.1980');
+      const [stazeni] = await Promise.all([stranka.waitForEvent('download'),
+        tlacitko(stranka, 'Uložit obrázek').click()]);
+      assert.equal(stazeni.suggestedFilename(), 'zorvilka-15-6-1980.png');
+      const png = readFileSync(await stazeni.path());
+      assert.deepEqual([...png.subarray(0, 8)], [137, 80, 78, 71, 13, 10, 26, 10]);
+      assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1080, 1350]);
+      assert.ok(png.length > 20000 && png.length < 400000, `${png.length} bytes`);
+      // The date and the link are in the file's title; its CRC is right, or no viewer reads it.
+      assert.ok(png.includes(`tEXtTitle\0Zorvilka ${url}#15.6.1980`));
+      // The browser decodes it, and it is no blank page: the date's colours are in it.
+      const rozmer = await stranka.evaluate(async (b64) => {
+        const bajty = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+        const obr = await createImageBitmap(new Blob([bajty], { type: 'image/png' }));
+        const c = new OffscreenCanvas(obr.width, obr.height).getContext('2d');
+        c.drawImage(obr, 0, 0);
+        const d = c.getImageData(0, 0, obr.width, obr.height).data;
+        const barvy = new Set();
+        for (let i = 0; i < d.length; i += 4) if (d[i] === 0 && d[i + 1] === 128 && d[i + 2] === 0) barvy.add('zelena');
+        return { w: obr.width, h: obr.height, barvy: [...barvy] };
+      }, png.toString('base64'));
+      assert.deepEqual(rozmer, { w: 1080, h: 1350, barvy: ['zelena'] });
+      await zprava(stranka, 'Obrázek uložen').waitFor();
+      assert.deepEqual(chyby, []);
+      obrazky.push(png);
+      await kontext.close();
+    }
+    assert.ok(obrazky[0].equals(obrazky[1]), 'the same picture in the light and the dark scheme');
+  });
+
+  test('where the device shares files, the picture is shared as one', async () => {
     const { kontext, stranka } = await otevri();
-    const odkaz = stranka.getByRole('button', { name: '© 2026 tým Zorvilky' });
-    const dialog = stranka.getByRole('dialog');
+    await stranka.addInitScript(() => {
+      window.sdileno = [];
+      navigator.canShare = (d) => Array.isArray(d?.files);
+      navigator.share = async (d) => { window.sdileno.push(d.files.map((f) => [f.name, f.type, f.size])); };
+    });
+    await stranka.reload();
+    await precti(stranka, '15.6.1980');
+    await tlacitko(stranka, 'Uložit obrázek').click();
+    await stranka.waitForFunction(() => window.sdileno.length === 1);
+    const [[[jmeno, typ, velikost]]] = await stranka.evaluate(() => window.sdileno);
+    assert.deepEqual([jmeno, typ], ['zorvilka-15-6-1980.png', 'image/png']);
+    assert.ok(velikost > 20000);
+    await kontext.close();
+  });
+
+  test('every reading is announced, the same date again too, and nothing before', async () => {
+    const { kontext, stranka } = await otevri();
+    await sledujHlaseni(stranka);
+    const region = stranka.locator('[aria-live="polite"]');
+    assert.equal(await region.count(), 1);
+    assert.equal(await region.textContent(), '');
+    const kCases = ['15.6.1980', '15.6.1980', '2.8.1931'];
+    for (const [i, datum] of kCases.entries()) {
+      await precti(stranka, datum);
+      await stranka.waitForFunction((n) => window.hlaseni.length === n, i + 1);
+    }
+    const hlaseni = await stranka.evaluate(() => window.hlaseni);
+    // The announcement is the engine's, written to be heard.
+    assert.equal(hlaseni[0], 'Datum narození 15. 6. 1980. Šťastné číslo 3, věk 45, znamení Blíženci, ' +
+      'čínský horoskop Opice. V minulém životě kolem roku 1200, muž, místo Jih Ameriky, povolání Alchymista.');
+    assert.equal(hlaseni[1], `Znovu. ${hlaseni[0]}`);
+    assert.equal(hlaseni[2], engine.ohlaseni(naDatum('2.8.1931'), DNES_DATUM));
+    await kontext.close();
+  });
+
+  test('on load a screen reader finds three landmarks, no status bar and each caption once', async () => {
+    const { kontext, stranka } = await otevri();
+    await stranka.getByRole('button', { name: 'OK' }).waitFor();
+    const cdp = await kontext.newCDPSession(stranka);
+    const { nodes: uzly } = await cdp.send('Accessibility.getFullAXTree');
+    const viditelne = uzly.filter((n) => !n.ignored);
+    const role = (r) => viditelne.filter((n) => n.role?.value === r);
+    const orientacni = ['banner', 'complementary', 'contentinfo', 'form', 'main', 'navigation',
+      'region', 'search'];
+    assert.deepEqual(viditelne.filter((n) => orientacni.includes(n.role?.value)).map((n) => n.role.value)
+      .sort(), ['contentinfo', 'form', 'main']);
+    for (const r of ['status', 'log', 'alert', 'timer', 'marquee'])
+      assert.deepEqual(role(r), [], `no ${r} on the page`);
+    // What is read: names of controls and groups, and the text inside them.
+    const slova = [...viditelne.filter((n) => n.role?.value !== 'InlineTextBox').map((n) =>
+      n.role?.value === 'StaticText' ? n.name?.value : ['group', 'button', 'textbox', 'heading']
+        .includes(n.role?.value) ? `${n.role.value}:${n.name?.value}` : null)].filter(Boolean);
+    assert.equal(slova.filter((t) => t.endsWith('Datum vašeho narození')).length, 1, slova.join(' | '));
+    // Nothing that cannot be used is offered: no disabled control.
+    assert.deepEqual(viditelne.filter((n) => n.properties?.some((p) => p.name === 'disabled' && p.value.value))
+      .map((n) => n.name?.value), []);
+    await kontext.close();
+  });
+
+  test('the credits dialog is read when it opens; on closing, the focus is named and nothing stale is left', async () => {
+    const { kontext, stranka } = await otevri({ adresa: '#15.6.1980' });
+    await kontext.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
+    await pockejNaCteni(stranka, '15.6.1980');
+    await tlacitko(stranka, 'Kopírovat výsledek').click();
+    await zprava(stranka, 'Zkopírováno').waitFor();
+    const odkaz = tlacitko(stranka, 'Poděkování, 2026 tým Zorvilky');
+    assert.equal(await odkaz.textContent(), '© 2026 tým Zorvilky');
+    const dialog = stranka.getByRole('dialog', { name: 'Zorvilka' });
     assert.equal(await dialog.isVisible(), false);
     await odkaz.click();
     await dialog.waitFor();
-    assert.equal(await dialog.evaluate((d) => d.tagName + d.open), 'DIALOGtrue');
-    const texty = await dialog.locator('p').allTextContents();
-    assert.deepEqual(texty, ['© 2026 tým Zorvilky', 'Technická spolupráce: vývojáři Kelmory']);
+    const cdp = await kontext.newCDPSession(stranka);
+    const { nodes: uzly } = await cdp.send('Accessibility.getFullAXTree');
+    const uzel = uzly.find((n) => n.role?.value === 'dialog');
+    assert.equal(uzel.description?.value, '© 2026 tým Zorvilky Technická spolupráce: vývojáři Kelmory');
+    assert.deepEqual(await dialog.locator('p').allTextContents(),
+      ['© 2026 tým Zorvilky', 'Technická spolupráce: vývojáři Kelmory']);
+    assert.equal(await stranka.locator('[aria-live]').textContent(), '', 'no stale message');
+    assert.equal(await stranka.locator('#zprava').textContent(), '');
     await stranka.keyboard.press('Escape');
     await dialog.waitFor({ state: 'hidden' });
     assert.ok(await odkaz.evaluate((e) => e === document.activeElement));
+    assert.equal(await stranka.locator('[aria-live]').textContent(), '');
     await stranka.keyboard.press('Enter');
     await dialog.waitFor();
     await stranka.keyboard.press('Enter');  // the dialog's OK has the focus
     await dialog.waitFor({ state: 'hidden' });
+    assert.ok(await odkaz.evaluate((e) => e === document.activeElement));
     await kontext.close();
   });
 
@@ -282,7 +499,7 @@ describe('the page', () => {
     const { kontext, stranka } = await otevri({ adresa: '#15.6.1980' });
     await pockejNaCteni(stranka, '15.6.1980');
     const poradi = [];
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < 9; ++i) {
       await stranka.keyboard.press('Tab');
       poradi.push(await stranka.evaluate(() => {
         const e = document.activeElement;
@@ -291,24 +508,34 @@ describe('the page', () => {
       }));
     }
     assert.deepEqual(poradi.map((p) => p.id),
-      ['den', 'mesic', 'rok', 'ok', 'kopirovat', 'podekovani']);
+      ['den', 'mesic', 'rok', 'ok', 'odkaz', 'kopirovat', 'sdilet', 'obrazek', 'podekovani']);
     for (const p of poradi) assert.ok(p.obrys, `focus visible on #${p.id}`);
     await kontext.close();
   });
 
   for (const schema of ['light', 'dark']) {
-    test(`the ${schema} scheme passes axe-core with no violation, the dialog open too`, async () => {
-      const { kontext, stranka } = await otevri({ colorScheme: schema, adresa: '#31.12.1999' });
-      await pockejNaCteni(stranka, '31.12.1999');
-      await stranka.addScriptTag({ content: axeZdroj });
-      const audit = () => stranka.evaluate(async () => {
-        const r = await window.axe.run(document);
-        return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
-      });
-      assert.deepEqual(await audit(), []);
-      await stranka.getByRole('button', { name: '© 2026 tým Zorvilky' }).click();
+    test(`the ${schema} scheme passes axe-core before and after a reading, with a message, the dialog open`, async () => {
+      // axe-core comes in as an inline script, which the page's own policy forbids.
+      const { kontext, stranka } = await otevri({ colorScheme: schema, bypassCSP: true });
+      await stranka.getByRole('button', { name: 'OK' }).waitFor();
+      const audit = async (kdy) => {
+        await stranka.addScriptTag({ content: axeZdroj });
+        const v = await stranka.evaluate(async () => {
+          const r = await window.axe.run(document);
+          return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
+        });
+        assert.deepEqual(v, [], kdy);
+      };
+      await audit('before a reading');
+      await precti(stranka, '31.12.1999');
+      await audit('after a reading');
+      await pole(stranka, 'Den').fill('45');
+      await pole(stranka, 'Den').press('Enter');
+      await zpravaPole(stranka, 'Den 45 neexistuje, použit 31.').waitFor();
+      await audit('with a message');
+      await tlacitko(stranka, 'Poděkování, 2026 tým Zorvilky').click();
       await stranka.getByRole('dialog').waitFor();
-      assert.deepEqual(await audit(), []);
+      await audit('the dialog open');
       await kontext.close();
     });
   }
@@ -316,7 +543,8 @@ describe('the page', () => {
   test('the schemes give the results their own colours', async () => {
     // The hue of each result stays the window's; the dark scheme lightens it.
     const barvy = async (schema) => {
-      const { kontext, stranka } = await otevri({ colorScheme: schema });
+      const { kontext, stranka } = await otevri({ colorScheme: schema, adresa: '#15.6.1980' });
+      await pockejNaCteni(stranka, '15.6.1980');
       const c = Object.fromEntries(await Promise.all(VYSLEDKY.map(async (id) =>
         [id, await stranka.locator(`#${id}`).evaluate((e) => getComputedStyle(e).color)])));
       await kontext.close();
@@ -347,67 +575,219 @@ describe('the page', () => {
     }
   });
 
-  test('fits a 320 px phone screen without sideways scrolling, and grows on a desktop', async () => {
-    const kCases = [
-      { sirka: 320, vyska: 640, mobil: true },
-      { sirka: 1440, vyska: 900, mobil: false },
-    ];
-    const pisma = [];
-    for (const c of kCases) {
-      const { kontext, stranka } = await otevri({
-        viewport: { width: c.sirka, height: c.vyska }, isMobile: c.mobil, hasTouch: c.mobil,
-        adresa: '#31.12.1999',
-      });
-      await pockejNaCteni(stranka, '31.12.1999');
-      const rozmer = await stranka.evaluate(() => ({
+  // Every box of the page measured: inside the screen, no text cut off or overflowing its box,
+  // no word broken inside, no two groups overlapping.
+  async function rozlozeni(stranka) {
+    return stranka.evaluate(() => {
+      const jmeno = (e) => e.id || `${e.tagName}:${e.textContent.trim().slice(0, 20)}`;
+      const vse = [...document.querySelectorAll('main *, footer *')].filter((e) => e.getClientRects().length);
+      const slova = [];
+      // The link is an address, not a word: it may wrap anywhere.
+      for (const e of vse.filter((x) => !x.closest('.odkaz-vysledku'))) {
+        for (const uzel of e.childNodes) {
+          if (uzel.nodeType !== Node.TEXT_NODE) continue;
+          for (const m of uzel.data.matchAll(/\S+/g)) {
+            const r = document.createRange();
+            r.setStart(uzel, m.index);
+            r.setEnd(uzel, m.index + m[0].length);
+            const radky = new Set([...r.getClientRects()].map((x) => Math.round(x.top)));
+            if (radky.size > 1) slova.push(`${jmeno(e)}: ${m[0]}`);
+          }
+        }
+      }
+      const skupiny = [...document.querySelectorAll('.skupina, .fakta, fieldset, .akce, .odkaz-vysledku')];
+      const prekryv = [];
+      for (const [i, a] of skupiny.entries()) {
+        for (const b of skupiny.slice(i + 1)) {
+          if (a.contains(b) || b.contains(a)) continue;
+          const [x, y] = [a.getBoundingClientRect(), b.getBoundingClientRect()];
+          if (x.left < y.right - 0.5 && y.left < x.right - 0.5 && x.top < y.bottom - 0.5 && y.top < x.bottom - 0.5)
+            prekryv.push(`${jmeno(a)} / ${jmeno(b)}`);
+        }
+      }
+      return {
         sirka: document.documentElement.scrollWidth,
-        vyska: document.documentElement.scrollHeight,
         pismo: parseFloat(getComputedStyle(document.documentElement).fontSize),
-        mimo: [...document.querySelectorAll('main *, footer *')].filter((e) => {
+        mimo: vse.filter((e) => {
           const r = e.getBoundingClientRect();
-          return r.width > 0 && (r.left < 0 || r.right > innerWidth);
-        }).map((e) => e.id || e.tagName),
-        orez: [...document.querySelectorAll('.vysledek, h2, h3, label')]
-          .filter((e) => e.scrollWidth > e.clientWidth + 1).map((e) => e.id || e.textContent),
-      }));
-      assert.ok(rozmer.sirka <= c.sirka, `${c.sirka}: page ${rozmer.sirka} px wide`);
-      assert.deepEqual(rozmer.mimo, [], `${c.sirka}: outside the screen`);
-      assert.deepEqual(rozmer.orez, [], `${c.sirka}: text cut off`);
-      pisma.push(rozmer.pismo);
-      await kontext.close();
+          return r.width > 0 && (r.left < -0.5 || r.right > innerWidth + 0.5) && !e.classList.contains('skryty')
+            && !e.closest('.skryty');
+        }).map(jmeno),
+        orez: vse.filter((e) => e.matches('.vysledek, h1, h2, h3, label, legend, p, button, input, a') &&
+          (e.scrollWidth > e.clientWidth + 1) && !e.closest('.skryty')).map(jmeno),
+        slova,
+        prekryv,
+        // The year field holds four digits.
+        rok: (() => {
+          const r = document.getElementById('rok');
+          return r.scrollWidth <= r.clientWidth;
+        })(),
+      };
+    });
+  }
+
+  test('a phone at 320 and 360 px, with text at 100 % and 200 %: nothing overlaps, cut, broken or sideways', async () => {
+    const kCases = [
+      { sirka: 320, vyska: 640, pisma: 16 },
+      { sirka: 320, vyska: 640, pisma: 32 },
+      { sirka: 360, vyska: 740, pisma: 16 },
+      { sirka: 360, vyska: 740, pisma: 32 },
+    ];
+    // The longest texts the results take: a long place and occupation.
+    for (const c of kCases) {
+      for (const adresa of ['', '#31.12.1999', '#45.13.1850']) {
+        const { kontext, stranka } = await otevri({
+          viewport: { width: c.sirka, height: c.vyska }, isMobile: true, hasTouch: true, pisma: c.pisma, adresa,
+        });
+        if (adresa) await stranka.locator('#vysledky').waitFor();
+        else await tlacitko(stranka, 'OK').waitFor();
+        const r = await rozlozeni(stranka);
+        const popis = `${c.sirka} px, ${c.pisma} px text, ${adresa || 'before a reading'}`;
+        assert.equal(r.pismo, c.pisma, popis);
+        assert.ok(r.sirka <= c.sirka, `${popis}: page ${r.sirka} px wide`);
+        assert.deepEqual(r.mimo, [], `${popis}: outside the screen`);
+        assert.deepEqual(r.orez, [], `${popis}: text cut off`);
+        assert.deepEqual(r.slova, [], `${popis}: words broken`);
+        assert.deepEqual(r.prekryv, [], `${popis}: groups overlap`);
+        assert.ok(r.rok, `${popis}: the year fits its field`);
+        await kontext.close();
+      }
     }
-    assert.ok(pisma[1] > pisma[0], `text grows on a desktop: ${pisma}`);
   });
 
-  test('installable, and after one visit the page opens and reads with the network cut', async () => {
-    const kontext = await prohlizec.newContext({ locale: 'cs-CZ', timezoneId: 'Europe/Prague' });
-    const stranka = await kontext.newPage();
-    await stranka.clock.setFixedTime(DNES_CAS);
-    await stranka.goto(url);
-    const cache = await stranka.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller)
-        await new Promise((ok) => navigator.serviceWorker.addEventListener('controllerchange', ok));
-      return caches.keys();
+  test('every place and occupation fits a 320 px phone at 200 % text', async () => {
+    // One date for each place and occupation text, found by the tool over a century of dates (a
+    // century holds every past life: only the year's last two digits count), read one after
+    // another.
+    const vsechna = [];
+    for (let rok = 1900; rok <= 1999; ++rok)
+      for (let mesic = 1; mesic <= 12; ++mesic)
+        for (let den = 1; den <= 31; ++den) vsechna.push(`${den}.${mesic}.${rok}`);
+    const radky = execFileSync(CLI, ['--json', '--today', DNES], {
+      input: `${vsechna.join('\n')}\n`, maxBuffer: 64 << 20, encoding: 'utf8',
+    }).trimEnd().split('\n');
+    const data = new Map();
+    radky.forEach((radek, i) => {
+      const r = JSON.parse(radek);
+      for (const k of [`m${r.textmista}`, `p${r.textpovolani}`]) if (!data.has(k)) data.set(k, vsechna[i]);
     });
-    assert.equal(cache.length, 1);
-    assert.match(cache[0], /^zorvilka-\d+\.\d+\.\d+-[0-9a-f]{12}$/);
-    // Installable: the browser finds the manifest sound and nothing in the way but the test's
-    // own private window.
-    const cdp = await kontext.newCDPSession(stranka);
-    assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
-    const prekazky = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors
-      .map((e) => e.errorId).filter((id) => id !== 'in-incognito');
-    assert.deepEqual(prekazky, []);
-    await kontext.setOffline(true);
-    await stranka.goto(`${url}#2.3.1984`);
-    await stranka.reload();
-    await pockejNaCteni(stranka, '2.3.1984');
-    assert.deepEqual(await vysledky(stranka), ocekavane('2.3.1984'));
-    await zadej(stranka, 29, 2, 1960);
-    await stranka.getByRole('button', { name: 'OK', exact: true }).click();
-    await pockejNaCteni(stranka, '29.2.1960');
-    assert.deepEqual(await vysledky(stranka), ocekavane('29.2.1960'));
+    const { kontext, stranka } = await otevri({
+      viewport: { width: 320, height: 640 }, isMobile: true, hasTouch: true, pisma: 32,
+    });
+    const spatne = [];
+    for (const datum of new Set(data.values())) {
+      await stranka.evaluate((d) => { location.hash = `#${d}`; }, datum);
+      await pockejNaCteni(stranka, datum);
+      await stranka.waitForFunction((r) => document.getElementById('rok').value === r, datum.split('.')[2]);
+      const r = await rozlozeni(stranka);
+      if (r.sirka > 320 || r.orez.length || r.slova.length || r.mimo.length) spatne.push(`${datum}: ${JSON.stringify(r)}`);
+    }
+    assert.deepEqual(spatne, []);
+    await kontext.close();
+  });
+
+  test('text grows on a desktop, and the four signs stand in one row', async () => {
+    const { kontext, stranka } = await otevri({ viewport: { width: 1440, height: 900 }, adresa: '#31.12.1999' });
+    await pockejNaCteni(stranka, '31.12.1999');
+    const r = await rozlozeni(stranka);
+    assert.ok(r.pismo > 16, `${r.pismo} px`);
+    const horni = await stranka.evaluate(() => ['stastne', 'vek', 'textznameni', 'textcina']
+      .map((id) => Math.round(document.getElementById(id).parentElement.getBoundingClientRect().top)));
+    assert.equal(new Set(horni).size, 1, `${horni}`);
+    assert.deepEqual([r.orez, r.slova, r.prekryv], [[], [], []]);
+    await kontext.close();
+  });
+
+  test('after OK on a 360 x 640 touch screen the reading is in view, and the focus stays', async () => {
+    for (const jak of ['Enter in the year', 'OK tapped']) {
+      for (const pisma of [16, 32]) {
+        const { kontext, stranka } = await otevri({
+          viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, pisma,
+        });
+        await pole(stranka, 'Rok').fill('1984');
+        if (jak === 'OK tapped') await tlacitko(stranka, 'OK').tap();
+        else await pole(stranka, 'Rok').press('Enter');
+        await pockejNaCteni(stranka, '15.6.1984');
+        const r = await stranka.evaluate(() => ({
+          vysledky: document.getElementById('vysledky').getBoundingClientRect().top,
+          stastne: document.getElementById('stastne').getBoundingClientRect().bottom,
+          vyska: innerHeight,
+          fokus: document.activeElement.id,
+        }));
+        const popis = `${jak}, ${pisma} px text`;
+        assert.ok(r.vysledky >= 0 && r.stastne <= r.vyska, `${popis}: ${JSON.stringify(r)}`);
+        assert.equal(r.fokus, jak === 'OK tapped' ? 'ok' : 'rok', popis);
+        await kontext.close();
+      }
+    }
+  });
+
+  test('printed: light colours that reach 4.5:1 on white, the date and the link, no buttons', async () => {
+    const { kontext, stranka } = await otevri({ colorScheme: 'dark', adresa: '#15.6.1980' });
+    await pockejNaCteni(stranka, '15.6.1980');
+    await stranka.emulateMedia({ media: 'print', colorScheme: 'dark' });
+    for (const b of ['OK', 'Kopírovat výsledek', 'Sdílet', 'Uložit obrázek', 'Poděkování, 2026 tým Zorvilky'])
+      assert.equal(await tlacitko(stranka, b).isVisible(), false, b);
+    assert.ok(await stranka.getByRole('link', { name: `${url}#15.6.1980` }).isVisible());
+    assert.equal(await pole(stranka, 'Rok').inputValue(), '1980');
+    assert.ok(await pole(stranka, 'Rok').isVisible());
+    const slabe = await stranka.evaluate(() => {
+      const jas = (rgb) => {
+        const k = rgb.match(/[\d.]+/g).slice(0, 3).map((x) => {
+          const c = Number(x) / 255;
+          return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * k[0] + 0.7152 * k[1] + 0.0722 * k[2];
+      };
+      const kontrast = (rgb) => 1.05 / (jas(rgb) + 0.05);
+      const pozadi = getComputedStyle(document.documentElement).backgroundColor;
+      return [pozadi, ...[...document.querySelectorAll('main *')]
+        .filter((e) => e.checkVisibility() && [...e.childNodes].some((n) => n.nodeType === 3 && n.data.trim()))
+        .map((e) => [e.id || e.textContent.trim().slice(0, 20), kontrast(getComputedStyle(e).color)])
+        .filter(([, k]) => k < 4.5)];
+    });
+    assert.deepEqual(slabe, ['rgb(255, 255, 255)']);
+    await kontext.close();
+  });
+
+  test('the tab, a bookmark and a share sheet say what the page does, as the manifest does', async () => {
+    const { kontext, stranka } = await otevri();
+    const popis = engine.popisky().kPopisProgramu;
+    assert.equal(await stranka.title(), 'Zorvilka – kým jste byli v minulém životě, podle data narození');
+    assert.equal(await stranka.locator('meta[name="description"]').getAttribute('content'), popis);
+    const manifest = await stranka.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
+    assert.equal(manifest.description, popis);
+    assert.equal(manifest.name, 'Zorvilka');
+    await kontext.close();
+  });
+
+  test('the content security policy lets the page do all it does, and nothing inline', async () => {
+    const { kontext, stranka, chyby } = await otevri();
+    await kontext.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
+    const csp = await stranka.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+    assert.match(csp, /script-src 'self' 'wasm-unsafe-eval';/);
+    assert.doesNotMatch(csp, /unsafe-inline|unsafe-eval'(?<!wasm-unsafe-eval')|\*/);
+    await precti(stranka, '15.6.1980');
+    await tlacitko(stranka, 'Kopírovat výsledek').click();
+    await zprava(stranka, 'Zkopírováno').waitFor();
+    await stranka.evaluate(() => { delete Navigator.prototype.share; });
+    await tlacitko(stranka, 'Sdílet').click();
+    await zprava(stranka, 'Odkaz na výsledek zkopírován').waitFor();
+    await Promise.all([stranka.waitForEvent('download'), tlacitko(stranka, 'Uložit obrázek').click()]);
+    await tlacitko(stranka, 'Poděkování, 2026 tým Zorvilky').click();
+    await stranka.keyboard.press('Escape');
+    // The policy is in force: an inline script is refused and reported.
+    await stranka.evaluate(() => {
+      const s = document.createElement('script');
+      s.textContent = 'window.vlozeno = 1';
+      document.body.append(s);
+    });
+    await stranka.waitForFunction(() => true);
+    assert.equal(await stranka.evaluate(() => window.vlozeno), undefined);
+    await stranka.waitForTimeout(100);
+    assert.deepEqual(chyby, ['CSP script-src-elem inline']);
+    const vlozene = await stranka.evaluate(() => [...document.querySelectorAll('script:not([src]), style, [style]')].length);
+    assert.equal(vlozene, 1, 'only the refused test script');
     await kontext.close();
   });
 });

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reading as a picture to post: a PNG of 1080 x 1350 px drawn on a canvas, light in either
+// colour scheme, with the date, every result in the window's colours and the link; the date and
+// the link are also written into the file as its title (a PNG tEXt chunk), for whoever reads
+// pictures by their text. Loaded only when a picture is asked for.
+
+const SIRKA = 1080;
+const VYSKA = 1350;
+const OKRAJ = 70;
+const PISMO = 'Arial, "Liberation Sans", sans-serif';
+const PATKOVE = '"Times New Roman", "Liberation Serif", serif';
+
+// CRC-32 of PNG chunks (ISO 3309), table-driven.
+const CRC = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+function crc32(bajty) {
+  let c = 0xffffffff;
+  for (const b of bajty) c = CRC[(c ^ b) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+
+// The PNG `png` with a tEXt chunk `klic` = `text` (Latin-1) right after its header chunk.
+function sTextem(png, klic, text) {
+  const data = new TextEncoder().encode(`${klic}\0${text.replace(/[^\x20-\x7e]/g, '?')}`);
+  const chunk = new Uint8Array(12 + data.length);
+  const v = new DataView(chunk.buffer);
+  v.setUint32(0, data.length);
+  chunk.set(new TextEncoder().encode('tEXt'), 4);
+  chunk.set(data, 8);
+  v.setUint32(8 + data.length, crc32(chunk.subarray(4, 8 + data.length)));
+  const poHlavicce = 8 + 25;  // the signature and the IHDR chunk
+  return new Blob([png.subarray(0, poHlavicce), chunk, png.subarray(poHlavicce)], { type: 'image/png' });
+}
+
+// Writes `text` centred at (x, y), its font size cut down until it fits `sirka`.
+function napis(c, text, x, y, sirka, velikost, { tucne = false, barva = '#000', rodina = PISMO } = {}) {
+  let v = velikost;
+  do {
+    c.font = `${tucne ? '700 ' : ''}${v}px ${rodina}`;
+    v -= 2;
+  } while (c.measureText(text).width > sirka && v > 12);
+  c.fillStyle = barva;
+  c.fillText(text, x, y);
+}
+
+// `cteni`: { nadpis, datum, skupiny: [{ popisek, hodnota, barva }] (the four signs),
+// minuly: { popisek, radky: [...] (the past life) }, odkaz, nazev (the file's) }.
+export async function obrazek(cteni) {
+  const platno = document.createElement('canvas');
+  platno.width = SIRKA;
+  platno.height = VYSKA;
+  const c = platno.getContext('2d');
+  c.fillStyle = '#f3f1f7';
+  c.fillRect(0, 0, SIRKA, VYSKA);
+  c.fillStyle = '#fff';
+  c.strokeStyle = '#c9c4d6';
+  c.lineWidth = 3;
+  c.beginPath();
+  c.roundRect(30, 30, SIRKA - 60, VYSKA - 60, 36);
+  c.fill();
+  c.stroke();
+  c.textAlign = 'center';
+  c.textBaseline = 'alphabetic';
+  const stred = SIRKA / 2;
+  const uvnitr = SIRKA - 2 * OKRAJ;
+  napis(c, cteni.nadpis, stred, 140, uvnitr, 72, { tucne: true, barva: '#4b2a8a' });
+  napis(c, cteni.datum, stred, 220, uvnitr, 46);
+
+  // The signs two by two, then the past life.
+  const bunka = (uvnitr - 30) / 2;
+  cteni.skupiny.forEach((s, i) => {
+    const x = OKRAJ + (i % 2) * (bunka + 30);
+    const y = 270 + Math.floor(i / 2) * 190;
+    c.strokeRect(x, y, bunka, 165);
+    napis(c, s.popisek, x + bunka / 2, y + 55, bunka - 30, 38, { barva: '#333' });
+    napis(c, s.hodnota, x + bunka / 2, y + 130, bunka - 30, 64, { tucne: true, barva: s.barva });
+  });
+  let y = 700;
+  c.strokeRect(OKRAJ, y - 60, uvnitr, 570);
+  napis(c, cteni.minuly.popisek, stred, y, uvnitr - 40, 44, { tucne: true, rodina: PATKOVE });
+  for (const r of cteni.minuly.radky) {
+    y += 115;
+    napis(c, r.popisek, stred, y - 50, uvnitr - 40, 36, { barva: '#333', rodina: PATKOVE });
+    napis(c, r.hodnota, stred, y + 8, uvnitr - 40, 56, { tucne: true, barva: r.barva, rodina: PATKOVE });
+  }
+  napis(c, cteni.odkaz, stred, VYSKA - 80, uvnitr, 32, { barva: '#4a4656' });
+
+  const blob = await new Promise((ok) => platno.toBlob(ok, 'image/png'));
+  const png = sTextem(new Uint8Array(await blob.arrayBuffer()), 'Title',
+    `${cteni.nadpis} ${cteni.odkaz}`);
+  return new File([png], cteni.nazev, { type: 'image/png' });
+}

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The engine's C interface (zorvilka_web.cpp) for JavaScript, written once: the page, the Node
+// tests, the site's build and the benchmark all take the engine through it. `m` is the module
+// that the factory Zorvilka() of zorvilka.js resolves to. Dates are { den, mesic, rok }.
+
+// The fields of a date, in the order of the engine's field numbers.
+export const CASTI = ['den', 'mesic', 'rok'];
+
+export function rozhrani(m) {
+  const text = (ukazatel) => m.UTF8ToString(ukazatel);
+  const json = (ukazatel) => JSON.parse(text(ukazatel));
+  const sDnesem = (f) => (d, dnes) => text(f(d.den, d.mesic, d.rok, dnes.den, dnes.mesic, dnes.rok));
+  const meze = json(m._zorvilka_meze());
+  const cteniJson = sDnesem(m._zorvilka_cteni);
+  return {
+    ...meze,
+    // One reading of d on today's date dnes, as the line of JSON that zorvilka-cli --json
+    // prints, or as an object; a refused date gives { chyba: 'the reason' }.
+    cteniJson,
+    cteni: (d, dnes) => JSON.parse(cteniJson(d, dnes)),
+    // The reading as the window copies it (lines ending in a newline) and as a screen reader
+    // hears it; '' for a refused date.
+    text: sDnesem(m._zorvilka_text),
+    ohlaseni: sDnesem(m._zorvilka_ohlaseni),
+    // The facts behind its signs: { znameni, cina }.
+    fakta: (d) => json(m._zorvilka_fakta(d.den, d.mesic, d.rok)),
+    // The field rule: what the text typed into field `cast` ('den', 'mesic' or 'rok') reads as
+    // when today's year is dnesniRok: { hodnota, presne, zprava }.
+    pole(textPole, cast, dnesniRok) {
+      const s = String(textPole);
+      const delka = m.lengthBytesUTF8(s) + 1;
+      const u = m._malloc(delka);
+      if (!u) throw new RangeError(`no memory for a field of ${delka} bytes`);
+      try {
+        m.stringToUTF8(s, u, delka);
+        return json(m._zorvilka_pole(u, CASTI.indexOf(cast), dnesniRok));
+      } finally {
+        m._free(u);
+      }
+    },
+    // The window's colours of the results, '#rrggbb' by the key of the reading they show.
+    barvy: () => json(m._zorvilka_barvy()),
+    posledniRok: (dnesniRok) => m._zorvilka_posledni_rok(dnesniRok),
+    popisky: () => json(m._zorvilka_popisky()),
+  };
+}

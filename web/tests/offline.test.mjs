@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page installed and offline, in headless Chromium with its service worker: installable and
+// reading with the network cut after one visit; a new release served as ordinary static hosting
+// serves it (with a max-age) arriving two loads later, online and offline; and two copies of the
+// site on one origin both staying usable offline.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { CLI, SITE, servirujWeb, spustProhlizec } from '../prohlizec.mjs';
+import { serve } from '../serve.mjs';
+
+const DNES_CAS = new Date('2026-01-15T12:00:00+01:00');
+
+let prohlizec;
+before(async () => {
+  prohlizec = await spustProhlizec();
+});
+after(async () => {
+  await prohlizec?.close();
+});
+
+async function kontext() {
+  const k = await prohlizec.newContext({ locale: 'cs-CZ', timezoneId: 'Europe/Prague' });
+  const stranka = await k.newPage();
+  await stranka.clock.setFixedTime(DNES_CAS);
+  return { kontext: k, stranka };
+}
+
+// Waits until a service worker controls the page.
+const ovladana = (stranka) => stranka.evaluate(async () => {
+  await navigator.serviceWorker.ready;
+  if (!navigator.serviceWorker.controller)
+    await new Promise((ok) => navigator.serviceWorker.addEventListener('controllerchange', ok));
+  return caches.keys();
+});
+
+// Reads `datum` through the page's own form and returns the lucky number shown, against the tool.
+async function ctiAOver(stranka, datum) {
+  const [den, mesic, rok] = datum.split('.');
+  await stranka.getByRole('textbox', { name: 'Den', exact: true }).fill(den);
+  await stranka.getByRole('textbox', { name: 'Měsíc', exact: true }).fill(mesic);
+  await stranka.getByRole('textbox', { name: 'Rok', exact: true }).fill(rok);
+  await stranka.getByRole('button', { name: 'OK', exact: true }).click();
+  await stranka.waitForFunction((h) => location.hash === h, `#${datum}`);
+  const r = JSON.parse(execFileSync(CLI, ['--json', '--today', '15.1.2026', datum], { encoding: 'utf8' }));
+  assert.equal(await stranka.locator('#textpovolani').textContent(), r.textpovolani, datum);
+}
+
+// A copy of the built site as release `n`: its script marks the page with the release, and its
+// worker's cache name differs, as a new build's does.
+function vydani(cil, n) {
+  cpSync(SITE, cil, { recursive: true });
+  writeFileSync(join(cil, 'app.js'), `${readFileSync(join(SITE, 'app.js'), 'utf8')}
+document.documentElement.dataset.vydani = '${n}';\n`);
+  const sw = readFileSync(join(SITE, 'sw.js'), 'utf8');
+  const novy = sw.replace(/const VYDANI = '([^']+)';/, `const VYDANI = '$1-r${n}';`);
+  assert.notEqual(novy, sw);
+  writeFileSync(join(cil, 'sw.js'), novy);
+}
+const beziVydani = (stranka) => stranka.evaluate(async () => {
+  await new Promise((ok) => setTimeout(ok, 0));
+  return document.documentElement.dataset.vydani;
+});
+
+test('installable, and after one visit the page opens and reads with the network cut', async () => {
+  const { server, url } = await servirujWeb();
+  const { kontext: k, stranka } = await kontext();
+  try {
+    await stranka.goto(url);
+    const cache = await ovladana(stranka);
+    assert.equal(cache.length, 1);
+    assert.match(cache[0], new RegExp(`^zorvilka-\\d+\\.\\d+\\.\\d+-[0-9a-f]{12} ${url}$`));
+    // Installable: the browser finds the manifest sound and nothing in the way but the test's
+    // own private window.
+    const cdp = await k.newCDPSession(stranka);
+    assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
+    const prekazky = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors
+      .map((e) => e.errorId).filter((id) => id !== 'in-incognito');
+    assert.deepEqual(prekazky, []);
+    await k.setOffline(true);
+    await stranka.goto(`${url}#2.3.1984`);
+    await stranka.reload();
+    await stranka.waitForFunction(() => location.hash === '#2.3.1984' && document.getElementById('vek').textContent);
+    await ctiAOver(stranka, '29.2.1960');
+  } finally {
+    await k.close();
+    server.close();
+  }
+});
+
+test('a new release served with a max-age runs two loads later, online and offline', async () => {
+  const koren = mkdtempSync(join(tmpdir(), 'zorvilka-vydani-'));
+  const { server, url } = await serve(koren, 0, '127.0.0.1', { cacheControl: 'public, max-age=600' });
+  const { kontext: k, stranka } = await kontext();
+  try {
+    vydani(koren, 1);
+    await stranka.goto(url);
+    await ovladana(stranka);
+    await stranka.reload();
+    assert.equal(await beziVydani(stranka), '1');
+
+    vydani(koren, 2);
+    await stranka.reload();
+    // The browser finds the new worker on this load and installs it while the page runs.
+    for (let i = 0; ; ++i) {
+      const klice = await stranka.evaluate(() => caches.keys());
+      if (klice.length === 1 && klice[0].split(' ')[0].endsWith('-r2')) break;
+      assert.ok(i < 200, `no new release's cache alone: ${klice}`);
+      await stranka.waitForTimeout(100);
+    }
+    await stranka.reload();
+    assert.equal(await beziVydani(stranka), '2', 'the second load runs the new release');
+    await ctiAOver(stranka, '15.6.1980');
+    await k.setOffline(true);
+    await stranka.reload();
+    assert.equal(await beziVydani(stranka), '2', 'offline too');
+    await ctiAOver(stranka, '2.3.1984');
+  } finally {
+    await k.close();
+    server.close();
+    rmSync(koren, { recursive: true });
+  }
+});
+
+test('two copies of the site on one origin each keep their own cache and work offline', async () => {
+  const koren = mkdtempSync(join(tmpdir(), 'zorvilka-kopie-'));
+  const { server, url } = await serve(koren);
+  const { kontext: k, stranka } = await kontext();
+  try {
+    vydani(join(koren, 'a'), 1);
+    vydani(join(koren, 'b'), 2);
+    for (const kopie of ['a', 'b']) {
+      await stranka.goto(`${url}${kopie}/`);
+      await ovladana(stranka);
+    }
+    const klice = await stranka.evaluate(() => caches.keys());
+    assert.equal(klice.length, 2, JSON.stringify(klice));
+    await k.setOffline(true);
+    for (const [kopie, n] of [['a', '1'], ['b', '2'], ['a', '1']]) {
+      await stranka.goto(`${url}${kopie}/`);
+      assert.equal(await beziVydani(stranka), n, kopie);
+      await ctiAOver(stranka, '15.6.1980');
+    }
+  } finally {
+    await k.close();
+    server.close();
+    rmSync(koren, { recursive: true });
+  }
+});
