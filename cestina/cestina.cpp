@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt's own texts in Czech.
+// Qt's own texts in the program's language.
 #include "cestina/cestina.h"
 
 #include <QCoreApplication>
@@ -13,43 +13,82 @@ namespace zorvilka {
 
 namespace {
 
-// Qt's texts that its Czech translation (Qt 6.4) lacks, by context and English source.
+// Qt's texts that its Czech and Slovak translations (Qt 6.4) lack, by context and English source.
 struct Doplnek {
-  std::string_view kontext, anglicky, cesky;
+  std::string_view kontext, anglicky, cesky, slovensky;
 };
 constexpr Doplnek kDoplnky[] = {
-    {"QCommandLineParser", "Displays help on commandline options.", "Zobrazit tuto nápovědu."},
+    {"QCommandLineParser", "Displays help on commandline options.", "Zobrazit tuto nápovědu.",
+     "Zobraziť tohto pomocníka."},
     {"QCommandLineParser", "Displays help including Qt specific options.",
-     "Zobrazit nápovědu včetně voleb Qt."},
+     "Zobrazit nápovědu včetně voleb Qt.", "Zobraziť pomocníka vrátane volieb Qt."},
+    // The help's headings, which only the Slovak translation lacks.
+    {"QCommandLineParser", "Usage: %1", "Použití: %1", "Použitie: %1"},
+    {"QCommandLineParser", "[options]", "[volby]", "[voľby]"},
+    {"QCommandLineParser", "Options:", "Volby:", "Voľby:"},
+    {"QCommandLineParser", "Arguments:", "Argumenty:", "Argumenty:"},
 };
 
 class Doplnky : public QTranslator {
  public:
-  using QTranslator::QTranslator;
+  Doplnky(Jazyk jazyk, QObject* rodic) : QTranslator(rodic), jazyk_(jazyk) {}
   QString translate(const char* kontext, const char* text, const char* /*rozliseni*/,
                     int /*n*/) const override {
-    if (kontext == nullptr || text == nullptr) return {};
+    if (kontext == nullptr || text == nullptr || jazyk_ == Jazyk::en) return {};
     for (const Doplnek& d : kDoplnky)
-      if (d.kontext == kontext && d.anglicky == text)
-        return QString::fromUtf8(d.cesky.data(), static_cast<qsizetype>(d.cesky.size()));
+      if (d.kontext == kontext && d.anglicky == text) {
+        const std::string_view t = jazyk_ == Jazyk::sk ? d.slovensky : d.cesky;
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+      }
     return {};
   }
   bool isEmpty() const override { return false; }
+
+ private:
+  Jazyk jazyk_;
 };
+
+QLocale lokal(Jazyk j) {
+  switch (j) {
+    case Jazyk::cs:
+      break;
+    case Jazyk::en:
+      return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    case Jazyk::sk:
+      return QLocale(QLocale::Slovak, QLocale::Slovakia);
+  }
+  return QLocale(QLocale::Czech, QLocale::Czechia);
+}
+
+// What the last call installed, to be taken out by the next one.
+QTranslator* doplnky = nullptr;
+QTranslator* preklad = nullptr;
 
 }  // namespace
 
-bool nastavCestinu() {
-  QCoreApplication::installTranslator(new Doplnky(QCoreApplication::instance()));
-  const QLocale cesky(QLocale::Czech, QLocale::Czechia);
-  QLocale::setDefault(cesky);
-  auto* preklad = new QTranslator(QCoreApplication::instance());
-  if (!preklad->load(cesky, QStringLiteral("qtbase"), QStringLiteral("_"),
+bool nastavJazykQt(Jazyk jazyk) {
+  for (QTranslator** t : {&doplnky, &preklad}) {
+    if (*t == nullptr) continue;
+    QCoreApplication::removeTranslator(*t);
+    delete *t;
+    *t = nullptr;
+  }
+  doplnky = new Doplnky(jazyk, QCoreApplication::instance());
+  QCoreApplication::installTranslator(doplnky);
+  const QLocale l = lokal(jazyk);
+  QLocale::setDefault(l);
+  preklad = new QTranslator(QCoreApplication::instance());
+  if (!preklad->load(l, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete preklad;
+    preklad = nullptr;
     return false;
   }
   return QCoreApplication::installTranslator(preklad);
+}
+
+bool nastavCestinu() {
+  return nastavJazykQt(Jazyk::cs);
 }
 
 }  // namespace zorvilka

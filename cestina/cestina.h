@@ -1,14 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt's own texts in Czech, for the window and the command-line tool alike.
+// Qt's own texts in the program's language, for the window and the command-line tool alike.
 #pragma once
+
+#include "engine/jazyk.h"
 
 namespace zorvilka {
 
-// Sets the Czech locale as the default and installs Qt's Czech translations (Debian's
-// qt6-translations-l10n), and the Czech for the few texts of Qt's that they lack (the help
-// options' descriptions). False when the translations are not installed; the program then runs
-// with Qt's English texts, those few excepted.
+// Sets the locale of `jazyk` as Qt's default and installs Qt's translations for it (Debian's
+// qt6-translations-l10n), and the few texts of Qt's that they lack (the help options'
+// descriptions), in place of those that an earlier call installed. False when the translations
+// are not installed; the program then runs with Qt's English texts, those few excepted.
+bool nastavJazykQt(Jazyk jazyk);
+
+// The same for Czech.
 bool nastavCestinu();
 
 }  // namespace zorvilka

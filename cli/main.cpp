@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "cestina/cestina.h"
@@ -13,11 +15,14 @@
 #include "cli/ozvena.h"
 #include "cli/proud.h"
 #include "cli/rozbor.h"
+#include "cli/texty.h"
 #include "cli/volby.h"
 #include "engine/nastav.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
 #include "engine/vek.h"
+#include "okno/jazyk.h"
+#include "okno/katalog.h"
 #include "okno/popis.h"
 
 namespace {
@@ -27,21 +32,24 @@ using namespace zorvilka::cli;
 
 constexpr std::string_view kPrikaz = "zorvilka-cli";
 
-// A text in Czech quotes, echoed safely.
-std::string vUvozovkach(std::string_view text) {
-  return "„" + proZpravu(text) + "“";
+QString qText(std::string_view t) {
+  return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
 class Ctenar {
  public:
-  Ctenar(bool json, Datum dnes, cli::Vystup& vystup)
-      : json_(json), dnes_(dnes), posledniRok_(posledniRok(dnes.rok)), vystup_(vystup) {}
+  Ctenar(bool json, Datum dnes, Jazyk jazyk, cli::Vystup& vystup)
+      : json_(json),
+        dnes_(dnes),
+        posledniRok_(posledniRok(dnes.rok)),
+        jazyk_(jazyk),
+        vystup_(vystup) {}
 
   // One date, `druh` and `cislo` naming where it came from ("řádek", 3). False when refused.
   bool zpracuj(std::string_view text, std::string_view druh, std::uint64_t cislo) {
-    auto rozbor = rozeberDatum(text);
+    auto rozbor = rozeberDatum(text, jazyk_);
     if (auto* d = std::get_if<Datum>(&rozbor)) {
-      std::string chyba = zkontrolujDatum(*d, posledniRok_);
+      std::string chyba = zkontrolujDatum(*d, posledniRok_, jazyk_);
       if (chyba.empty()) {
         vypis(*d);
         return true;
@@ -57,7 +65,7 @@ class Ctenar {
     vystup_.vyprazdni();
     std::string zprava(kPrikaz);
     zprava.append(": ").append(druh).append(" ").append(std::to_string(cislo)).append(": ");
-    zprava.append(vUvozovkach(text)).append(": ").append(duvod).append("\n");
+    zprava.append(vUvozovkach(text, jazyk_)).append(": ").append(duvod).append("\n");
     chybovyVystupSelhal_ |= !cli::naChybovyVystup(zprava);
     return false;
   }
@@ -70,11 +78,11 @@ class Ctenar {
     const std::int32_t roky = vek(d.den, d.mesic, d.rok, dnes_);
     std::string& ven = vystup_.buffer();
     if (json_) {
-      pripojJson(ven, stav, roky);
+      pripojJson(ven, stav, roky, jazyk_);
       ven.push_back('\n');
     } else {
       if (vypsano_) ven.push_back('\n');
-      ven += jakoText(stav, roky);
+      ven += jakoText(stav, roky, jazyk_);
       vypsano_ = true;
     }
     vystup_.hotovo();
@@ -83,37 +91,51 @@ class Ctenar {
   bool json_;
   Datum dnes_;
   std::int32_t posledniRok_;
+  Jazyk jazyk_;
   cli::Vystup& vystup_;
   bool vypsano_ = false;
   bool chybovyVystupSelhal_ = false;
 };
 
-// The tool's own options, with Czech descriptions (Qt's help and version options bring theirs
-// from Qt's translations, where some are missing).
-struct Volby {
-  QCommandLineOption napoveda{{QStringLiteral("h"), QStringLiteral("help")},
-                              QStringLiteral("Zobrazit tuto nápovědu.")};
-  // What Qt's tools offer as help with Qt's own options; this tool has none, so it is the help.
-  QCommandLineOption napovedaVse{QStringLiteral("help-all"), QStringLiteral("Totéž co --help.")};
-  QCommandLineOption verze{{QStringLiteral("v"), QStringLiteral("version")},
-                           QStringLiteral("Zobrazit informace o verzi.")};
-  QCommandLineOption json{
-      QStringLiteral("json"),
-      QStringLiteral("Vypsat výsledky jako JSON, jeden objekt na řádek (JSON Lines).")};
-  QCommandLineOption dnes{QStringLiteral("today"),
-                          QStringLiteral("Počítat věk k zadanému datu místo dnešního."),
-                          QString::fromUtf8(kTvarData)};
+// The command line in one language: the tool's own options with their descriptions (Qt's help
+// and version options bring theirs from Qt's translations, where some are missing), and the parser
+// that knows them.
+struct Radka {
+  explicit Radka(Jazyk j)
+      : jazyk(j),
+        napoveda({QStringLiteral("h"), QStringLiteral("help")}, t(TextNastroje::volbaNapoveda)),
+        napovedaVse(QStringLiteral("help-all"), t(TextNastroje::volbaNapovedaVse)),
+        verze({QStringLiteral("v"), QStringLiteral("version")}, t(TextNastroje::volbaVerze)),
+        json(QStringLiteral("json"), t(TextNastroje::volbaJson)),
+        dnes(QStringLiteral("today"), t(TextNastroje::volbaDnes), t(TextNastroje::tvarData)),
+        volbaJazyk(QStringLiteral("lang"), t(TextNastroje::volbaJazyk),
+                   QStringLiteral("cs|en|sk")) {
+    // What Qt's tools offer as help with Qt's own options; this tool has none, so it is the help.
+    napovedaVse.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.setApplicationDescription(qText(okno::text(okno::Text::popisProgramu, j)) + u'\n' +
+                                     t(TextNastroje::popisVstupu));
+    parser.addOptions({napoveda, napovedaVse, verze, json, dnes, volbaJazyk});
+    const QString datum = t(TextNastroje::jmenoArgumentu);
+    parser.addPositionalArgument(datum,
+                                 t(TextNastroje::popisArgumentu).arg(t(TextNastroje::tvarData)),
+                                 u'[' + datum + QStringLiteral("...]"));
+  }
+  QString t(TextNastroje k) const { return qText(cli::text(k, jazyk)); }
 
-  Volby() { napovedaVse.setFlags(QCommandLineOption::HiddenFromHelp); }
+  Jazyk jazyk;
+  QCommandLineOption napoveda, napovedaVse, verze, json, dnes, volbaJazyk;
+  QCommandLineParser parser;
 };
 
-int spust(const QCommandLineParser& parser, const Volby& volby, Vystup& vystup) {
-  if (parser.isSet(volby.napoveda) || parser.isSet(volby.napovedaVse)) {
+int spust(const Radka& radka, Vystup& vystup) {
+  const QCommandLineParser& parser = radka.parser;
+  const Jazyk jazyk = radka.jazyk;
+  if (parser.isSet(radka.napoveda) || parser.isSet(radka.napovedaVse)) {
     vystup.buffer() += parser.helpText().toStdString();
     vystup.vyprazdni();
     return kVsePrijato;
   }
-  if (parser.isSet(volby.verze)) {
+  if (parser.isSet(radka.verze)) {
     vystup.buffer() += (QCoreApplication::applicationName() + u' ' +
                         QCoreApplication::applicationVersion() + u'\n')
                            .toStdString();
@@ -123,36 +145,49 @@ int spust(const QCommandLineParser& parser, const Volby& volby, Vystup& vystup) 
 
   const QDate systemoveDnes = QDate::currentDate();
   Datum dnes{systemoveDnes.day(), systemoveDnes.month(), systemoveDnes.year()};
-  if (parser.isSet(volby.dnes)) {
-    const std::string text = parser.value(volby.dnes).toLatin1().toStdString();
-    const auto zadane = rozeberDnes(text);
+  if (parser.isSet(radka.dnes)) {
+    const std::string text = parser.value(radka.dnes).toLatin1().toStdString();
+    const auto zadane = rozeberDnes(text, jazyk);
     if (const auto* duvod = std::get_if<std::string>(&zadane)) {
-      naChybovyVystup(zpravaOVolbach(kPrikaz, "--today: " + vUvozovkach(text) + ": " + *duvod));
+      naChybovyVystup(
+          zpravaOVolbach(kPrikaz, "--today: " + vUvozovkach(text, jazyk) + ": " + *duvod, jazyk));
       return kSpatnaVolba;
     }
     dnes = std::get<Datum>(zadane);
   }
 
-  Ctenar ctenar(parser.isSet(volby.json), dnes, vystup);
+  Ctenar ctenar(parser.isSet(radka.json), dnes, jazyk, vystup);
+  const std::string argument(cli::text(TextNastroje::argument, jazyk));
+  const std::string radek(cli::text(TextNastroje::radek, jazyk));
   bool vsePrijato = true;
   const QStringList data = parser.positionalArguments();
   if (!data.isEmpty()) {
     for (qsizetype i = 0; i < data.size(); ++i)
-      vsePrijato &= ctenar.zpracuj(data[i].toLatin1().toStdString(), "argument", i + 1);
+      vsePrijato &= ctenar.zpracuj(data[i].toLatin1().toStdString(), argument, i + 1);
   } else {
     ctiRadky(STDIN_FILENO, vystup, [&](const cli::Radek& r) {
       if (r.prilisDlouhy) {
-        vsePrijato &=
-            ctenar.odmitni(r.text, "řádek", r.cislo,
-                           "řádek je delší než " + std::to_string(kNejdelsiRadek) + " bajtů");
+        vsePrijato &= ctenar.odmitni(
+            r.text, radek, r.cislo,
+            cli::text(TextNastroje::radekDlouhy, jazyk, {std::to_string(kNejdelsiRadek)}));
       } else if (r.text.find_first_not_of(" \t\r\v\f") != std::string_view::npos) {
-        vsePrijato &= ctenar.zpracuj(r.text, "řádek", r.cislo);
+        vsePrijato &= ctenar.zpracuj(r.text, radek, r.cislo);
       }
     });
   }
   vystup.vyprazdni();
   if (ctenar.chybovyVystupSelhal()) return kChybaVstupuVystupu;
   return vsePrijato ? kVsePrijato : kNecoOdmitnuto;
+}
+
+// The language of the locale, as gettext programs choose it.
+Jazyk jazykProstredi() {
+  const auto promenna = [](const char* jmeno) {
+    const char* hodnota = std::getenv(jmeno);
+    return std::string_view(hodnota == nullptr ? "" : hodnota);
+  };
+  return okno::jazykZProstredi(
+      {promenna("LANGUAGE"), promenna("LC_ALL"), promenna("LC_MESSAGES"), promenna("LANG")});
 }
 
 }  // namespace
@@ -163,36 +198,52 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QString::fromUtf8(kPrikaz));
   QCoreApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
-  zorvilka::nastavCestinu();
 
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QString::fromUtf8(okno::kPopisProgramu) +
-      QStringLiteral("\nNení-li zadáno žádné DATUM, čte data ze standardního vstupu (jedno na "
-                     "řádek)."));
-  const Volby volby;
-  parser.addOptions({volby.napoveda, volby.napovedaVse, volby.verze, volby.json, volby.dnes});
-  parser.addPositionalArgument(QStringLiteral("DATUM"),
-                               QStringLiteral("Datum narození ve tvaru %1, např. 15.6.1980.")
-                                   .arg(QString::fromUtf8(kTvarData)),
-                               QStringLiteral("[DATUM...]"));
-
+  // The command line is read in the locale's language; a valid --lang (the last one given) then
+  // has it read once more in its own, so that every text, its errors included, is in one language.
   const QStringList argumenty = argumentyBezZtraty(argc, argv);
-  if (!parser.parse(argumenty)) {
-    naChybovyVystup(zpravaOVolbach(kPrikaz, chybaVoleb(parser, argumenty, volby.dnes.names())));
+  std::optional<Radka> radka(std::in_place, jazykProstredi());
+  nastavJazykQt(radka->jazyk);
+  bool rozebrano = radka->parser.parse(argumenty);
+  std::optional<std::string> spatnyJazyk;  // a --lang value that is no language of ours
+  if (radka->parser.isSet(radka->volbaJazyk)) {
+    spatnyJazyk = radka->parser.value(radka->volbaJazyk).toLatin1().toStdString();
+    if (const auto j = jazykZKodu(*spatnyJazyk)) {
+      spatnyJazyk.reset();
+      if (*j != radka->jazyk) {
+        radka.emplace(*j);
+        nastavJazykQt(*j);
+        rozebrano = radka->parser.parse(argumenty);
+      }
+    }
+  }
+  const Jazyk jazyk = radka->jazyk;
+  const QCommandLineParser& parser = radka->parser;
+  if (!rozebrano) {
+    naChybovyVystup(zpravaOVolbach(
+        kPrikaz,
+        chybaVoleb(parser, argumenty, radka->dnes.names() + radka->volbaJazyk.names(), jazyk),
+        jazyk));
+    return kSpatnaVolba;
+  }
+  if (spatnyJazyk) {
+    naChybovyVystup(zpravaOVolbach(kPrikaz,
+                                   "--lang: " + vUvozovkach(*spatnyJazyk, jazyk) + ": " +
+                                       std::string(cli::text(TextNastroje::jazykMusiByt, jazyk)),
+                                   jazyk));
     return kSpatnaVolba;
   }
   // A closed stream that the tool would use: its output always, its input when no date is given
   // and no text asked for.
-  const bool jenText =
-      parser.isSet(volby.napoveda) || parser.isSet(volby.napovedaVse) || parser.isSet(volby.verze);
-  const char* zavreny = nullptr;
+  const bool jenText = parser.isSet(radka->napoveda) || parser.isSet(radka->napovedaVse) ||
+                       parser.isSet(radka->verze);
+  std::optional<TextNastroje> zavreny;
   if (zavrene[STDOUT_FILENO])
-    zavreny = "standardní výstup není otevřen";
+    zavreny = TextNastroje::vystupZavren;
   else if (zavrene[STDIN_FILENO] && !jenText && parser.positionalArguments().isEmpty())
-    zavreny = "standardní vstup není otevřen";
-  if (zavreny != nullptr) {
-    naChybovyVystup(std::string(kPrikaz) + ": " + zavreny + "\n");
+    zavreny = TextNastroje::vstupZavren;
+  if (zavreny) {
+    naChybovyVystup(std::string(kPrikaz) + ": " + std::string(cli::text(*zavreny, jazyk)) + "\n");
     return kChybaVstupuVystupu;
   }
 
@@ -200,16 +251,17 @@ int main(int argc, char* argv[]) {
   Vystup vystup(STDOUT_FILENO);
   int kod;
   try {
-    kod = spust(parser, volby, vystup);
+    kod = spust(*radka, vystup);
   } catch (const ChybaProudu& e) {
     kod = kChybaVstupuVystupu;
     // A reader that has gone away wants no more output, not even a message.
     if (!(e.smer == ChybaProudu::Smer::zapis && e.chyba == EPIPE))
-      naChybovyVystup(std::string(kPrikaz) +
-                      (e.smer == ChybaProudu::Smer::cteni
-                           ? ": nelze číst standardní vstup: "
-                           : ": nelze zapsat na standardní výstup: ") +
-                      popisChyby(e.chyba, e.smer) + "\n");
+      naChybovyVystup(
+          std::string(kPrikaz) + ": " +
+          std::string(cli::text(e.smer == ChybaProudu::Smer::cteni ? TextNastroje::nelzeCist
+                                                                   : TextNastroje::nelzeZapsat,
+                                jazyk)) +
+          ": " + popisChyby(e.chyba, e.smer, jazyk) + "\n");
   }
   uvolni();
   return kod;

@@ -3,6 +3,8 @@
 // The safe echo of a refused text in a message.
 #include "cli/ozvena.h"
 
+#include "cli/texty.h"
+
 namespace zorvilka::cli {
 
 namespace {
@@ -81,6 +83,13 @@ std::string proZpravu(std::string_view text) {
     }
   }
   return v;
+}
+
+std::string vUvozovkach(std::string_view text, Jazyk jazyk) {
+  std::string ven(cli::text(TextNastroje::uvozovkyZacatek, jazyk));
+  ven += proZpravu(text);
+  ven += cli::text(TextNastroje::uvozovkyKonec, jazyk);
+  return ven;
 }
 
 }  // namespace zorvilka::cli

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/jazyk.h"
+
 namespace zorvilka::cli {
 
 // The most characters that an echo shows; a longer text is cut and the cut marked with "…".
@@ -16,5 +18,8 @@ inline constexpr std::size_t kNejdelsiOzvena = 60;
 // C1) and every bidirectional embedding, override or isolate (U+202A..U+202E, U+2066..U+2069)
 // becomes '?', so the result is valid UTF-8 that cannot drive the terminal or reorder the message.
 std::string proZpravu(std::string_view text);
+
+// `text` made safe by proZpravu, in the quotes of `jazyk`: „15.6.1980“, in English “15.6.1980”.
+std::string vUvozovkach(std::string_view text, Jazyk jazyk);
 
 }  // namespace zorvilka::cli

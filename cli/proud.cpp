@@ -13,32 +13,34 @@
 #include <cstring>
 #include <memory>
 
+#include "cli/texty.h"
+
 namespace zorvilka::cli {
 
 namespace {
 
-// The causes that a full disk, a closed descriptor or a wrong kind of input give, in Czech: for
-// input and for output where they read differently, else the same for both.
+// The causes that a full disk, a closed descriptor or a wrong kind of input give: for input and
+// for output where they read differently, else the same for both.
 struct PopisChyby {
   int chyba;
-  std::string_view text;
-  std::string_view proVystup = {};  // empty: `text`
+  TextNastroje text;
+  TextNastroje proVystup;
 };
 constexpr PopisChyby kPopisyChyb[] = {
-    {ENOSPC, "na zařízení není volné místo"},
-    {EDQUOT, "překročena disková kvóta"},
-    {EFBIG, "soubor je příliš velký"},
-    {EIO, "chyba vstupu/výstupu"},
-    {EISDIR, "je to adresář"},
-    {EBADF, "není otevřen pro čtení", "není otevřen pro zápis"},
-    {EACCES, "přístup odepřen"},
-    {EPERM, "operace není povolena"},
-    {EINVAL, "vstup to neumožňuje", "výstup to neumožňuje"},
-    {ENXIO, "zařízení neexistuje"},
-    {ENOMEM, "nedostatek paměti"},
-    {EROFS, "systém souborů je jen pro čtení"},
-    {ECONNRESET, "spojení bylo přerušeno"},
-    {EPIPE, "čtenář výstupu skončil"},
+    {ENOSPC, TextNastroje::chybaEnospc, TextNastroje::chybaEnospc},
+    {EDQUOT, TextNastroje::chybaEdquot, TextNastroje::chybaEdquot},
+    {EFBIG, TextNastroje::chybaEfbig, TextNastroje::chybaEfbig},
+    {EIO, TextNastroje::chybaEio, TextNastroje::chybaEio},
+    {EISDIR, TextNastroje::chybaEisdir, TextNastroje::chybaEisdir},
+    {EBADF, TextNastroje::chybaEbadf, TextNastroje::chybaEbadfVystup},
+    {EACCES, TextNastroje::chybaEacces, TextNastroje::chybaEacces},
+    {EPERM, TextNastroje::chybaEperm, TextNastroje::chybaEperm},
+    {EINVAL, TextNastroje::chybaEinval, TextNastroje::chybaEinvalVystup},
+    {ENXIO, TextNastroje::chybaEnxio, TextNastroje::chybaEnxio},
+    {ENOMEM, TextNastroje::chybaEnomem, TextNastroje::chybaEnomem},
+    {EROFS, TextNastroje::chybaErofs, TextNastroje::chybaErofs},
+    {ECONNRESET, TextNastroje::chybaEconnreset, TextNastroje::chybaEconnreset},
+    {EPIPE, TextNastroje::chybaEpipe, TextNastroje::chybaEpipe},
 };
 
 // Waits until `fd`, opened non-blocking by whoever started the tool, is ready.
@@ -82,12 +84,11 @@ ZavreneProudy zabezpecProudy() {
   return zavrene;
 }
 
-std::string popisChyby(int chyba, ChybaProudu::Smer smer) {
+std::string popisChyby(int chyba, ChybaProudu::Smer smer, Jazyk jazyk) {
   for (const PopisChyby& p : kPopisyChyb)
     if (p.chyba == chyba)
-      return std::string(smer == ChybaProudu::Smer::zapis && !p.proVystup.empty() ? p.proVystup
-                                                                                  : p.text);
-  return "systémová chyba " + std::to_string(chyba) + " (" + std::strerror(chyba) + ")";
+      return std::string(text(smer == ChybaProudu::Smer::zapis ? p.proVystup : p.text, jazyk));
+  return text(TextNastroje::systemovaChyba, jazyk, {std::to_string(chyba), std::strerror(chyba)});
 }
 
 Vystup::Vystup(int fd) : fd_(fd) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/jazyk.h"
+
 namespace zorvilka::cli {
 
 // A read or write that failed; `chyba` is the errno value.
@@ -18,9 +20,9 @@ struct ChybaProudu {
   int chyba;
 };
 
-// The cause of an I/O failure in Czech ("na zařízení není volné místo"); a few causes read
+// The cause of an I/O failure in `jazyk` ("na zařízení není volné místo"); a few causes read
 // differently for input and for output ("výstup to neumožňuje").
-std::string popisChyby(int chyba, ChybaProudu::Smer smer);
+std::string popisChyby(int chyba, ChybaProudu::Smer smer, Jazyk jazyk = Jazyk::cs);
 
 // Which of descriptors 0..2 (standard input, output, error) were closed when the program started.
 using ZavreneProudy = std::array<bool, 3>;

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <limits>
 
+#include "cli/texty.h"
+#include "engine/katalog.h"
 #include "engine/rozsah.h"
 
 namespace zorvilka::cli {
@@ -52,20 +54,17 @@ bool cislo(std::string_view t, std::int32_t& vysledek) {
   return true;
 }
 
-// The months by number (slot 0 unused), as the nominative that the message on a month's length
-// names.
-constexpr std::array<std::string_view, 13> kMesice = {
-    "",         "leden", "únor", "březen", "duben",    "květen",   "červen",
-    "červenec", "srpen", "září", "říjen",  "listopad", "prosinec",
-};
-
-std::string odDo(std::string_view co, std::int32_t od, std::int32_t po) {
-  return std::string(co) + " musí být od " + std::to_string(od) + " do " + std::to_string(po);
+// "den musí být od 1 do 31", worded as the engine words a birth date's range.
+std::string odDo(std::string_view co, std::int32_t od, std::int32_t po, Jazyk j) {
+  const ZpravyRozsahu& z = texty(j).rozsah;
+  std::string ven(co);
+  ven.append(z.od).append(std::to_string(od)).append(z.az).append(std::to_string(po));
+  return ven;
 }
 
 }  // namespace
 
-std::variant<Datum, std::string> rozeberDatum(std::string_view text) {
+std::variant<Datum, std::string> rozeberDatum(std::string_view text, Jazyk jazyk) {
   const std::string_view t = orizni(text);
   const auto tecka1 = t.find('.');
   const auto tecka2 = tecka1 == t.npos ? t.npos : t.find('.', tecka1 + 1);
@@ -73,27 +72,30 @@ std::variant<Datum, std::string> rozeberDatum(std::string_view text) {
   if (tecka2 == t.npos || t.find('.', tecka2 + 1) != t.npos || !cislo(t.substr(0, tecka1), d.den) ||
       !cislo(bezMezerPoTecce(t.substr(tecka1 + 1, tecka2 - tecka1 - 1)), d.mesic) ||
       !cislo(bezMezerPoTecce(t.substr(tecka2 + 1)), d.rok))
-    return "datum musí mít tvar " + std::string(kTvarData);
+    return cli::text(TextNastroje::tvarDatumu, jazyk, {cli::text(TextNastroje::tvarData, jazyk)});
   return d;
 }
 
-std::variant<Datum, std::string> rozeberDnes(std::string_view text) {
-  auto rozbor = rozeberDatum(text);
+std::variant<Datum, std::string> rozeberDnes(std::string_view text, Jazyk jazyk) {
+  auto rozbor = rozeberDatum(text, jazyk);
   const auto* d = std::get_if<Datum>(&rozbor);
   if (d == nullptr) return rozbor;
-  if (!vRozsahu(d->den, 1, 31)) return odDo("den", 1, 31);
-  if (!vRozsahu(d->mesic, 1, 12)) return odDo("měsíc", 1, 12);
+  const ZpravyRozsahu& z = texty(jazyk).rozsah;
+  if (!vRozsahu(d->den, 1, 31)) return odDo(z.den, 1, 31, jazyk);
+  if (!vRozsahu(d->mesic, 1, 12)) return odDo(z.mesic, 1, 12, jazyk);
   if (!vRozsahu(d->rok, kPrvniRok, kNejvyssiDnesniRok))
-    return odDo("rok", kPrvniRok, kNejvyssiDnesniRok);
+    return odDo(cli::text(TextNastroje::rokMusiByt, jazyk), kPrvniRok, kNejvyssiDnesniRok, jazyk);
   namespace ch = std::chrono;
   const ch::year_month_day_last posledni{ch::year{d->rok} /
                                          ch::month{static_cast<unsigned>(d->mesic)} / ch::last};
   const auto dni = static_cast<std::int32_t>(static_cast<unsigned>(posledni.day()));
   if (d->den > dni) {
     // February's length depends on the year; the other months' do not.
-    std::string duvod(kMesice[static_cast<std::size_t>(d->mesic)]);
-    if (d->mesic == 2) duvod += " roku " + std::to_string(d->rok);
-    return duvod + " má jen " + std::to_string(dni) + " dní";
+    const std::string_view mesic = tabulkaMesicu(jazyk)[static_cast<std::size_t>(d->mesic)];
+    if (d->mesic == 2)
+      return cli::text(TextNastroje::mesicRokuMaJen, jazyk,
+                       {mesic, std::to_string(d->rok), std::to_string(dni)});
+    return cli::text(TextNastroje::mesicMaJen, jazyk, {mesic, std::to_string(dni)});
   }
   return rozbor;
 }

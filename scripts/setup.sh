@@ -31,6 +31,7 @@ test_packages=(
   desktop-file-utils appstream
   emscripten librsvg2-bin pngquant chromium  # the web page (scripts/web.sh) and its tests
   lintian  # the package's checks
+  locales  # the locale definitions that the installation check builds privately for man
   xvfb dbus at-spi2-core python3-pyatspi  # the window through a screen reader's eyes
   # Windows (scripts/windows.sh): the cross compiler, the installer's maker, the icon, GoogleTest's
   # sources, and Wine with a keyboard for the tests

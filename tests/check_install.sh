@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Zorvilka contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installation: the programs, the desktop entry, the icons, the metainfo, the manual
-# pages and the documentation stand where a desktop, man and a user look for them; the installed
+# pages (Czech, English, Slovak) and the documentation stand where a desktop, man in each locale and
+# a user look for them; the installed
 # tool gives the starting reading; every part names the same release; the window program answers
 # --help and --version with no display; and no installed file names a made-up host.
 # Usage: check_install.sh PREFIX APP-ID          an installed prefix (/usr after the .deb, or the
@@ -28,8 +29,9 @@ doc=$prefix/share/doc/zorvilka
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 for f in bin/zorvilka bin/zorvilka-cli share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/32x32/apps/$id.png \
-  share/icons/hicolor/48x48/apps/$id.png share/man/man1/zorvilka.1.gz \
-  share/man/man1/zorvilka-cli.1.gz share/doc/zorvilka/copyright share/doc/zorvilka/changelog.gz; do
+  share/icons/hicolor/48x48/apps/$id.png share/man/{man1,en/man1,sk/man1}/zorvilka.1.gz \
+  share/man/{man1,en/man1,sk/man1}/zorvilka-cli.1.gz share/doc/zorvilka/copyright \
+  share/doc/zorvilka/changelog.gz; do
   [[ -e $prefix/$f ]] || fail "missing $f"
 done
 file "$prefix/share/icons/hicolor/48x48/apps/$id.png" | grep -q '48 x 48' || fail "48 px icon is not 48 px"
@@ -58,28 +60,68 @@ for want in "Použití: " "--help-all" "--version" "Kelmora (Zorvilka)"; do
   grep -qF -- "$want" <<<"$help" || fail "zorvilka --help lacks: $want"
 done
 
-# The manual pages: man renders them without a warning, with the Czech letters whole, each with
-# its sections in Czech from heading to heading and the release.
-for page in zorvilka zorvilka-cli; do
-  source=$prefix/share/man/man1/$page.1.gz
-  warnings=$(MANWIDTH=80 man --warnings -l "$source" 2>&1 >/dev/null)
-  [[ -z $warnings ]] || fail "man $page warns: $warnings"
-  text=$(MANWIDTH=80 man -l "$source" 2>/dev/null)
-  for want in JMÉNO POUŽITÍ POPIS VOLBY "NÁVRATOVÝ KÓD" SOUBORY PŘÍKLADY "AUTORSKÁ PRÁVA" \
-    "VIZ TAKÉ" "Uživatelské příkazy" "narození" "--help" "--version" "$version" "GPLv3+"; do
-    grep -qF -- "$want" <<<"$text" || fail "man $page lacks: $want"
+# The manual pages in each language: man renders them without a warning, with the letters whole,
+# each with its sections in its language from heading to heading, the release, and zorvilka-cli's
+# options as the tool writes them in that language. Czech, the untranslated page, is in man1;
+# English and Slovak in en/man1 and sk/man1.
+declare -A folder=([cs]=man1 [en]=en/man1 [sk]=sk/man1)
+declare -A headings=(
+  [cs]="JMÉNO|POUŽITÍ|POPIS|VOLBY|PROSTŘEDÍ|VSTUP|VÝSTUP|NÁVRATOVÝ KÓD|SOUBORY|PŘÍKLADY|AUTORSKÁ PRÁVA|VIZ TAKÉ"
+  [en]="NAME|SYNOPSIS|DESCRIPTION|OPTIONS|ENVIRONMENT|INPUT|OUTPUT|EXIT STATUS|FILES|EXAMPLES|COPYRIGHT|SEE ALSO"
+  [sk]="MENO|POUŽITIE|POPIS|VOĽBY|PROSTREDIE|VSTUP|VÝSTUP|NÁVRATOVÝ KÓD|SÚBORY|PRÍKLADY|AUTORSKÉ PRÁVA|POZRI TIEŽ")
+declare -A manual=([cs]="Uživatelské příkazy" [en]="User Commands" [sk]="Používateľské príkazy")
+declare -A born=([cs]=narození [en]=birth [sk]=narodenia)
+declare -A cli_help=([cs]="Zobrazit tuto nápovědu." [en]="Show this help." [sk]="Zobraziť tohto pomocníka.")
+declare -A date_form=([cs]=D.M.RRRR [en]=D.M.YYYY [sk]=D.M.RRRR)
+for lang in cs en sk; do
+  IFS='|' read -ra want_headings <<<"${headings[$lang]}"
+  for page in zorvilka zorvilka-cli; do
+    source=$prefix/share/man/${folder[$lang]}/$page.1.gz
+    warnings=$(MANWIDTH=80 man --warnings -l "$source" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man $lang $page warns: $warnings"
+    text=$(MANWIDTH=80 man -l "$source" 2>/dev/null)
+    present=()
+    for heading in "${want_headings[@]}"; do
+      grep -qx -- "$heading" <<<"$text" && present+=("$heading")
+    done
+    # Every page has all but the tool's own sections (input, output, environment).
+    ((${#present[@]} >= ${#want_headings[@]} - 3)) || fail "man $lang $page has only: ${present[*]}"
+    for want in "${manual[$lang]}" "${born[$lang]}" "--help" "--version" "$version" "GPLv3+"; do
+      grep -qF -- "$want" <<<"$text" || fail "man $lang $page lacks: $want"
+    done
+    # Any heading not of the page's language, and help2man's English header in a translation.
+    others=$(grep -E '^[[:upper:]][[:upper:] ]+$' <<<"$text" | grep -vxE "${headings[$lang]}" || true)
+    [[ -z $others ]] || fail "man $lang $page has headings in another language: $others"
+    if [[ $lang != en ]]; then
+      english=$(grep -E 'User Commands|(January|February|March|April|May|June|July|August|September|October|November|December) [0-9]{4}' <<<"$text" || true)
+      [[ -z $english ]] || fail "man $lang $page in English: $english"
+    fi
+    [[ $(lexgrog "$source") == *" - "* ]] || fail "man $lang $page: whatis cannot read its NAME"
+    # A usage line that shows a build folder, or text help2man could not decode.
+    grep -qE '/bin/|\?\?' <<<"$text" && fail "man $lang $page: $(grep -E '/bin/|\?\?' <<<"$text" | head -1)"
   done
-  # help2man's English, anywhere a heading or the header stands.
-  english=$(grep -E '^[A-Z][A-Z ]+$|User Commands|(January|February|March|April|May|June|July|August|September|October|November|December) [0-9]{4}' <<<"$text" |
-    grep -vE '^(JMÉNO|POUŽITÍ|POPIS|VOLBY|VSTUP|VÝSTUP|NÁVRATOVÝ KÓD|SOUBORY|PŘÍKLADY|AUTORSKÁ PRÁVA|VIZ TAKÉ)$' || true)
-  [[ -z $english ]] && [[ $(lexgrog "$source") == *" - "* ]] || fail "man $page in English: $english"
-  # A usage line that shows a build folder, or text help2man could not decode.
-  grep -qE '/bin/|\?\?' <<<"$text" && fail "man $page: $(grep -E '/bin/|\?\?' <<<"$text" | head -1)"
+  cli_page=$(MANWIDTH=80 man -l "$prefix/share/man/${folder[$lang]}/zorvilka-cli.1.gz" 2>/dev/null)
+  for want in "--json" "--today <${date_form[$lang]}>" "--lang" "${cli_help[$lang]}" "zorvilka(1)" \
+    "LANGUAGE"; do
+    grep -qF -- "$want" <<<"$cli_page" || fail "man $lang zorvilka-cli lacks: $want"
+  done
 done
-cli_page=$(MANWIDTH=80 man -l "$prefix/share/man/man1/zorvilka-cli.1.gz" 2>/dev/null)
-for want in VSTUP VÝSTUP "--json" "--today" "D.M.RRRR" "zorvilka(1)"; do
-  grep -qF -- "$want" <<<"$cli_page" || fail "man zorvilka-cli lacks: $want"
-done
+
+# man finds each language's page by the locale, as a user's session sets it (the locales built
+# privately, the machine's own left alone; man-db reads LC_MESSAGES and LANG, not LANGUAGE).
+if command -v localedef >/dev/null && [[ -d /usr/share/i18n/locales ]]; then
+  locales=$(mktemp -d)
+  for l in cs_CZ en_US sk_SK; do
+    localedef -i $l -f UTF-8 "$locales/$l.UTF-8" 2>/dev/null || true
+  done
+  for case in C:man1 cs_CZ.UTF-8:man1 en_US.UTF-8:en/man1 sk_SK.UTF-8:sk/man1; do
+    found=$(env -u LANGUAGE -u LC_MESSAGES LC_ALL= LANG=${case%%:*} LOCPATH="$locales" \
+      MANPATH="$prefix/share/man" man -w zorvilka-cli 2>&1)
+    [[ $found == "$prefix/share/man/${case#*:}/zorvilka-cli.1.gz" ]] ||
+      fail "man under LANG=${case%%:*} finds $found"
+  done
+  rm -rf "$locales"
+fi
 
 # The copyright file: machine-readable, the GPL for the program, pointing at Debian's copy.
 head -1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||

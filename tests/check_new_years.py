@@ -22,8 +22,9 @@ def main(cli):
         for day, animal in ((eve, ANIMALS[(year - 1901) % 12]), (new_year, ANIMALS[(year - 1900) % 12])):
             dates.append(f"{day.day}.{day.month}.{day.year}")
             expected.append(animal)
-    run = subprocess.run([cli, "--json", "--today", "31.12.2099"], input="\n".join(dates),
-                         capture_output=True, text=True, check=False)
+    # The Czech names, whatever the locale of whoever runs the test.
+    run = subprocess.run([cli, "--lang", "cs", "--json", "--today", "31.12.2099"],
+                         input="\n".join(dates), capture_output=True, text=True, check=False)
     if run.returncode != 0:
         print(run.stderr)
         return 1
