@@ -47,7 +47,7 @@ async function ctiAOver(stranka, datum) {
   await stranka.getByRole('textbox', { name: 'Rok', exact: true }).fill(rok);
   await stranka.getByRole('button', { name: 'OK', exact: true }).click();
   await stranka.waitForFunction((h) => location.hash === h, `#${datum}`);
-  const r = JSON.parse(execFileSync(CLI, ['--json', '--today', '15.1.2026', datum], { encoding: 'utf8' }));
+  const r = JSON.parse(execFileSync(CLI, ['--lang', 'cs', '--json', '--today', '15.1.2026', datum], { encoding: 'utf8' }));
   assert.equal(await stranka.locator('#textpovolani').textContent(), r.textpovolani, datum);
 }
 

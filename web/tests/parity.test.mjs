@@ -22,7 +22,7 @@ test('every date 1900..2099 reads the same in WebAssembly as in zorvilka-cli --j
       for (let den = 1; den <= 31; ++den) data.push([den, mesic, rok]);
   assert.equal(data.length, 74400);
 
-  const cli = execFileSync(CLI, ['--json', '--today', `${DNES.den}.${DNES.mesic}.${DNES.rok}`], {
+  const cli = execFileSync(CLI, ['--lang', 'cs', '--json', '--today', `${DNES.den}.${DNES.mesic}.${DNES.rok}`], {
     input: data.map((d) => d.join('.')).join('\n') + '\n',
     maxBuffer: 64 << 20,
     encoding: 'utf8',
@@ -55,7 +55,7 @@ test('the module refuses what the tool refuses, with the same reason', async () 
     const web = JSON.parse(m.cteniJson({ den, mesic, rok }, dnes));
     let zprava = '';
     try {
-      execFileSync(CLI, ['--today', '15.1.2026'], { input: `${den}.${mesic}.${rok}\n`, stdio: 'pipe' });
+      execFileSync(CLI, ['--lang', 'cs', '--today', '15.1.2026'], { input: `${den}.${mesic}.${rok}\n`, stdio: 'pipe' });
     } catch (chyba) {
       zprava = chyba.stderr.toString();
     }

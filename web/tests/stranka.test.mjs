@@ -25,10 +25,10 @@ const VYSLEDKY = ['stastne', 'vek', 'textznameni', 'textcina', 'rokzivota', 'poh
   'textpovolani'];
 
 function cliJson(datum, dnes = DNES) {
-  return JSON.parse(execFileSync(CLI, ['--json', '--today', dnes, datum], { encoding: 'utf8' }));
+  return JSON.parse(execFileSync(CLI, ['--lang', 'cs', '--json', '--today', dnes, datum], { encoding: 'utf8' }));
 }
 function cliText(datum, dnes = DNES) {
-  return execFileSync(CLI, ['--today', dnes, datum], { encoding: 'utf8' });
+  return execFileSync(CLI, ['--lang', 'cs', '--today', dnes, datum], { encoding: 'utf8' });
 }
 
 let prohlizec;
@@ -663,7 +663,7 @@ describe('the page', () => {
     for (let rok = 1900; rok <= 1999; ++rok)
       for (let mesic = 1; mesic <= 12; ++mesic)
         for (let den = 1; den <= 31; ++den) vsechna.push(`${den}.${mesic}.${rok}`);
-    const radky = execFileSync(CLI, ['--json', '--today', DNES], {
+    const radky = execFileSync(CLI, ['--lang', 'cs', '--json', '--today', DNES], {
       input: `${vsechna.join('\n')}\n`, maxBuffer: 64 << 20, encoding: 'utf8',
     }).trimEnd().split('\n');
     const data = new Map();
