@@ -355,7 +355,7 @@ def free_port():
 
 def page(run, site, server, cli):
     expected = json.loads(subprocess.run(
-        [cli, "--json", "--today", "16.12.2026", ".".join(DATE)],
+        [cli, "--lang", "cs", "--json", "--today", "16.12.2026", ".".join(DATE)],
         capture_output=True, text=True, check=True).stdout)
     port = free_port()
     run.start(["node", server, site, str(port)])

@@ -140,7 +140,7 @@ def main():
             texty = ctenar("texty")
             datum = ".".join(map(str, cteno))
             cli = json.loads(subprocess.run(
-                [args.cli, "--json", "--today", f"{dnes.day}.{dnes.month}.{dnes.year}", datum],
+                [args.cli, "--lang", "cs", "--json", "--today", f"{dnes.day}.{dnes.month}.{dnes.year}", datum],
                 capture_output=True, text=True, check=True).stdout)
             for label, k in VYSLEDKY.items():
                 over(texty[label] == str(cli[k]),
