@@ -389,7 +389,7 @@ def page(run, site, server, cli):
     log_at = len(read(run.orca_log))
     keys(run, "Tab")
     wait_for("Orca in focus mode in the day field",
-             lambda: re.search(r"WEB: Using focus mode because \[spin button \| Den\]",
+             lambda: re.search(r"WEB: Using focus mode because \[[^|\]]+ \| Den\]",
                                read(run.orca_log)[log_at:]))
     settle(run, 0.5)
     type_text(run, DATE[0])

@@ -75,9 +75,12 @@ async function vysledky(stranka) {
   return Object.fromEntries(await Promise.all(
     VYSLEDKY.map(async (id) => [id, await stranka.locator(`#${id}`).textContent()])));
 }
-// Waits until the reading of `datum` is on screen (the address carries it).
+// Waits until the reading of `datum` is on screen: the page sets the reading's link last. (The
+// address alone would not do: a link carries its date before the page has read it.)
 async function pockejNaCteni(stranka, datum) {
-  await stranka.waitForFunction((h) => location.hash === h, `#${datum}`);
+  await stranka.waitForFunction(
+    (h) => location.hash === h && document.getElementById('odkaz')?.getAttribute('href') === h,
+    `#${datum}`);
 }
 async function zadej(stranka, den, mesic, rok) {
   await pole(stranka, 'Den').fill(String(den));
