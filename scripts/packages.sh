@@ -4,12 +4,26 @@
 # the machine lacks (through sudo when not root).
 # Usage: install_missing PACKAGE...
 #        as_root COMMAND [ARG...]   runs a command as root, through sudo when not root
+#        build_dir PRESET           prints the build folder of a preset of CMakePresets.json, the
+#                                   one place that names the build folders
 as_root() {
   if [[ $(id -u) -ne 0 ]]; then
     sudo "$@"
   else
     "$@"
   fi
+}
+
+build_dir() {
+  local root dir
+  root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  # awk, not a JSON tool: this runs before anything is installed. The configure presets come
+  # first in the file, each with its name before its binaryDir.
+  dir=$(awk -v want="\"$1\"," '$1 == "\"name\":" && $2 == want { found = 1 }
+    found && $1 == "\"binaryDir\":" { gsub(/[",]/, "", $2); print $2; exit }' \
+    "$root/CMakePresets.json")
+  [[ -n $dir ]] || { echo "CMakePresets.json: no configure preset $1" >&2; return 1; }
+  echo "${dir/\$\{sourceDir\}/$root}"
 }
 
 # Builds the Debian package of a configured build folder into a folder; prints its path.

@@ -4,5 +4,8 @@
 # Builds the program (not the tests or benchmarks) and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/setup.sh" "$root/build" --target zorvilka
-exec "$root/build/ui/zorvilka" "$@"
+# shellcheck source=scripts/packages.sh
+source "$root/scripts/packages.sh"
+build=$(build_dir default)
+"$root/scripts/setup.sh" "$build" --target zorvilka
+exec "$build/ui/zorvilka" "$@"

@@ -6,7 +6,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/docs/screenshot.png}
-build=${2:-$root/build}
+# shellcheck source=scripts/packages.sh
+source "$root/scripts/packages.sh"
+build=${2:-$(build_dir default)}
 for tool in import xdotool; do
   command -v "$tool" >/dev/null || { echo "needs $tool (imagemagick, xdotool)" >&2; exit 1; }
 done

@@ -8,7 +8,9 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-$root/build}
+# shellcheck source=scripts/packages.sh
+source "$root/scripts/packages.sh"
+build=${1:-$(build_dir default)}
 shift || true
 targets=()
 while [[ ${1:-} == --target ]]; do
@@ -38,8 +40,6 @@ test_packages=(
   g++-mingw-w64-x86-64-posix nsis imagemagick googletest wine64 xdotool
   orca speech-dispatcher speech-dispatcher-espeak-ng openbox  # what a screen reader speaks
 )
-# shellcheck source=scripts/packages.sh
-source "$root/scripts/packages.sh"
 if ((${#targets[@]})); then
   install_missing "${build_packages[@]}"
 else

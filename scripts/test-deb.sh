@@ -5,10 +5,11 @@
 # description, the manual pages by name, the files and the programs), and removes it again.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/setup.sh" "$root/build"
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"
-deb=$(build_deb "$root/build" "$root/build")
+build=$(build_dir default)
+"$root/scripts/setup.sh" "$build"
+deb=$(build_deb "$build" "$build")
 echo "package: $(basename "$deb")"
 dpkg-deb --field "$deb" Version Section Depends Maintainer
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null
@@ -22,5 +23,5 @@ if grep -nE '^ *;' <<<"$shown"; then echo "apt: a description line starts with '
 for page in zorvilka zorvilka-cli; do
   [[ $(man -w "$page") == /usr/share/man/man1/$page.1.gz ]] || { echo "man -w $page"; exit 1; }
 done
-id=$(sed -n 's/^ZORVILKA_APP_ID:INTERNAL=//p' "$root/build/CMakeCache.txt")
+id=$(sed -n 's/^ZORVILKA_APP_ID:INTERNAL=//p' "$build/CMakeCache.txt")
 "$root/tests/check_install.sh" /usr "$id"

@@ -5,11 +5,13 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests on that.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=scripts/packages.sh
+source "$root/scripts/packages.sh"
 if [[ ${1:-} == --sanitize ]]; then
-  build=$root/build-sanitize
+  build=$(build_dir sanitize)
   "$root/scripts/setup.sh" "$build" --preset sanitize
 else
-  build=$root/build
+  build=$(build_dir default)
   "$root/scripts/setup.sh" "$build"
   "$root/scripts/web.sh" --build --tests  # the web page, and its browser tests' tools
   "$root/scripts/windows.sh" --tests      # the Windows program and installer, tested under Wine

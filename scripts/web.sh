@@ -8,7 +8,6 @@
 #   --tests  also install the browser tests' tools (Chromium, npm ci in web/); test.sh uses it
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$root/build-web
 serve=1 tests=
 for arg in "$@"; do
   case $arg in
@@ -24,6 +23,7 @@ command -v node >/dev/null || packages+=(nodejs)
 [[ -n $tests ]] && ! command -v npm >/dev/null && packages+=(npm)
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"
+build=$(build_dir web)
 install_missing "${packages[@]}"
 
 # Debian's emscripten runs its JavaScript tools with Node, which looks for Debian's node-acorn
@@ -31,9 +31,7 @@ install_missing "${packages[@]}"
 # into a cache and nothing needs to be writable but the build folder.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 if [[ ! -f $build/CMakeCache.txt ]]; then
-  # emcmake would have CMake run Node with a flag that Node 20 refuses.
-  emcmake cmake -S "$root/web" -B "$build" -G Ninja \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)"
+  (cd "$root" && cmake --preset web)
 fi
 cmake --build "$build" -j2
 

@@ -8,12 +8,12 @@
 # Usage: scripts/windows.sh [--tests]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$root/build-windows
 tests=0
 [[ ${1:-} == --tests ]] && tests=1
 
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"
+build=$(build_dir windows)
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis imagemagick)
 ((tests)) && packages+=(googletest wine64 xvfb dbus xdotool python3)
 install_missing "${packages[@]}"
@@ -29,6 +29,7 @@ cmake --build "$build" --target instalator
 ls -l "$build"/zorvilka-*-win64.exe "$build"/win/zorvilka.exe
 
 if ((tests)); then
-  [[ -x $root/build/cli/zorvilka-cli ]] || "$root/scripts/setup.sh" "$root/build" --target zorvilka-cli
+  linux=$(build_dir default)
+  [[ -x $linux/cli/zorvilka-cli ]] || "$root/scripts/setup.sh" "$linux" --target zorvilka-cli
   ctest --test-dir "$build" --output-on-failure
 fi

@@ -3,16 +3,15 @@
 // Debian's Chromium, headless, driven by playwright-core (which never downloads a browser here),
 // and the built site served on 127.0.0.1: shared by the browser tests, the benchmark and the
 // screenshots.
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 
 import { serve } from './serve.mjs';
+import { slozka } from './slozky.mjs';
 
-const koren = join(dirname(fileURLToPath(import.meta.url)), '..');
-export const SITE = process.env.ZORVILKA_SITE ?? join(koren, 'build-web', 'site');
-export const ENGINE = process.env.ZORVILKA_ENGINE ?? join(koren, 'build-web');
-export const CLI = process.env.ZORVILKA_CLI ?? join(koren, 'build', 'cli', 'zorvilka-cli');
+export const SITE = process.env.ZORVILKA_SITE ?? join(slozka('web'), 'site');
+export const ENGINE = process.env.ZORVILKA_ENGINE ?? slozka('web');
+export const CLI = process.env.ZORVILKA_CLI ?? join(slozka('default'), 'cli', 'zorvilka-cli');
 
 export function spustProhlizec() {
   return chromium.launch({

@@ -4,7 +4,9 @@
 # against zorvilka-cli over every date, the built site's files and size, and the page in
 # headless Chromium. They need the web build and its test tools first: scripts/web.sh --build
 # --tests (scripts/test.sh runs it).
-set(ZORVILKA_WEB_BUILD ${PROJECT_SOURCE_DIR}/build-web CACHE PATH "The web page's build folder")
+include(${PROJECT_SOURCE_DIR}/cmake/slozky.cmake)
+zorvilka_slozka(web slozka)
+set(ZORVILKA_WEB_BUILD ${slozka} CACHE PATH "The web page's build folder")
 find_program(ZORVILKA_NODE node)
 if(NOT ZORVILKA_NODE)
   message(STATUS "No Node.js: the web page's tests are left out")

@@ -7,6 +7,8 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
+import { slozka as slozkaPresetu } from './slozky.mjs';
+
 export function velikostWebu(slozka) {
   const soubory = {};
   let celkem = 0;
@@ -20,7 +22,7 @@ export function velikostWebu(slozka) {
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const slozka = process.argv[2] ?? join(import.meta.dirname, '..', 'build-web', 'site');
+  const slozka = process.argv[2] ?? join(slozkaPresetu('web'), 'site');
   const { celkem, soubory } = velikostWebu(slozka);
   for (const [f, v] of Object.entries(soubory))
     console.log(`${String(v.bajty).padStart(7)} ${String(v.gzip).padStart(7)}  ${f}`);

@@ -19,8 +19,8 @@ test('the service worker keeps every file of the site, under a cache named by th
   const seznam = JSON.parse(sw.match(/const SOUBORY = (\[.*\]);/)[1]);
   const soubory = readdirSync(SITE).filter((f) => f !== 'sw.js').sort();
   assert.deepEqual(seznam, ['./', ...soubory]);
-  const verze = readFileSync(join(import.meta.dirname, '..', '..', 'CMakeLists.txt'), 'utf8')
-    .match(/^project\(zorvilka VERSION ([0-9.]+)/m)[1];
+  const verze = readFileSync(join(import.meta.dirname, '..', '..', 'cmake', 'verze.cmake'), 'utf8')
+    .match(/^set\(ZORVILKA_VERZE ([0-9.]+)\)/m)[1];
   assert.match(sw, new RegExp(`const VYDANI = 'zorvilka-${verze.replaceAll('.', '\\.')}-[0-9a-f]{12}';`));
 });
 
