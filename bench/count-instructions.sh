@@ -5,7 +5,9 @@
 # 74,400 dates of 1900..2099. Deterministic, unlike wall time on a shared machine.
 # Usage: bench/count-instructions.sh [build-dir]
 set -euo pipefail
-build=${1:-build}
+# shellcheck source=scripts/packages.sh
+source "$(dirname "$0")/../scripts/packages.sh"
+build=${1:-$(build_dir default)}
 cmake --build "$build" --target reading_sweep >/dev/null
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT

@@ -10,20 +10,18 @@
 # Usage: bench/startup.sh [runs] [build-dir]   (needs xvfb, dbus, at-spi2-core and python3-xlib)
 set -euo pipefail
 runs=${1:-21}
-build=${2:-build}
 here=$(cd "$(dirname "$0")" && pwd)
-# A session bus of its own, as a desktop has one.
-if [[ -z ${ZORVILKA_BENCH_BUS:-} ]]; then
-  ZORVILKA_BENCH_BUS=1 exec dbus-run-session -- "$0" "$runs" "$build"
+# shellcheck source=scripts/packages.sh
+source "$here/../scripts/packages.sh"
+build=${2:-$(build_dir default)}
+# An X server that stays up and a session bus of its own, as a desktop has them.
+if [[ -z ${ZORVILKA_BENCH_DISPLEJ:-} ]]; then
+  ZORVILKA_BENCH_DISPLEJ=1 exec "$here/../scripts/displej.sh" --size 800x600 -- "$0" "$runs" "$build"
 fi
 cmake --build "$build" --target zorvilka bare_window same_widgets >/dev/null
 results=$(mktemp)
-display=$(mktemp)
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -f "$results" "$display"' EXIT
-for _ in $(seq 100); do [[ -s $display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$display") QT_QPA_PLATFORM=xcb
+trap 'rm -f "$results"' EXIT
+export QT_QPA_PLATFORM=xcb
 
 start() { /usr/bin/python3 "$here/first_map.py" "$@"; }
 start "$build/ui/zorvilka" >/dev/null  # a first start that warms the disk cache and the buses
