@@ -128,12 +128,16 @@ constexpr std::string_view titulek(const Skupina& s, Jazyk j) {
 constexpr std::string_view text(const Pole& p, Jazyk j) {
   return prelozPopisek(p.text, j);
 }
-// A field's caption's place in `j`. The Czech captions fill the design's labels to the pixel;
-// "Month", "Year" and "Mesiac" are wider, so in the other languages each label reaches from
-// where the design starts it to its field's right edge (50 design units, 40 px at 96 dpi).
-constexpr Obdelnik popisekPole(const Pole& p, Jazyk j) {
-  if (j == Jazyk::cs) return p.popisek;
+// A field's caption label reaching from where the design starts it to its field's right edge
+// (50 design units, 40 px at 96 dpi).
+constexpr Obdelnik popisekAzKPoli(const Pole& p) {
   return {p.popisek.x, p.popisek.y, p.kde.x + p.kde.w - p.popisek.x, p.popisek.h};
+}
+// A field's caption's place in `j`. The Czech captions fill the design's labels to the pixel;
+// "Month", "Year" and "Mesiac" are wider, so in the other languages the label reaches to its
+// field's right edge.
+constexpr Obdelnik popisekPole(const Pole& p, Jazyk j) {
+  return j == Jazyk::cs ? p.popisek : popisekAzKPoli(p);
 }
 // How far (design units) the border between the lucky-number group and the age group moves
 // right in `j`. The age group lies over the lucky-number group's last 2 units, which leaves the

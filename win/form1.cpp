@@ -615,7 +615,9 @@ void rozmisti(HWND h, UINT dpi) {
   for (std::size_t i = 0; i < kPole.size(); ++i) {
     const int n = static_cast<int>(i);
     HWND popisek = prvek(h, kPopisekPole + n), pole = prvek(h, kSpinEdit + n);
-    presun(popisek, obdelnik(okno::popisekPole(*kPole[i], j), p1, d));
+    // GDI's hinting makes the Czech captions a pixel wider than Qt draws them, which fills the
+    // design's labels exactly: here every language's reaches to its field's right edge.
+    presun(popisek, obdelnik(okno::popisekAzKPoli(*kPole[i]), p1, d));
     nastavPismo(popisek, okna);
     // The field and its arrows share the design's rectangle.
     RECT r = obdelnik(kPole[i]->kde, p1, d);

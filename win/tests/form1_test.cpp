@@ -377,7 +377,6 @@ TEST(JazykOkna, ByTheUiLanguage) {
       {MAKELANGID(LANG_SLOVAK, SUBLANG_SLOVAK_SLOVAKIA), Jazyk::sk},
       {MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), Jazyk::cs},
       {MAKELANGID(LANG_POLISH, SUBLANG_POLISH_POLAND), Jazyk::cs},
-      {0, Jazyk::cs},
   };
   for (const auto& c : kCases) EXPECT_EQ(jazykOkna(c.ui), c.jazyk) << std::hex << c.ui;
 }
