@@ -16,7 +16,7 @@ bool jeC(std::string_view lokal) {
 }  // namespace
 
 std::optional<Jazyk> jazykLokalu(std::string_view lokal) {
-  return jazykZKodu(lokal.substr(0, lokal.find_first_of("_.@")));
+  return jazykZKodu(lokal.substr(0, lokal.find_first_of("_-.@")));
 }
 
 Jazyk jazykZProstredi(const Prostredi& p) {

@@ -25,8 +25,8 @@ struct Prostredi {
 // "en_GB.UTF-8" gives English, "sk_SK" Slovak, "de_DE" Czech.
 Jazyk jazykZProstredi(const Prostredi& p);
 
-// The language of a locale name or LANGUAGE entry ("en_GB.UTF-8@euro" is en), if it is one of
-// ours.
+// The language of a locale name or LANGUAGE entry ("en_GB.UTF-8@euro" is en), or of a Windows
+// locale name ("sk-SK" is sk), if it is one of ours.
 std::optional<Jazyk> jazykLokalu(std::string_view lokal);
 
 }  // namespace zorvilka::okno

@@ -128,6 +128,49 @@ constexpr std::string_view titulek(const Skupina& s, Jazyk j) {
 constexpr std::string_view text(const Pole& p, Jazyk j) {
   return prelozPopisek(p.text, j);
 }
+// A field's caption label reaching from where the design starts it to its field's right edge
+// (50 design units, 40 px at 96 dpi).
+constexpr Obdelnik popisekAzKPoli(const Pole& p) {
+  return {p.popisek.x, p.popisek.y, p.kde.x + p.kde.w - p.popisek.x, p.popisek.h};
+}
+// A field's caption's place in `j`. The Czech captions fill the design's labels to the pixel;
+// "Month", "Year" and "Mesiac" are wider, so in the other languages the label reaches to its
+// field's right edge.
+constexpr Obdelnik popisekPole(const Pole& p, Jazyk j) {
+  return j == Jazyk::cs ? p.popisek : popisekAzKPoli(p);
+}
+// How far (design units) the border between the lucky-number group and the age group moves
+// right in `j`. The age group lies over the lucky-number group's last 2 units, which leaves the
+// Czech caption no pixel to spare; "Lucky number" is 5 px wider and would run under it.
+constexpr int posunVeku(Jazyk j) {
+  return j == Jazyk::en ? 8 : 0;
+}
+// A group's and a result label's place in `j`: the design's, but for the border that posunVeku
+// moves, which the lucky number's label follows and the age's gives way to.
+constexpr Obdelnik kde(const Skupina& s, Jazyk j) {
+  const int posun = posunVeku(j);
+  if (&s == &kGroupBox2) return {s.kde.x, s.kde.y, s.kde.w + posun, s.kde.h};
+  if (&s == &kGroupBox3) return {s.kde.x + posun, s.kde.y, s.kde.w - posun, s.kde.h};
+  return s.kde;
+}
+constexpr Obdelnik kde(const Vysledek& v, Jazyk j) {
+  const int posun = posunVeku(j);
+  if (&v == &kLabel4) return {v.kde.x, v.kde.y, v.kde.w + posun, v.kde.h};
+  if (&v == &kLabel5) return {v.kde.x, v.kde.y, v.kde.w - posun, v.kde.h};
+  return v.kde;
+}
+static_assert(kde(kGroupBox3, Jazyk::en).x + kde(kGroupBox3, Jazyk::en).w == kGroupBox9.kde.x + 1,
+              "the age group keeps its right edge under the star sign's group");
+
+// In every language the field captions stay apart, side by side inside their group.
+constexpr bool popiskyPoliVedleSebe() {
+  for (Jazyk j : kJazyky) {
+    const Obdelnik d = popisekPole(kDen, j), m = popisekPole(kMesic, j), r = popisekPole(kRok, j);
+    if (d.x + d.w > m.x || m.x + m.w > r.x || r.x + r.w > kGroupBox1.kde.w) return false;
+  }
+  return true;
+}
+static_assert(popiskyPoliVedleSebe(), "the field captions must not overlap or leave their group");
 constexpr std::string_view coToJe(const Vysledek& v, Jazyk j) {
   return prelozPopisek(v.coToJe, j);
 }

@@ -15,7 +15,7 @@ tests=0
 source "$root/scripts/packages.sh"
 build=$(build_dir windows)
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis imagemagick)
-((tests)) && packages+=(googletest wine64 xvfb dbus xdotool python3)
+((tests)) && packages+=(googletest wine64 xvfb dbus xdotool python3 locales)
 install_missing "${packages[@]}"
 
 if [[ ! -f $build/CMakeCache.txt ]]; then

@@ -116,7 +116,9 @@ def on_timeout(*_):
     raise Failure(f"the test took more than {LIMIT_S} s")
 
 
-def main(program):
+def main(program, beh=None):
+    """Runs `beh` (this test's run by default) with the program under an X server and buses of
+    its own."""
     procs = []
     runtime = tempfile.mkdtemp(prefix="zorvilka-atspi-")
     PR_SET_CHILD_SUBREAPER = 36
@@ -139,7 +141,7 @@ def main(program):
                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         procs.append(bus)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout.fileno(), "dbus-daemon")
-        run(program, procs)
+        (beh or run)(program, procs)
     finally:
         signal.alarm(0)
         for proc in reversed(procs):

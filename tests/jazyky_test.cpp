@@ -70,6 +70,17 @@ TEST(Jazyk, FromTheLocaleAsGettextChooses) {
   }
 }
 
+// Windows names its locales as BCP 47 does; the Windows window picks its language by them.
+TEST(Jazyk, FromWindowsLocaleNames) {
+  const struct {
+    std::string_view nazev;
+    std::optional<Jazyk> jazyk;
+  } kCases[] = {{"en-US", en},      {"en-GB", en},           {"sk-SK", sk},
+                {"cs-CZ", cs},      {"de-DE", std::nullopt}, {"sr-Latn-RS", std::nullopt},
+                {"", std::nullopt}, {"-SK", std::nullopt}};
+  for (const auto& c : kCases) EXPECT_EQ(jazykLokalu(c.nazev), c.jazyk) << c.nazev;
+}
+
 TEST(Jazyk, TheLangOption) {
   const struct {
     std::string_view hodnota;

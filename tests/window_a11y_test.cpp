@@ -194,6 +194,57 @@ class WindowA11yTest : public OknoTest {
     QTest::keyClick(w->Label6, Qt::Key_Space);
     QVERIFY(otevreno);
   }
+
+  // In each language the window's own texts, captions, results, announcement, copied text and
+  // the language told to screen readers all come from that language's catalogue.
+  void everyTextInTheWindowsLanguage_data() {
+    QTest::addColumn<zorvilka::Jazyk>("jazyk");
+    QTest::addColumn<QString>("kod");
+    QTest::newRow("cs") << zorvilka::Jazyk::cs << "cs";
+    QTest::newRow("en") << zorvilka::Jazyk::en << "en";
+    QTest::newRow("sk") << zorvilka::Jazyk::sk << "sk";
+  }
+
+  void everyTextInTheWindowsLanguage() {
+    QFETCH(zorvilka::Jazyk, jazyk);
+    QFETCH(QString, kod);
+    using namespace zorvilka::okno;
+    auto w = okno(jazyk);
+    const auto rozhrani = [](QObject* o) { return QAccessible::queryAccessibleInterface(o); };
+    QCOMPARE(w->jazyk(), jazyk);
+    QCOMPARE(w->Kopirovat->text(), q(text(Text::kopirovat, jazyk)));
+    QCOMPARE(w->OProgramu->text(), q(text(Text::oProgramu, jazyk)));
+    QCOMPARE(w->Label6->text(), q(text(Text::podekovani, jazyk)));
+    QCOMPARE(rozhrani(w->Label6)->text(QAccessible::Name), q(text(Text::podekovaniJmeno, jazyk)));
+    QCOMPARE(rozhrani(w->Label6)->text(QAccessible::Description),
+             q(text(Text::podekovaniPopis, jazyk)));
+    QCOMPARE(w->Label12->toolTip(), q(popisek(Popisek::cinskyHoroskop, jazyk)));
+    QCOMPARE(w->GroupBox3->toolTip(), q(dnesJe({14, 12, 2024}, jazyk)));
+    QVERIFY(TForm1::textOProgramu(jazyk).contains(q(text(Text::popisProgramu, jazyk))));
+    for (const Skupina* s : kSkupiny)
+      QCOMPARE(w->findChild<QGroupBox*>(q(s->jmeno))->title(), q(titulek(*s, jazyk)));
+    for (const Pole* p : {&kDen, &kMesic, &kRok}) {
+      QCOMPARE(w->findChild<QLabel*>(q(p->jmenoPopisku))->text(), q(text(*p, jazyk)));
+      QCOMPARE(rozhrani(w->findChild<QWidget*>(q(p->jmeno)))->text(QAccessible::Name),
+               q(text(*p, jazyk)));
+    }
+    w->SpinEdit1->setValue(5);
+    w->SpinEdit2->setValue(2);
+    w->SpinEdit3->setValue(2000);
+    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    for (const Vysledek* v : kVysledky) {
+      auto* l = w->findChild<QLabel*>(q(v->jmeno));
+      const QString ukazano = q(hodnota(v->co, zorvilka::stav, 24, jazyk));
+      QCOMPARE(l->text(), ukazano);
+      QCOMPARE(rozhrani(l)->text(QAccessible::Name), q(coToJe(*v, jazyk)) + ": " + ukazano);
+      int od = -1, po = -1;
+      QCOMPARE(rozhrani(l)->textInterface()->attributes(0, &od, &po),
+               QStringLiteral("language:%1;").arg(kod));
+    }
+    QCOMPARE(rozhrani(w->Hlaseni)->text(QAccessible::Name),
+             q(zorvilka::ohlaseni(zorvilka::stav, 24, jazyk)));
+    QCOMPARE(w->textVysledku(), q(zorvilka::jakoText(zorvilka::stav, 24, jazyk)));
+  }
 };
 
 QTEST_MAIN(WindowA11yTest)

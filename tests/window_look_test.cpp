@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's look and place: the screen it opens on, colours under any palette, and every
-// text of the tables fitting its label.
+// text of every language fitting its label.
 #include "tests/support/okno_test.h"
 
 class WindowLookTest : public OknoTest {
@@ -118,32 +118,35 @@ class WindowLookTest : public OknoTest {
       QTRY_COMPARE(b.label->palette().color(QPalette::WindowText), b.navrh);
   }
 
-  // Every text a result label can show fits it, in the label's own font.
-  void everyResultFitsItsLabel() {
-    auto w = okno();
-    QList<std::pair<QLabel*, QStringList>> texty;
-    QStringList cisla, veky, roky, znameni, zvirata, mista, povolani;
-    for (int i = 1; i <= 9; ++i) cisla << QString::number(i);
-    for (int i = 0; i <= 199; ++i) veky << QString::number(i);
-    for (const auto& radek : zorvilka::kRokyZivota)
-      for (int r : radek) roky << QString::number(r);
-    for (const auto& z : zorvilka::kZverokruh) znameni << q(z.nazev);
-    for (auto z : zorvilka::kZvirata) zvirata << q(z);
-    for (const auto& p : zorvilka::kPasma)
-      mista << q(zorvilka::kNazvyMist[p.muz]) << q(zorvilka::kNazvyMist[p.zena]);
-    for (const auto* t : {&zorvilka::kPovolaniMuze, &zorvilka::kPovolaniZeny})
-      for (const auto& radek : *t)
-        for (auto p : radek) povolani << q(p);
-    texty = {{w->Label4, cisla},           {w->Label5, veky},    {w->Label7, roky},
-             {w->Label8, {"Muž", "Žena"}}, {w->Label9, mista},   {w->Label10, povolani},
-             {w->Label11, znameni},        {w->Label12, zvirata}};
-    for (const auto& [label, seznam] : texty) {
-      const QFontMetrics fm(label->font());
-      QVERIFY2(fm.height() <= label->height(), qPrintable(label->objectName()));
-      for (const QString& t : seznam)
-        QVERIFY2(fm.horizontalAdvance(t) <= label->contentsRect().width(),
-                 qPrintable(label->objectName() + ": " + t));
+  void everyTextFitsItsLabel_data() {
+    QTest::addColumn<zorvilka::Jazyk>("jazyk");
+    for (zorvilka::Jazyk j : zorvilka::kJazyky) QTest::newRow(zorvilka::kodJazyka(j).data()) << j;
+  }
+
+  // Every text the window shows in a language fits the place it is drawn in, measured in the
+  // window's own fonts: the field captions their labels, each group's caption its frame line
+  // clear of any group drawn over it, the button and the credits line their text, and every text
+  // of the catalogue (and number) that a result label can show that label.
+  void everyTextFitsItsLabel() {
+    QFETCH(zorvilka::Jazyk, jazyk);
+    using zorvilka::okno::Co;
+    auto w = okno(jazyk);
+    const auto sirka = [](const QWidget* kde, const QString& t) {
+      return kde->fontMetrics().horizontalAdvance(t);
+    };
+    const auto vejdeSe = [&](const QWidget* kde, const QString& t, int mista) {
+      QVERIFY2(sirka(kde, t) <= mista, qPrintable(QStringLiteral("%1: \"%2\" is %3 px in %4")
+                                                      .arg(kde->objectName(), t)
+                                                      .arg(sirka(kde, t))
+                                                      .arg(mista)));
+    };
+    for (QLabel* l : {w->Label1, w->Label2, w->Label3}) {
+      vejdeSe(l, l->text(), l->contentsRect().width());
+      QVERIFY2(l->fontMetrics().height() <= l->height(), qPrintable(l->objectName()));
     }
+    vejdeSe(w->Button1, w->Button1->text(), w->Button1->width() - 8);
+    vejdeSe(w->Label6, w->Label6->text(), w->Label6->width());
+
     for (QGroupBox* g : w->findChildren<QGroupBox*>()) {
       QStyleOptionGroupBox o;
       o.initFrom(g);
@@ -151,9 +154,65 @@ class WindowLookTest : public OknoTest {
       o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
       const QRect r =
           g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
-      QVERIFY2(
-          r.right() < g->width() && r.width() >= g->fontMetrics().horizontalAdvance(g->title()),
-          qPrintable(g->objectName()));
+      vejdeSe(g, g->title(), r.width());
+      // The caption as drawn, centred in the label's place: inside the frame, and clear of a
+      // group made later, which is drawn over this one where they overlap.
+      const int s = sirka(g, g->title());
+      const QRect text(r.left() + (r.width() - s) / 2, r.top(), s, r.height());
+      QVERIFY2(text.right() < g->width(), qPrintable(g->objectName() + ": " + g->title()));
+      const QRect vRodici = text.translated(g->pos());
+      const QObjectList& sourozenci = g->parentWidget()->children();
+      for (qsizetype i = sourozenci.indexOf(g) + 1; i < sourozenci.size(); ++i)
+        if (auto* nad = qobject_cast<QGroupBox*>(sourozenci[i]))
+          QVERIFY2(!nad->geometry().intersects(vRodici),
+                   qPrintable(g->title() + " runs under " + nad->objectName()));
+    }
+
+    const zorvilka::TextyEnginu& t = zorvilka::texty(jazyk);
+    const auto vse = [](const auto& tabulka) {
+      QStringList s;
+      for (std::string_view text : tabulka)
+        if (!text.empty()) s << q(text);
+      return s;
+    };
+    const auto cisla = [](auto od, auto po) {
+      QStringList s;
+      for (auto i = od; i <= po; ++i) s << QString::number(i);
+      return s;
+    };
+    QStringList roky, povolani;
+    for (const auto& radek : zorvilka::kRokyZivota)
+      for (int r : radek) roky << QString::number(r);
+    for (const auto* tabulka : {&t.muzi, &t.zeny})
+      for (const auto& radek : *tabulka) povolani << vse(radek);
+    const auto texty = [&](Co co) -> QStringList {
+      switch (co) {
+        case Co::stastne:
+          return cisla(1, 9);
+        case Co::vek:
+          return cisla(0, 199) << q(zorvilka::okno::text(zorvilka::okno::Text::vekNeznamy, jazyk));
+        case Co::rokzivota:
+          return roky;
+        case Co::pohlavi:
+          return vse(t.pohlavi);
+        case Co::misto:
+          return vse(t.mista);
+        case Co::povolani:
+          return povolani;
+        case Co::znameni:
+          return vse(t.znameni);
+        case Co::cina:
+          return vse(t.zvirata);
+      }
+      return {};
+    };
+    for (const zorvilka::okno::Vysledek* v : zorvilka::okno::kVysledky) {
+      auto* l = w->findChild<QLabel*>(q(v->jmeno));
+      QVERIFY(l);
+      QVERIFY2(l->fontMetrics().height() <= l->height(), qPrintable(l->objectName()));
+      const QStringList seznam = texty(v->co);
+      QVERIFY(seznam.contains(l->text()) || v->co == Co::stastne);
+      for (const QString& text : seznam) vejdeSe(l, text, l->contentsRect().width());
     }
   }
 };

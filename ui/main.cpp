@@ -14,19 +14,36 @@
 #include "cestina/cestina.h"
 #include "cli/volby.h"
 #include "engine/stav.h"
+#include "okno/jazyk.h"
 #include "okno/popis.h"
 #include "ui/tform1.h"
 
 namespace {
 
+// The language of the window, from the locale variables as gettext programs read them.
+zorvilka::Jazyk jazykProgramu() {
+  const auto promenna = [](const char* jmeno) -> std::string_view {
+    const char* h = std::getenv(jmeno);
+    return h ? h : "";
+  };
+  return zorvilka::okno::jazykZProstredi(
+      {promenna("LANGUAGE"), promenna("LC_ALL"), promenna("LC_MESSAGES"), promenna("LANG")});
+}
+
+// Qt's own texts (context menus, message boxes) and the default locale in the window's
+// language: Qt's Czech for Czech; English and Slovak keep the locale's own and Qt's English.
+void nastavJazyk(zorvilka::Jazyk jazyk) {
+  if (jazyk == zorvilka::Jazyk::cs) zorvilka::nastavCestinu();
+}
+
 // The application's name, not its display name: Qt would append a display name to every window
-// title. Then Czech, for Qt's texts.
+// title. Then the language, for Qt's texts.
 void nastavAplikaci() {
   QApplication::setApplicationName(QStringLiteral("Kelmora"));
   QApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
   // Ties the window to its desktop entry, for the icon and name a Wayland desktop shows.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZORVILKA_APP_ID));
-  zorvilka::nastavCestinu();
+  nastavJazyk(jazykProgramu());
 }
 
 // Reads the command line and ends the program when it asks for a text (help, version) or is
@@ -79,7 +96,7 @@ int main(int argc, char* argv[]) {
   // No options, or only Qt's own: the window.
   QApplication app(argc, argv);
   nastavAplikaci();
-  zorvilka::ui::TForm1 Form1;
+  zorvilka::ui::TForm1 Form1(&QDate::currentDate, jazykProgramu());
   Form1.show();
   const int kod = QApplication::exec();
   zorvilka::uvolni();

@@ -44,11 +44,12 @@ class PristupnyVysledek : public QAccessibleWidget, public QAccessibleTextInterf
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
-  // The language, for screen readers that pick a voice by the text's language.
+  // The window's language (its locale), for screen readers that pick a voice by the text's
+  // language.
   QString attributes(int, int* od, int* po) const override {
     *od = 0;
     *po = characterCount();
-    return QStringLiteral("language:%1;").arg(QLocale().bcp47Name());
+    return QStringLiteral("language:%1;").arg(widget()->locale().bcp47Name());
   }
 
  private:
@@ -105,7 +106,7 @@ class PristupnaSkupina : public QAccessibleWidget, public QAccessibleTextInterfa
   QString attributes(int, int* od, int* po) const override {
     *od = 0;
     *po = characterCount();
-    return QStringLiteral("language:%1;").arg(QLocale().bcp47Name());
+    return QStringLiteral("language:%1;").arg(widget()->locale().bcp47Name());
   }
 
  private:

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include "engine/rozsah.h"
 #include "engine/stav.h"
 #include "engine/vek.h"
+#include "okno/katalog.h"
 #include "okno/popis.h"
 #include "okno/rozvrzeni.h"
 #include "okno/umisteni.h"
@@ -29,10 +31,17 @@
 
 namespace zorvilka::ui {
 
-TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dnes)) {
-  using namespace popisky;
+TForm1::TForm1(Dnes dnes, Jazyk jazyk, QWidget* parent)
+    : QDialog(parent), dnes_(std::move(dnes)), jazyk_(jazyk) {
+  using okno::Text;
+  const auto text = [jazyk](Text t) { return q(okno::text(t, jazyk)); };
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(q(okno::kTitulek));
+  // The window's locale is its language's: the user's own where it is that language (en_GB
+  // stays en_GB), else the language's usual one. Screen readers learn the texts' language
+  // from it, and the fields take its decimal separator.
+  const QLocale mistni(q(kodJazyka(jazyk)));
+  setLocale(QLocale().language() == mistni.language() ? QLocale() : mistni);
+  setWindowTitle(text(Text::titulek));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(pismo(okno::kPismoOkna));
@@ -49,13 +58,13 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   nastavPristupnost();
 
   // Ctrl+C, or the window's context menu, copies the reading shown.
-  Kopirovat = new QAction(q(okno::kKopirovat), this);
+  Kopirovat = new QAction(text(Text::kopirovat), this);
   Kopirovat->setObjectName(QStringLiteral("Kopirovat"));
   Kopirovat->setShortcut(QKeySequence::Copy);
   Kopirovat->setEnabled(false);  // nothing to copy before the first reading
   connect(Kopirovat, &QAction::triggered, this, &TForm1::kopirujVysledek);
   addAction(Kopirovat);
-  OProgramu = new QAction(q(okno::kOProgramu), this);
+  OProgramu = new QAction(text(Text::oProgramu), this);
   OProgramu->setObjectName(QStringLiteral("OProgramu"));
   connect(OProgramu, &QAction::triggered, this, &TForm1::oProgramu);
   addAction(OProgramu);
@@ -69,12 +78,12 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   Calendar1->setObjectName(QStringLiteral("Calendar1"));
   Calendar1->setDatum(dnes_());
 
-  Label6 = pojmenuj(new TClickLabel(q(okno::kPodekovani), this), "Label6", okno::kPodekovaniKde);
+  Label6 = pojmenuj(new TClickLabel(text(Text::podekovani), this), "Label6", okno::kPodekovaniKde);
   Label6->setAlignment(Qt::AlignCenter);
   Label6->setCursor(Qt::PointingHandCursor);
   Label6->setFocusPolicy(Qt::StrongFocus);
-  Label6->setAccessibleName(q(okno::kPodekovaniJmeno));
-  Label6->setAccessibleDescription(q(okno::kPodekovaniPopis));
+  Label6->setAccessibleName(text(Text::podekovaniJmeno));
+  Label6->setAccessibleDescription(text(Text::podekovaniPopis));
   connect(Label6, &TClickLabel::clicked, this, &TForm1::Label6Click);
 
   QGroupBox** skupiny[] = {&GroupBox1, &GroupBox2, &GroupBox3, &GroupBox4, &GroupBox5,
@@ -83,18 +92,20 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
     const okno::Skupina& s = *okno::kSkupiny[i];
     QWidget* rodic =
         s.rodic.empty() ? static_cast<QWidget*>(this) : findChild<QGroupBox*>(q(s.rodic));
-    *skupiny[i] = skupina(rodic, s);
+    *skupiny[i] = skupina(rodic, s, jazyk);
   }
-  const auto pole = [this](const okno::Pole& p, QLabel*& popisek, TSpinEdit*& spin, Meze meze) {
-    popisek = pojmenuj(new QLabel(q(p.text), GroupBox1), p.jmenoPopisku, p.popisek);
+  const auto pole = [this, jazyk](const okno::Pole& p, QLabel*& popisek, TSpinEdit*& spin,
+                                  Meze meze) {
+    popisek = pojmenuj(new QLabel(q(okno::text(p, jazyk)), GroupBox1), p.jmenoPopisku,
+                       okno::popisekPole(p, jazyk));
     spin = pojmenuj(new TSpinEdit(meze.min, meze.max, p.vychozi, GroupBox1), p.jmeno, p.kde);
-    spin->setAccessibleName(q(p.text));
+    spin->setAccessibleName(popisek->text());
     popisek->setBuddy(spin);
   };
   pole(okno::kDen, Label1, SpinEdit1, kDny);
   pole(okno::kMesic, Label2, SpinEdit2, kMesice);
   pole(okno::kRok, Label3, SpinEdit3, {kPrvniRok, kNejvyssiRok});
-  Button1 = pojmenuj(new QPushButton(q(okno::kOk), GroupBox1), "Button1", okno::kOkKde);
+  Button1 = pojmenuj(new QPushButton(text(Text::ok), GroupBox1), "Button1", okno::kOkKde);
   Button1->setFont(pismo(okno::kPismoOk));
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -103,10 +114,10 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
                             &Label9, &Label10, &Label11, &Label12};
   for (std::size_t i = 0; i < okno::kVysledky.size(); ++i) {
     const okno::Vysledek& v = *okno::kVysledky[i];
-    *vysledky[i] = vysledek(findChild<QGroupBox*>(q(v.skupina)), v);
+    *vysledky[i] = vysledek(findChild<QGroupBox*>(q(v.skupina)), v, jazyk);
   }
-  GroupBox3->setToolTip(QStringLiteral("Dnes je "));
-  Label12->setToolTip(q(kCinskyHoroskop));
+  GroupBox3->setToolTip(text(Text::dnesJe) + u' ');
+  Label12->setToolTip(q(okno::popisek(okno::Popisek::cinskyHoroskop, jazyk)));
   Hlaseni = new THlaseni(this);
 
   // Explicit styles pass to children; the fields and the button keep the application's.
@@ -126,22 +137,24 @@ TForm1::TForm1(Dnes dnes, QWidget* parent) : QDialog(parent), dnes_(std::move(dn
   FormActivate();
 }
 
-QString TForm1::textPodekovani() {
-  return q(okno::kPodekovani);
+QString TForm1::textPodekovani(Jazyk jazyk) {
+  return q(okno::text(okno::Text::podekovani, jazyk));
 }
 
-QString TForm1::textSpoluprace() {
-  return q(okno::kSpoluprace);
+QString TForm1::textSpoluprace(Jazyk jazyk) {
+  return q(okno::text(okno::Text::spoluprace, jazyk));
 }
 
-QString TForm1::textOProgramu() {
+QString TForm1::textOProgramu(Jazyk jazyk) {
   return QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
       .arg(q(okno::nadpisOProgramu(ZORVILKA_VERSION)).toHtmlEscaped(),
-           q(okno::kPopisProgramu).toHtmlEscaped(), q(okno::kLicence).toHtmlEscaped());
+           q(okno::text(okno::Text::popisProgramu, jazyk)).toHtmlEscaped(),
+           q(okno::text(okno::Text::licence, jazyk)).toHtmlEscaped());
 }
 
 void TForm1::oProgramu() {
-  QMessageBox::about(this, q(okno::kOProgramuTitulek), textOProgramu());
+  QMessageBox::about(this, q(okno::text(okno::Text::oProgramuTitulek, jazyk_)),
+                     textOProgramu(jazyk_));
   activateWindow();
 }
 
@@ -193,7 +206,7 @@ void TForm1::obnovDnes() {
   // with the right date.
   Calendar1->setDatum(dnes_());
   SpinEdit3->setMaximum(posledniRok(Calendar1->element(1)));
-  GroupBox3->setToolTip(q(okno::dnesJe(dnes())));
+  GroupBox3->setToolTip(q(okno::dnesJe(dnes(), jazyk_)));
 }
 
 void TForm1::FormActivate() {
@@ -215,15 +228,15 @@ void TForm1::Button1Click() {
 
   TVysledek* vysledky[] = {Label4, Label5, Label7, Label8, Label9, Label10, Label11, Label12};
   for (std::size_t i = 0; i < okno::kVysledky.size(); ++i)
-    vysledky[i]->ukaz(q(okno::hodnota(okno::kVysledky[i]->co, stav, posledniVek_)));
+    vysledky[i]->ukaz(q(okno::hodnota(okno::kVysledky[i]->co, stav, posledniVek_, jazyk_)));
   // The state's scratch text holds the last number shown, as when each was turned into text.
   stav.textcislo = std::to_string(stav.rokzivota);
   Kopirovat->setEnabled(true);
-  Hlaseni->oznam(q(ohlaseni(stav, posledniVek_)));
+  Hlaseni->oznam(q(ohlaseni(stav, posledniVek_, jazyk_)));
 }
 
 QString TForm1::textVysledku() const {
-  return QString::fromStdString(jakoText(stav, posledniVek_));
+  return QString::fromStdString(jakoText(stav, posledniVek_, jazyk_));
 }
 
 void TForm1::kopirujVysledek() {
@@ -232,7 +245,8 @@ void TForm1::kopirujVysledek() {
 }
 
 void TForm1::Label6Click() {
-  QMessageBox::information(this, windowTitle(), textPodekovani() + u'\n' + textSpoluprace());
+  QMessageBox::information(this, windowTitle(),
+                           textPodekovani(jazyk_) + u'\n' + textSpoluprace(jazyk_));
   // Back to this window, whichever the desktop would have chosen; activation refreshes today.
   activateWindow();
 }

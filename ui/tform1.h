@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/datum.h"
+#include "engine/jazyk.h"
 #include "ui/tcalendar.h"
 #include "ui/tclicklabel.h"
 #include "ui/vzhled.h"
@@ -27,8 +28,12 @@ class TForm1 : public QDialog {
 
  public:
   using Dnes = std::function<QDate()>;
-  // `dnes` gives today's local date; tests pass their own.
-  explicit TForm1(Dnes dnes = &QDate::currentDate, QWidget* parent = nullptr);
+  // `dnes` gives today's local date; tests pass their own. Every text the window shows or gives
+  // screen readers is in `jazyk`, and so is the window's locale.
+  explicit TForm1(Dnes dnes = &QDate::currentDate, Jazyk jazyk = Jazyk::cs,
+                  QWidget* parent = nullptr);
+
+  Jazyk jazyk() const { return jazyk_; }
 
   // Sizes the window to its content and takes today's date afresh.
   void FormActivate();
@@ -42,7 +47,7 @@ class TForm1 : public QDialog {
   void kopirujVysledek();
   // The about box: the program's name, version and licence.
   void oProgramu();
-  static QString textOProgramu();
+  static QString textOProgramu(Jazyk jazyk = Jazyk::cs);
 
   // Where the window opens: at `navrh` (its frame's top-left) when a window of `velikost` fits
   // whole in the screen's available area `plocha` there, else moved just far enough to fit, and
@@ -55,8 +60,8 @@ class TForm1 : public QDialog {
   void vek(int den, int mesic, int rok);
 
   // The credits line and the credits box's second credit.
-  static QString textPodekovani();
-  static QString textSpoluprace();
+  static QString textPodekovani(Jazyk jazyk = Jazyk::cs);
+  static QString textSpoluprace(Jazyk jazyk = Jazyk::cs);
 
   QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5, *GroupBox6, *GroupBox7,
       *GroupBox8, *GroupBox9;
@@ -83,6 +88,7 @@ class TForm1 : public QDialog {
   void obarvi();
 
   Dnes dnes_;
+  Jazyk jazyk_;
   int posledniVek_ = 0;
   bool postaveno_ = false;
   bool umisteno_ = false;

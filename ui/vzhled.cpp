@@ -60,10 +60,10 @@ QFont pismo(okno::Pismo p) {
   return f;
 }
 
-QGroupBox* skupina(QWidget* rodic, const okno::Skupina& s) {
-  auto* g = new QGroupBox(q(s.titulek), rodic);
+QGroupBox* skupina(QWidget* rodic, const okno::Skupina& s, Jazyk j) {
+  auto* g = new QGroupBox(q(okno::titulek(s, j)), rodic);
   g->setObjectName(q(s.jmeno));
-  g->setGeometry(du(s.kde));
+  g->setGeometry(du(okno::kde(s, j)));
   // Named by its own caption: Qt would give a group box inside another the outer one's.
   g->setAccessibleName(g->title());
   g->setFont(pismo(s.pismo));
@@ -92,11 +92,11 @@ void TVysledek::obarvi(const QPalette& okna) {
   setPalette(p);
 }
 
-TVysledek* vysledek(QWidget* rodic, const okno::Vysledek& v) {
-  auto* l = new TVysledek(q(v.coToJe), qBarva(v.barva), rodic);
+TVysledek* vysledek(QWidget* rodic, const okno::Vysledek& v, Jazyk j) {
+  auto* l = new TVysledek(q(okno::coToJe(v, j)), qBarva(v.barva), rodic);
   l->setObjectName(q(v.jmeno));
-  l->setGeometry(du(v.kde));
-  l->ukaz(q(v.vychozi));
+  l->setGeometry(du(okno::kde(v, j)));
+  l->ukaz(q(okno::vychozi(v, j)));
   const QFont f = pismo(v.pismo);
   l->setFont(f);
   l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

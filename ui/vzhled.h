@@ -45,8 +45,8 @@ W* pojmenuj(W* w, std::string_view jmeno, okno::Obdelnik kde) {
   return w;
 }
 
-// A group box of the design drawn the classic way, its caption set into the frame line.
-QGroupBox* skupina(QWidget* rodic, const okno::Skupina& s);
+// A group box of the design drawn the classic way, its caption in `j` set into the frame line.
+QGroupBox* skupina(QWidget* rodic, const okno::Skupina& s, Jazyk j);
 
 // A result: a label that shows one value of the reading in its design colour and tells screen
 // readers what it is ("Šťastné číslo: 3").
@@ -70,8 +70,8 @@ class TVysledek : public QLabel {
 };
 
 // A result label of the design: docked to the top of its group box, centred, in its own font
-// and colour.
-TVysledek* vysledek(QWidget* rodic, const okno::Vysledek& v);
+// and colour, named and starting in `j`.
+TVysledek* vysledek(QWidget* rodic, const okno::Vysledek& v, Jazyk j);
 
 // The colour rules of okno/barvy.h for Qt's colours and palettes.
 inline QColor qBarva(okno::Barva b) {

@@ -16,6 +16,8 @@
 #include "engine/stav.h"
 #include "engine/vek.h"
 #include "okno/barvy.h"
+#include "okno/jazyk.h"
+#include "okno/katalog.h"
 #include "okno/pole.h"
 #include "okno/popis.h"
 #include "okno/rozvrzeni.h"
@@ -45,6 +47,7 @@ constexpr int kOkrajPole = 1;
 
 struct Form {
   Dnes dnes = nullptr;
+  Jazyk jazyk = Jazyk::cs;  // of every text the window shows
   bool konciProgram = false;
   Datum dnesek;
   UINT dpi = USER_DEFAULT_SCREEN_DPI;
@@ -60,6 +63,11 @@ struct Form {
 
 Form* form(HWND h) {
   return reinterpret_cast<Form*>(GetWindowLongPtrW(h, DWLP_USER));
+}
+
+// One of the window's own texts in the window's language.
+std::string_view text(HWND h, okno::Text t) {
+  return okno::text(t, form(h)->jazyk);
 }
 
 HWND prvek(HWND h, int id) {
@@ -114,13 +122,14 @@ const okno::Skupina* skupina(std::string_view jmeno) {
   return nullptr;
 }
 
-// A group's top-left corner in the window, in pixels; (0, 0) for the window itself. Each level
-// is rounded on its own, as Qt places a child within its parent.
-POINT pocatek(std::string_view jmeno, int dpi) {
+// A group's top-left corner in the window in `j`, in pixels; (0, 0) for the window itself. Each
+// level is rounded on its own, as Qt places a child within its parent.
+POINT pocatek(std::string_view jmeno, Jazyk j, int dpi) {
   const okno::Skupina* s = skupina(jmeno);
   if (!s) return {0, 0};
-  const POINT p = pocatek(s->rodic, dpi);
-  return {p.x + naPixely(s->kde.x, dpi), p.y + naPixely(s->kde.y, dpi)};
+  const POINT p = pocatek(s->rodic, j, dpi);
+  const okno::Obdelnik kde = okno::kde(*s, j);
+  return {p.x + naPixely(kde.x, dpi), p.y + naPixely(kde.y, dpi)};
 }
 
 RECT obdelnik(okno::Obdelnik o, POINT p, int dpi) {
@@ -217,7 +226,7 @@ void kresliPodekovani(const DRAWITEMSTRUCT& d) {
       SelectObject(d.hDC, reinterpret_cast<HFONT>(SendMessageW(d.hwndItem, WM_GETFONT, 0, 0)));
   SetBkMode(d.hDC, TRANSPARENT);
   SetTextColor(d.hDC, GetSysColor(COLOR_WINDOWTEXT));
-  const std::wstring t = siroky(okno::kPodekovani);
+  const std::wstring t = siroky(text(GetParent(d.hwndItem), okno::Text::podekovani));
   RECT r = d.rcItem;
   constexpr UINT kJakRadek = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
   DrawTextW(d.hDC, t.c_str(), -1, &r, kJakRadek);
@@ -243,21 +252,23 @@ HWND vytvorPrvek(HWND rodic, const wchar_t* trida, std::string_view text, DWORD 
 // The controls, in the order that Tab and screen readers follow: each group before what lies
 // in it, each field's label before the field.
 void vytvorPrvky(HWND h) {
-  const auto skupina = [h](std::size_t i) {
-    HWND g = vytvorPrvek(h, WC_BUTTONW, okno::kSkupiny[i]->titulek, BS_GROUPBOX,
+  const Jazyk j = form(h)->jazyk;
+  const auto skupina = [h, j](std::size_t i) {
+    HWND g = vytvorPrvek(h, WC_BUTTONW, okno::titulek(*okno::kSkupiny[i], j), BS_GROUPBOX,
                          kSkupina + static_cast<int>(i));
     SetWindowSubclass(g, kresliSkupinu, 0, 0);
   };
-  const auto vysledek = [h](std::size_t i) {
-    vytvorPrvek(h, WC_STATICW, okno::kVysledky[i]->vychozi, SS_CENTER | SS_NOPREFIX,
+  const auto vysledek = [h, j](std::size_t i) {
+    vytvorPrvek(h, WC_STATICW, okno::vychozi(*okno::kVysledky[i], j), SS_CENTER | SS_NOPREFIX,
                 kVysledek + static_cast<int>(i));
   };
   skupina(0);
-  vytvorPrvek(h, WC_BUTTONW, okno::kOk, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, kButton1);
+  vytvorPrvek(h, WC_BUTTONW, text(h, okno::Text::ok), BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP,
+              kButton1);
   for (std::size_t i = 0; i < kPole.size(); ++i) {
     const okno::Pole& p = *kPole[i];
     const int n = static_cast<int>(i);
-    vytvorPrvek(h, WC_STATICW, p.text, SS_LEFT | SS_NOPREFIX, kPopisekPole + n);
+    vytvorPrvek(h, WC_STATICW, okno::text(p, j), SS_LEFT | SS_NOPREFIX, kPopisekPole + n);
     HWND pole =
         vytvorPrvek(h, WC_EDITW, std::to_string(p.vychozi), WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL,
                     kSpinEdit + n, WS_EX_CLIENTEDGE);
@@ -282,8 +293,8 @@ void vytvorPrvky(HWND h) {
   vysledek(6);
   vysledek(7);
   // The button's text is what screen readers call it; the line it shows is drawn.
-  HWND l6 = vytvorPrvek(h, WC_BUTTONW, okno::kPodekovaniJmeno, BS_OWNERDRAW | WS_TABSTOP | WS_GROUP,
-                        kLabel6);
+  HWND l6 = vytvorPrvek(h, WC_BUTTONW, text(h, okno::Text::podekovaniJmeno),
+                        BS_OWNERDRAW | WS_TABSTOP | WS_GROUP, kLabel6);
   SetWindowSubclass(l6, podekovani, 0, 0);
   HWND hlaseni = vytvorPrvek(h, WC_STATICW, "", SS_LEFT | SS_NOPREFIX, kHlaseni);
   ShowWindow(hlaseni, SW_HIDE);
@@ -327,7 +338,7 @@ void obnovDnes(HWND h) {
   Form* f = form(h);
   f->dnesek = f->dnes();
   SendMessageW(prvek(h, kSipky + 2), UDM_SETRANGE32, kPrvniRok, posledniRok(f->dnesek.rok));
-  const std::string tip = okno::dnesJe(f->dnesek);
+  const std::string tip = okno::dnesJe(f->dnesek, f->jazyk);
   zmenTip(f, h, kTipVek, nullptr, &tip);
 }
 
@@ -359,11 +370,11 @@ void button1Click(HWND h) {
   f->vek = zorvilka::vek(den, mesic, rok, f->dnesek);
   for (std::size_t i = 0; i < okno::kVysledky.size(); ++i)
     SetWindowTextW(prvek(h, kVysledek + static_cast<int>(i)),
-                   siroky(okno::hodnota(okno::kVysledky[i]->co, stav, f->vek)).c_str());
+                   siroky(okno::hodnota(okno::kVysledky[i]->co, stav, f->vek, f->jazyk)).c_str());
   // The state's scratch text holds the last number shown, as when each was turned into text.
   stav.textcislo = std::to_string(stav.rokzivota);
   f->kopirovatSmi = true;
-  f->oznameni = oznam(h, prvek(h, kHlaseni), siroky(ohlaseni(stav, f->vek)));
+  f->oznameni = oznam(h, prvek(h, kHlaseni), siroky(ohlaseni(stav, f->vek, f->jazyk)));
 }
 
 void kopiruj(HWND h) {
@@ -371,7 +382,7 @@ void kopiruj(HWND h) {
   if (!f->kopirovatSmi) return;
   // Windows' text ends its lines with CR LF.
   std::wstring t;
-  for (wchar_t c : siroky(jakoText(stav, f->vek))) {
+  for (wchar_t c : siroky(jakoText(stav, f->vek, f->jazyk))) {
     if (c == L'\n') t += L'\r';
     t += c;
   }
@@ -398,15 +409,15 @@ bool vyberUzivatele(HWND okno, HWND h) {
 }
 
 void oProgramu(HWND h) {
-  const std::wstring text =
-      siroky(okno::nadpisOProgramu(ZORVILKA_VERSION) + "\n\n" + std::string(okno::kPopisProgramu) +
-             "\n\n" + std::string(okno::kLicence));
-  const std::wstring titulek = siroky(okno::kOProgramuTitulek);
+  const std::wstring zprava = siroky(okno::nadpisOProgramu(ZORVILKA_VERSION) + "\n\n" +
+                                     std::string(text(h, okno::Text::popisProgramu)) + "\n\n" +
+                                     std::string(text(h, okno::Text::licence)));
+  const std::wstring titulek = siroky(text(h, okno::Text::oProgramuTitulek));
   MSGBOXPARAMSW p{};
   p.cbSize = sizeof p;
   p.hwndOwner = h;
   p.hInstance = GetModuleHandleW(nullptr);
-  p.lpszText = text.c_str();
+  p.lpszText = zprava.c_str();
   p.lpszCaption = titulek.c_str();
   const bool ikona = FindResourceW(p.hInstance, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(3 + 11));
   p.dwStyle = MB_OK | (ikona ? MB_USERICON : MB_ICONINFORMATION);
@@ -416,8 +427,10 @@ void oProgramu(HWND h) {
 
 void label6Click(HWND h) {
   const std::wstring text =
-      siroky(std::string(okno::kPodekovani) + '\n' + std::string(okno::kSpoluprace));
-  MessageBoxW(h, text.c_str(), siroky(okno::kTitulek).c_str(), MB_OK | MB_ICONINFORMATION);
+      siroky(std::string(zorvilka::win::text(h, okno::Text::podekovani)) + '\n' +
+             std::string(zorvilka::win::text(h, okno::Text::spoluprace)));
+  MessageBoxW(h, text.c_str(), siroky(zorvilka::win::text(h, okno::Text::titulek)).c_str(),
+              MB_OK | MB_ICONINFORMATION);
 }
 
 void kontextoveMenu(HWND h, LPARAM l) {
@@ -428,10 +441,10 @@ void kontextoveMenu(HWND h, LPARAM l) {
     p = {r.left, r.bottom};
   }
   HMENU menu = CreatePopupMenu();
-  const std::wstring kopirovat = siroky(okno::kKopirovat) + L"\tCtrl+C";
+  const std::wstring kopirovat = siroky(text(h, okno::Text::kopirovat)) + L"\tCtrl+C";
   AppendMenuW(menu, MF_STRING | (form(h)->kopirovatSmi ? 0u : MF_GRAYED), kKopirovat,
               kopirovat.c_str());
-  AppendMenuW(menu, MF_STRING, kOProgramu, siroky(okno::kOProgramu).c_str());
+  AppendMenuW(menu, MF_STRING, kOProgramu, siroky(text(h, okno::Text::oProgramu)).c_str());
   TrackPopupMenuEx(menu, TPM_RIGHTBUTTON, p.x, p.y, h, nullptr);
   DestroyMenu(menu);
 }
@@ -475,7 +488,7 @@ INT_PTR CALLBACK dialog(HWND h, UINT zprava, WPARAM w, LPARAM l) {
       if (auto nastavChovani =
               funkce<Chovani>(GetModuleHandleW(L"user32.dll"), "SetDialogDpiChangeBehavior"))
         nastavChovani(h, 7, 7);  // DDC_DISABLE_ALL
-      SetWindowTextW(h, siroky(okno::kTitulek).c_str());
+      SetWindowTextW(h, siroky(text(h, okno::Text::titulek)).c_str());
       Form* f = form(h);
       wchar_t desetinna[4] = {};
       if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, desetinna, 4) > 0)
@@ -484,11 +497,11 @@ INT_PTR CALLBACK dialog(HWND h, UINT zprava, WPARAM w, LPARAM l) {
       f->tipy = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                 WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, h, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
-      pridejTip(f, h, kTipVek, okno::dnesJe(f->dnes()));
-      pridejTip(f, h, kTipCina, popisky::kCinskyHoroskop);
+      pridejTip(f, h, kTipVek, okno::dnesJe(f->dnes(), f->jazyk));
+      pridejTip(f, h, kTipCina, okno::popisek(okno::Popisek::cinskyHoroskop, f->jazyk));
       // What the credits line does; screen readers take a control's tip as its description.
-      pridejTip(f, h, reinterpret_cast<UINT_PTR>(prvek(h, kLabel6)), okno::kPodekovaniPopis,
-                TTF_IDISHWND);
+      pridejTip(f, h, reinterpret_cast<UINT_PTR>(prvek(h, kLabel6)),
+                text(h, okno::Text::podekovaniPopis), TTF_IDISHWND);
       const UINT dpi = GetDpiForWindow(h);
       rozmisti(h, dpi);
       nastavIkony(h, dpi);
@@ -580,6 +593,7 @@ void rozmisti(HWND h, UINT dpi) {
   Form* f = form(h);
   f->dpi = dpi;
   const int d = static_cast<int>(dpi);
+  const Jazyk j = f->jazyk;
   std::vector<HFONT> stara = std::move(f->pisma);
   f->pisma.clear();
   const auto pismo = [f, dpi](okno::Pismo p) {
@@ -594,14 +608,16 @@ void rozmisti(HWND h, UINT dpi) {
   for (std::size_t i = 0; i < okno::kSkupiny.size(); ++i) {
     const okno::Skupina& s = *okno::kSkupiny[i];
     HWND g = prvek(h, kSkupina + static_cast<int>(i));
-    presun(g, obdelnik(s.kde, pocatek(s.rodic, d), d));
+    presun(g, obdelnik(okno::kde(s, j), pocatek(s.rodic, j, d), d));
     nastavPismo(g, pismo(s.pismo));
   }
-  const POINT p1 = pocatek(okno::kGroupBox1.jmeno, d);
+  const POINT p1 = pocatek(okno::kGroupBox1.jmeno, j, d);
   for (std::size_t i = 0; i < kPole.size(); ++i) {
     const int n = static_cast<int>(i);
     HWND popisek = prvek(h, kPopisekPole + n), pole = prvek(h, kSpinEdit + n);
-    presun(popisek, obdelnik(kPole[i]->popisek, p1, d));
+    // GDI's hinting makes the Czech captions a pixel wider than Qt draws them, which fills the
+    // design's labels exactly: here every language's reaches to its field's right edge.
+    presun(popisek, obdelnik(okno::popisekAzKPoli(*kPole[i]), p1, d));
     nastavPismo(popisek, okna);
     // The field and its arrows share the design's rectangle.
     RECT r = obdelnik(kPole[i]->kde, p1, d);
@@ -622,7 +638,7 @@ void rozmisti(HWND h, UINT dpi) {
     const okno::Vysledek& v = *okno::kVysledky[i];
     HWND l = prvek(h, kVysledek + static_cast<int>(i));
     HFONT p = pismo(v.pismo);
-    RECT r = obdelnik(v.kde, pocatek(v.skupina, d), d);
+    RECT r = obdelnik(okno::kde(v, j), pocatek(v.skupina, j, d), d);
     // Scaled down, a label can round to a pixel less than its font needs.
     r.bottom = std::max<LONG>(r.bottom, r.top + vyskaPisma(l, p));
     presun(l, r);
@@ -636,8 +652,8 @@ void rozmisti(HWND h, UINT dpi) {
   nastavPismo(l6, okna);
   nastavPismo(prvek(h, kHlaseni), okna);
 
-  RECT vek = obdelnik(okno::kGroupBox3.kde, {0, 0}, d);
-  RECT cina = obdelnik(okno::kLabel12.kde, pocatek(okno::kLabel12.skupina, d), d);
+  RECT vek = obdelnik(okno::kde(okno::kGroupBox3, j), {0, 0}, d);
+  RECT cina = obdelnik(okno::kLabel12.kde, pocatek(okno::kLabel12.skupina, j, d), d);
   zmenTip(f, h, kTipVek, &vek, nullptr);
   zmenTip(f, h, kTipCina, &cina, nullptr);
 
@@ -652,7 +668,7 @@ void rozmisti(HWND h, UINT dpi) {
   InvalidateRect(h, nullptr, TRUE);
 }
 
-HWND vytvorForm1(HINSTANCE instance, Dnes dnes, bool konciProgram) {
+HWND vytvorForm1(HINSTANCE instance, Dnes dnes, bool konciProgram, Jazyk jazyk) {
   // An empty dialog: its controls are made at the window's DPI in WM_INITDIALOG. A real dialog,
   // so that the dialog manager keeps the OK button the default whatever has the focus.
   struct alignas(4) Sablona {
@@ -664,11 +680,19 @@ HWND vytvorForm1(HINSTANCE instance, Dnes dnes, bool konciProgram) {
   auto* f = new Form;
   f->dnes = dnes;
   f->konciProgram = konciProgram;
+  f->jazyk = jazyk;
   f->dnesek = dnes();
   HWND h = CreateDialogIndirectParamW(instance, &sablona.t, nullptr, dialog,
                                       reinterpret_cast<LPARAM>(f));
   if (!h) delete f;
   return h;
+}
+
+Jazyk jazykOkna(LANGID jazykUi) {
+  wchar_t nazev[LOCALE_NAME_MAX_LENGTH] = {};
+  if (LCIDToLocaleName(MAKELCID(jazykUi, SORT_DEFAULT), nazev, LOCALE_NAME_MAX_LENGTH, 0) <= 0)
+    return Jazyk::cs;
+  return okno::jazykLokalu(uzky(nazev)).value_or(Jazyk::cs);
 }
 
 bool klavesaOkna(HWND h, const MSG& msg) {

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "engine/datum.h"
+#include "engine/jazyk.h"
 
 namespace zorvilka::win {
 
@@ -24,9 +25,14 @@ Datum dnesniDatum();
 // How the last reading was announced to screen readers.
 enum class Oznameni { zadne, uia, zivaOblast };
 
-// Creates the main window (a modeless dialog, hidden until shown), placed on the screen.
-// `konciProgram`: closing it ends the message loop (PostQuitMessage).
-HWND vytvorForm1(HINSTANCE instance, Dnes dnes, bool konciProgram);
+// Creates the main window (a modeless dialog, hidden until shown), placed on the screen, with
+// every text in `jazyk`. `konciProgram`: closing it ends the message loop (PostQuitMessage).
+HWND vytvorForm1(HINSTANCE instance, Dnes dnes, bool konciProgram, Jazyk jazyk = Jazyk::cs);
+
+// The language of the window for Windows' UI language `jazykUi` (a LANGID, as
+// GetUserDefaultUILanguage gives it): English and Slovak for theirs, Czech for any other, as
+// the locale rule gives on Linux.
+Jazyk jazykOkna(LANGID jazykUi);
 
 // The keys the window takes before the dialog manager sees them: Ctrl+Q closes it, Ctrl+C
 // copies the reading unless a field holds a selection of the user's. True when `msg` was used.

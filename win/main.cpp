@@ -15,7 +15,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int zobrazeni) {
                                       ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_TAB_CLASSES};
   InitCommonControlsEx(&ovladaci);
   zorvilka::inicializuj();
-  HWND form = zorvilka::win::vytvorForm1(instance, &zorvilka::win::dnesniDatum, true);
+  // In the user's language of Windows' menus and dialogs.
+  HWND form = zorvilka::win::vytvorForm1(instance, &zorvilka::win::dnesniDatum, true,
+                                         zorvilka::win::jazykOkna(GetUserDefaultUILanguage()));
   if (!form) return 1;
   ShowWindow(form, zobrazeni);
   MSG msg;

@@ -19,6 +19,7 @@
 
 #include "cestina/cestina.h"
 #include "engine/cina.h"
+#include "engine/katalog.h"
 #include "engine/kod.h"
 #include "engine/misto.h"
 #include "engine/nastav.h"
@@ -27,6 +28,7 @@
 #include "engine/stav.h"
 #include "engine/vek.h"
 #include "engine/znameni.h"
+#include "okno/katalog.h"
 #include "okno/popis.h"
 #include "tests/support/kazde_datum.h"
 #include "ui/pristupnost.h"
@@ -38,6 +40,8 @@ using zorvilka::ui::q;
 using zorvilka::ui::TForm1;
 using zorvilka::ui::TSpinEdit;
 
+Q_DECLARE_METATYPE(zorvilka::Jazyk)
+
 class OknoTest : public QObject {
   Q_OBJECT
 
@@ -48,10 +52,10 @@ class OknoTest : public QObject {
     return [this] { return dnes_; };
   }
 
-  // A fresh window, shown and active, its fields empty of any earlier typing.
-  std::unique_ptr<TForm1> okno() {
+  // A fresh window in `jazyk`, shown and active, its fields empty of any earlier typing.
+  std::unique_ptr<TForm1> okno(zorvilka::Jazyk jazyk = zorvilka::Jazyk::cs) {
     zorvilka::inicializuj();
-    auto w = std::make_unique<TForm1>(dnes());
+    auto w = std::make_unique<TForm1>(dnes(), jazyk);
     w->show();
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");

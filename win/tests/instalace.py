@@ -43,6 +43,20 @@ PODEKOVANI = "© 2026 tým Zorvilky\nTechnická spolupráce: vývojáři Kelmory
 chyby = []
 
 
+def lokaly(kam, jmena):
+    """The environment that gives programs the locales `jmena` ("sk_SK.UTF-8"): LOCPATH at
+    locales made with localedef into `kam` (seconds each), since the system may lack them."""
+    os.makedirs(kam, exist_ok=True)
+    for jmeno in jmena:
+        zdroj, kodovani = jmeno.split(".")
+        # Status 1 is a warning about the locale's sources, with the locale made.
+        r = subprocess.run(["localedef", "-i", zdroj, "-f", kodovani, os.path.join(kam, jmeno)],
+                           stderr=subprocess.DEVNULL)
+        if r.returncode not in (0, 1) or not os.path.isdir(os.path.join(kam, jmeno)):
+            sys.exit(f"localedef could not make {jmeno}")
+    return {"LOCPATH": kam}
+
+
 def over(podminka, zprava):
     if not podminka:
         chyby.append(zprava)
@@ -63,6 +77,10 @@ def main():
     tmp = tempfile.mkdtemp(prefix="zorvilka-wine-")
     env = dict(os.environ, WINEPREFIX=os.path.join(tmp, "wine"), WINEDEBUG="-all",
                WINEDLLOVERRIDES="mscoree,mshtml=")
+    # A Czech Windows: the program speaks the UI language's language, and Wine's C locale is
+    # English.
+    env.update(lokaly(os.path.join(tmp, "locale"), ["cs_CZ.UTF-8"]), LANG="cs_CZ.UTF-8",
+               LC_ALL="cs_CZ.UTF-8")
     c = os.path.join(env["WINEPREFIX"], "drive_c")
     program = os.path.join(c, "Program Files", "Zorvilka")
     klic = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvilka"

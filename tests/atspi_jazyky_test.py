@@ -1,0 +1,184 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zorvilka contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The window in English and Slovak as a screen reader meets it, through the AT-SPI bus.
+
+Starts the program with the locale a user of each language sets, and reads back through AT-SPI
+every group's caption, each field's name, the results (at start and after OK for a table of
+dates), their language, the age box's description and the announcement, against what the
+catalogue and the engine give for that language (the cteni helper). The X server and the buses
+are atspi_test.py's.
+
+Usage: atspi_jazyky_test.py PROGRAM CTENI
+"""
+import datetime
+import json
+import os
+import subprocess
+import sys
+import time
+import warnings
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import atspi_test  # noqa: E402
+from atspi_test import Failure, start, stop  # noqa: E402
+
+# The locale as a user sets it, and the language the window must speak.
+LOCALES = [
+    ({"LANG": "en_US.UTF-8"}, "en"),
+    ({"LANG": "en_US.UTF-8", "LANGUAGE": "sk"}, "sk"),
+    ({"LC_ALL": "sk_SK.UTF-8"}, "sk"),
+]
+DATES = [(31, 12, 1999), (5, 2, 2000), (1, 1, 1900), (15, 6, 1980)]
+# The result labels and the reading's JSON keys for the same values.
+RESULTS = {
+    "Label4": "stastne", "Label5": "vek", "Label7": "rokzivota", "Label8": "pohlavi",
+    "Label9": "textmista", "Label10": "textpovolani", "Label11": "textznameni",
+    "Label12": "textcina",
+}
+FIELDS = ("Label1", "Label2", "Label3")
+
+
+def run(program, cteni, procs):
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi, GLib
+
+    warnings.simplefilter("ignore", DeprecationWarning)
+    Atspi.init()
+    context = GLib.MainContext.default()
+    shown = []
+
+    def on_showing(event):
+        if event.detail1 == 1:
+            try:
+                shown.append((event.source.get_role_name(), event.source.get_name()))
+            except GLib.Error:
+                pass
+
+    listener = Atspi.EventListener.new(on_showing)
+    listener.register("object:state-changed:showing")
+
+    def wait_for(what, test):
+        deadline = time.monotonic() + atspi_test.WAIT_S
+        while time.monotonic() < deadline:
+            while context.pending():
+                context.iteration(False)
+            try:
+                found = test()
+            except GLib.Error:
+                found = None
+            if found:
+                return found
+            time.sleep(0.05)
+        raise Failure(f"no {what} within {atspi_test.WAIT_S} s")
+
+    def tree(root):
+        out, stack = [], [root]
+        while stack:
+            o = stack.pop()
+            if o is None:
+                continue
+            out.append(o)
+            try:
+                stack.extend(o.get_child_at_index(i) for i in range(o.get_child_count()))
+            except GLib.Error:
+                pass
+        return out
+
+    failures = []
+
+    def check(ok, message):
+        if not ok:
+            failures.append(message)
+            print("FAIL:", message, flush=True)
+
+    def reference(lang, date):
+        today = datetime.date.today()
+        out = subprocess.run([cteni, lang, "{}.{}.{}".format(*date),
+                              f"{today.day}.{today.month}.{today.year}"],
+                             capture_output=True, text=True, check=True).stdout
+        return json.loads(out)
+
+    for locale, lang in LOCALES:
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        env.update(locale, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        app = start([program], env=env, stderr=subprocess.DEVNULL)
+        procs.append(app)
+        where = f"{locale}"
+
+        def window():
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                a = desktop.get_child_at_index(i)
+                if a is not None and a.get_process_id() == app.pid:
+                    wins = [w for w in tree(a)[1:] if w.get_name() == "Zorvilka"
+                            and w.get_role_name() in ("dialog", "frame")]
+                    return wins[0] if wins and len(tree(wins[0])) > 20 else None
+            return None
+
+        objects = tree(wait_for(f"window in {where}", window))
+
+        def by(role):
+            return [o for o in objects if o.get_role_name() == role]
+
+        ref = reference(lang, (15, 6, 1980))
+        popisky = ref["popisky"]
+
+        def labels():
+            """The results: the labels but the fields' captions."""
+            return {o.get_name() for o in by("label")} - {popisky[f] for f in FIELDS}
+
+        groups = sorted(v for k, v in popisky.items() if k.startswith("GroupBox"))
+        check(sorted(o.get_name() for o in by("panel")) == groups,
+              f"{where}: group boxes {sorted(o.get_name() for o in by('panel'))}, not {groups}")
+        names = [popisky[f] for f in FIELDS]
+        spins = {o.get_name(): o for o in by("spin button")}
+        check(sorted(spins) == sorted(names), f"{where}: fields {sorted(spins)}, not {names}")
+        check(any(o.get_name() == popisky["OK"] for o in by("push button")), f"{where}: no OK")
+        check(any(o.get_name() == popisky["podekovaniJmeno"] for o in by("push button")),
+              f"{where}: no credits line '{popisky['podekovaniJmeno']}'")
+        age = [o for o in by("panel") if o.get_name() == popisky["GroupBox3"]]
+        check(len(age) == 1 and age[0].get_description() == popisky["dnesJe"],
+              f"{where}: the age box's description is not '{popisky['dnesJe']}'")
+        start_results = {f"{ref['coToJe'][k]}: {ref['vychozi'][k]}" for k in RESULTS}
+        check(labels() == start_results, f"{where}: results at start {sorted(labels())}")
+        for o in objects:
+            if "Text" in o.get_interfaces() and o.get_role_name() in ("label", "panel"):
+                language = Atspi.Text.get_attribute_run(o, 0, False)[0].get("language", "")
+                check(language.split("-")[0] == lang,
+                      f"{where}: '{o.get_name()}' in the language '{language}'")
+
+        ok = [o for o in by("push button") if o.get_name() == popisky["OK"]][0]
+        for date in DATES:
+            ref = reference(lang, date)
+            for name, value in zip(names, date):
+                Atspi.Value.set_current_value(spins[name], value)
+            del shown[:]
+            Atspi.Action.do_action(ok, 0)
+            said = wait_for(f"announcement of {date} in {where}",
+                            lambda: [n for role, n in shown if role == "notification"])
+            check(said[-1] == ref["ohlaseni"],
+                  f"{where} {date}: announced {said[-1]!r}, not {ref['ohlaseni']!r}")
+            expected = {f"{ref['coToJe'][k]}: {ref['cteni'][key]}" for k, key in RESULTS.items()}
+            check(labels() == expected,
+                  f"{where} {date}: results {sorted(labels())}, not {sorted(expected)}")
+            print(f"{lang} {'.'.join(map(str, date))}: {said[-1]}", flush=True)
+        stop(app)
+        procs.remove(app)
+
+    listener.deregister("object:state-changed:showing")
+    if failures:
+        raise Failure("\n".join(failures))
+
+
+if __name__ == "__main__":
+    program, cteni = sys.argv[1], sys.argv[2]
+    try:
+        atspi_test.main(program, lambda p, procs: run(p, cteni, procs))
+    except Failure as e:
+        print(f"FAIL: {e}", file=sys.stderr)
+        sys.exit(1)
+    print("atspi_jazyky_test: 1 passed, 0 failed")
