@@ -30,20 +30,14 @@ zorvilka::Jazyk jazykProgramu() {
       {promenna("LANGUAGE"), promenna("LC_ALL"), promenna("LC_MESSAGES"), promenna("LANG")});
 }
 
-// Qt's own texts (context menus, message boxes) and the default locale in the window's
-// language: Qt's Czech for Czech; English and Slovak keep the locale's own and Qt's English.
-void nastavJazyk(zorvilka::Jazyk jazyk) {
-  if (jazyk == zorvilka::Jazyk::cs) zorvilka::nastavCestinu();
-}
-
 // The application's name, not its display name: Qt would append a display name to every window
-// title. Then the language, for Qt's texts.
+// title. Then Qt's own texts (context menus, message boxes) in the window's language.
 void nastavAplikaci() {
   QApplication::setApplicationName(QStringLiteral("Kelmora"));
   QApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
   // Ties the window to its desktop entry, for the icon and name a Wayland desktop shows.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZORVILKA_APP_ID));
-  nastavJazyk(jazykProgramu());
+  zorvilka::nastavJazykQt(jazykProgramu());
 }
 
 // Reads the command line and ends the program when it asks for a text (help, version) or is
@@ -60,8 +54,9 @@ void prectiVolby(int argc, char* argv[], std::string_view prikaz) {
   parser.addVersionOption();
   const QStringList argumenty = zorvilka::cli::argumentyBezZtraty(argc, argv);
   if (!parser.parse(argumenty)) {
-    const std::string zprava =
-        zorvilka::cli::zpravaOVolbach(prikaz, zorvilka::cli::chybaVoleb(parser, argumenty, {}));
+    const zorvilka::Jazyk jazyk = jazykProgramu();
+    const std::string zprava = zorvilka::cli::zpravaOVolbach(
+        prikaz, zorvilka::cli::chybaVoleb(parser, argumenty, {}, jazyk), jazyk);
     std::fwrite(zprava.data(), 1, zprava.size(), stderr);
     std::exit(1);
   }
