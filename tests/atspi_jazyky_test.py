@@ -9,7 +9,7 @@ dates), their language, the age box's description and the announcement, against 
 catalogue and the engine give for that language (the cteni helper). The X server and the buses
 are atspi_test.py's.
 
-Usage: atspi_jazyky_test.py PROGRAM CTENI
+Usage: scripts/displej.sh -- atspi_jazyky_test.py PROGRAM CTENI
 """
 import datetime
 import json

@@ -3,23 +3,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader meets it, through the AT-SPI accessibility bus.
 
-Starts its own X server (Xvfb) and D-Bus session bus, which starts the accessibility bus and
-registry; runs the program with Qt's accessibility bridge on; reads the accessibility tree; sets
+Runs under scripts/displej.sh, which gives it an X server (Xvfb) and a D-Bus session bus of its
+own; the bus starts the accessibility bus and registry. Runs the program with Qt's accessibility bridge on; reads the accessibility tree; sets
 dates and presses OK through AT-SPI, as a screen reader's user can; and listens for the event a
 screen reader speaks after each OK: a notification with the reading that appears. Everything it
 started is ended, also on failure or timeout.
 
-Usage: atspi_test.py PROGRAM
+Usage: scripts/displej.sh -- atspi_test.py PROGRAM
 """
 import ctypes
 import os
 import re
-import select
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 import warnings
 
@@ -97,57 +94,30 @@ def end_orphans():
             return
 
 
-def read_line(fd, what):
-    """The first line written to fd, within WAIT_S."""
-    data = b""
-    deadline = time.monotonic() + WAIT_S
-    while not data.endswith(b"\n"):
-        left = deadline - time.monotonic()
-        if left <= 0 or not select.select([fd], [], [], left)[0]:
-            raise Failure(f"{what} did not start")
-        chunk = os.read(fd, 256)
-        if not chunk:
-            raise Failure(f"{what} ended at start")
-        data += chunk
-    return data.decode().strip()
-
-
 def on_timeout(*_):
     raise Failure(f"the test took more than {LIMIT_S} s")
 
 
 def main(program, beh=None):
-    """Runs `beh` (this test's run by default) with the program under an X server and buses of
-    its own."""
+    """Runs `beh` (this test's run by default) with the program under the X server and session
+    bus that scripts/displej.sh gives it; the session bus starts the accessibility bus and
+    registry when asked."""
+    for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+        if not os.environ.get(name):
+            raise Failure(f"no {name}: run under scripts/displej.sh")
     procs = []
-    runtime = tempfile.mkdtemp(prefix="zorvilka-atspi-")
     PR_SET_CHILD_SUBREAPER = 36
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     signal.signal(signal.SIGALRM, on_timeout)
     signal.signal(signal.SIGTERM, on_timeout)
     signal.alarm(LIMIT_S)
     try:
-        # An X server on a free display, which it picks and reports itself.
-        r, w = os.pipe()
-        procs.append(start(["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24",
-                            "-nolisten", "tcp", "-noreset"],
-                           pass_fds=(w,), stderr=subprocess.DEVNULL))
-        os.close(w)
-        display = ":" + read_line(r, "Xvfb")
-        os.close(r)
-        os.environ.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime)
-        # A private session bus; it starts the accessibility bus and registry when asked.
-        bus = start(["dbus-daemon", "--session", "--nofork", "--print-address"],
-                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        procs.append(bus)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout.fileno(), "dbus-daemon")
         (beh or run)(program, procs)
     finally:
         signal.alarm(0)
         for proc in reversed(procs):
             stop(proc)
         end_orphans()
-        shutil.rmtree(runtime, ignore_errors=True)
 
 
 def run(program, procs):
