@@ -36,6 +36,35 @@ build_deb() {
   echo "${debs[0]}"
 }
 
+# What each build and its tests need, from Debian's packages: the one list, which setup.sh,
+# web.sh and windows.sh take their parts of.
+# The program, its manual pages and its package.
+build_packages=(
+  cmake ninja-build g++ pkg-config file
+  qt6-base-dev qt6-translations-l10n libgl-dev
+  libgtest-dev libbenchmark-dev
+  fonts-liberation2 fontconfig
+  python3 dpkg-dev help2man man-db gzip reuse
+)
+# What its tests need besides.
+test_packages=(
+  python3-lunardate time
+  clang libclang-rt-14-dev  # the fuzz target (tests/fuzz)
+  desktop-file-utils appstream
+  lintian  # the package's checks
+  locales  # the locale definitions that the installation check builds privately for man
+  xvfb dbus at-spi2-core python3-pyatspi  # the window through a screen reader's eyes
+  orca speech-dispatcher speech-dispatcher-espeak-ng openbox xdotool  # what a screen reader speaks
+)
+# The web page (web.sh), and what its browser tests add (Node.js and npm come from Debian when
+# the machine has none of its own: web.sh adds them).
+web_packages=(cmake ninja-build emscripten librsvg2-bin pngquant)
+web_test_packages=(chromium)
+# Windows (windows.sh): the cross compiler, the installer's maker and the icon; for the tests
+# GoogleTest's sources, and Wine with a display and a keyboard.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis imagemagick)
+windows_test_packages=(googletest wine64 xvfb dbus xdotool python3 locales)
+
 install_missing() {
   local missing=() p
   for p in "$@"; do

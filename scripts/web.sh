@@ -17,12 +17,12 @@ for arg in "$@"; do
   esac
 done
 
-packages=(cmake ninja-build emscripten librsvg2-bin pngquant)
-[[ -n $tests ]] && packages+=(chromium)
-command -v node >/dev/null || packages+=(nodejs)
-[[ -n $tests ]] && ! command -v npm >/dev/null && packages+=(npm)
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"
+packages=("${web_packages[@]}")
+[[ -n $tests ]] && packages+=("${web_test_packages[@]}")
+command -v node >/dev/null || packages+=(nodejs)
+[[ -n $tests ]] && ! command -v npm >/dev/null && packages+=(npm)
 build=$(build_dir web)
 install_missing "${packages[@]}"
 

@@ -14,8 +14,8 @@ tests=0
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"
 build=$(build_dir windows)
-packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis imagemagick)
-((tests)) && packages+=(googletest wine64 xvfb dbus xdotool python3 locales)
+packages=("${windows_packages[@]}")
+((tests)) && packages+=("${windows_test_packages[@]}")
 install_missing "${packages[@]}"
 
 if [[ ! -f $build/CMakeCache.txt ]]; then
