@@ -3,7 +3,7 @@
 // Chinese sign.
 #include "engine/cina.h"
 
-#include "engine/datum.h"
+#include "engine/rozsah.h"
 #include "engine/stav.h"
 
 namespace zorvilka {

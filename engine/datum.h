@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A calendar date as three integers, and the range test in front of every table.
+// A calendar date as three integers.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +15,5 @@ struct Datum {
 
   bool operator==(const Datum&) const = default;
 };
-
-// Whether lo <= x <= hi; one comparison, for the bounds checks in front of every table.
-constexpr bool vRozsahu(std::int32_t x, std::int32_t lo, std::int32_t hi) {
-  return static_cast<std::uint32_t>(x) - static_cast<std::uint32_t>(lo) <=
-         static_cast<std::uint32_t>(hi) - static_cast<std::uint32_t>(lo);
-}
 
 }  // namespace zorvilka

@@ -3,7 +3,7 @@
 // Year code and past-life year.
 #include "engine/kod.h"
 
-#include "engine/datum.h"
+#include "engine/rozsah.h"
 #include "engine/stav.h"
 
 namespace zorvilka {

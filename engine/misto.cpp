@@ -3,7 +3,7 @@
 // Place of the past life.
 #include "engine/misto.h"
 
-#include "engine/datum.h"
+#include "engine/rozsah.h"
 #include "engine/stav.h"
 
 namespace zorvilka {

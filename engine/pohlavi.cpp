@@ -3,8 +3,8 @@
 // Sex, occupation group and life type.
 #include "engine/pohlavi.h"
 
-#include "engine/datum.h"
 #include "engine/kod.h"
+#include "engine/rozsah.h"
 #include "engine/stav.h"
 
 namespace zorvilka {

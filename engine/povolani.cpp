@@ -3,7 +3,7 @@
 // Occupation of the past life.
 #include "engine/povolani.h"
 
-#include "engine/datum.h"
+#include "engine/rozsah.h"
 #include "engine/stav.h"
 
 namespace zorvilka {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The birth dates that every front end accepts: day 1..31, month 1..12 (no calendar check) and
-// year kPrvniRok..posledniRok(today). The years end where the new-year table ends.
+// year kPrvniRok..posledniRok(today). The years end where the new-year table ends. And the range
+// test in front of every table.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +15,12 @@
 #include "engine/jazyk.h"
 
 namespace zorvilka {
+
+// Whether lo <= x <= hi; one comparison, for the bounds checks in front of every table.
+constexpr bool vRozsahu(std::int32_t x, std::int32_t lo, std::int32_t hi) {
+  return static_cast<std::uint32_t>(x) - static_cast<std::uint32_t>(lo) <=
+         static_cast<std::uint32_t>(hi) - static_cast<std::uint32_t>(lo);
+}
 
 // The values one part of a date may take, both ends included.
 struct Meze {

@@ -3,7 +3,7 @@
 // Lucky number and zodiac sign.
 #include "engine/znameni.h"
 
-#include "engine/datum.h"
+#include "engine/rozsah.h"
 #include "engine/stav.h"
 
 namespace zorvilka {

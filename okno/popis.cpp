@@ -8,6 +8,7 @@
 
 #include "engine/katalog.h"
 #include "engine/pohlavi.h"
+#include "engine/rozsah.h"
 #include "okno/katalog.h"
 
 namespace zorvilka {

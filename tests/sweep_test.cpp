@@ -12,6 +12,7 @@
 #include "engine/misto.h"
 #include "engine/nastav.h"
 #include "engine/povolani.h"
+#include "engine/rozsah.h"
 #include "engine/stav.h"
 #include "engine/znameni.h"
 #include "tests/support/kazde_datum.h"
