@@ -144,6 +144,76 @@ inline constexpr TextyOkna kTextyOknaSk{
 };
 // clang-format on
 
+// The web page's own texts, and the words of a field's message and of the facts behind the signs
+// (the window's and the page's): where the code puts values between them, it adds no word.
+enum class TextStranky {
+  nazevJazyka,  // the language's name in itself, on the links between the pages
+  jazyky,       // what the links between the languages are called
+  podtitul,     // after the title in the browser's tab
+  vyzva,        // before the first reading
+  napovedaDen,  // the date's hint: "Den 1–31, měsíc 1–12, rok 1900–2099"
+  napovedaMesic,
+  napovedaRok,
+  odkazVysledku,  // before the reading's link
+  sdilet,
+  ulozitObrazek,
+  zkopirovano,
+  kopirovaniSelhalo,
+  odkazZkopirovan,
+  obrazekUlozen,
+  znovu,         // before an announcement equal to the one before
+  poleMimoRoky,  // "Rok 1850 je mimo roky 1900 až 2026, použit 1900."
+  poleAz,
+  poleNeexistuje,  // "Den 45 neexistuje, použit 31."
+  poleNevyplneno,  // "Den není vyplněn, použit 1."
+  poleNeniCislo,   // "Den „x“ není celé číslo, použit 1." (with its quotes)
+  poleNeniCisloKonec,
+  polePouzit,
+  zivel,  // "Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981"
+  od,
+  az,
+  zivelKov,  // the elements, in the order of the Chinese years from 1900
+  zivelVoda,
+  zivelDrevo,
+  zivelOhen,
+  zivelZeme,
+};
+inline constexpr std::size_t kPocetTextuStranky = 30;
+using TextyStranky = std::array<std::string_view, kPocetTextuStranky>;
+
+// clang-format off
+inline constexpr TextyStranky kTextyStrankyCs{
+    "Česky", "Jazyk", "kým jste byli v minulém životě, podle data narození",
+    "Zadejte datum narození a stiskněte OK", "Den", "měsíc", "rok",
+    "Tento výsledek otevře odkaz", "Sdílet", "Uložit obrázek",
+    "Zkopírováno", "Kopírování se nepodařilo", "Odkaz na výsledek zkopírován", "Obrázek uložen",
+    "Znovu.",
+    " je mimo roky ", " až ", " neexistuje", " není vyplněn", " „", "“ není celé číslo", ", použit ",
+    ", živel ", " od ", " do ",
+    "kov", "voda", "dřevo", "oheň", "země",
+};
+inline constexpr TextyStranky kTextyStrankyEn{
+    "English", "Language", "who you were in a past life, from your date of birth",
+    "Enter your date of birth and press OK", "Day", "month", "year",
+    "This result opens with the link", "Share", "Save picture",
+    "Copied", "Copying failed", "Link to the result copied", "Picture saved",
+    "Again.",
+    " is outside the years ", " to ", " does not exist", " is empty", " \"", "\" is not a whole number", "; using ",
+    ", element ", " from ", " to ",
+    "metal", "water", "wood", "fire", "earth",
+};
+inline constexpr TextyStranky kTextyStrankySk{
+    "Slovensky", "Jazyk", "kým ste boli v minulom živote, podľa dátumu narodenia",
+    "Zadajte dátum narodenia a stlačte OK", "Deň", "mesiac", "rok",
+    "Tento výsledok otvorí odkaz", "Zdieľať", "Uložiť obrázok",
+    "Skopírované", "Kopírovanie sa nepodarilo", "Odkaz na výsledok skopírovaný", "Obrázok uložený",
+    "Znova.",
+    " je mimo rokov ", " až ", " neexistuje", " nie je vyplnený", " „", "“ nie je celé číslo", ", použitý ",
+    ", živel ", " od ", " do ",
+    "kov", "voda", "drevo", "oheň", "zem",
+};
+// clang-format on
+
 // Every translation has a text exactly where the Czech table has one.
 template <std::size_t N>
 constexpr bool jakoCesky(const std::array<std::string_view, N>& t,
@@ -156,12 +226,19 @@ static_assert(jakoCesky(kPopiskyEn, kPopiskyCs) && jakoCesky(kPopiskySk, kPopisk
               "every caption must be translated");
 static_assert(jakoCesky(kTextyOknaEn, kTextyOknaCs) && jakoCesky(kTextyOknaSk, kTextyOknaCs),
               "every text of the window must be translated");
+static_assert(jakoCesky(kTextyStrankyEn, kTextyStrankyCs) &&
+                  jakoCesky(kTextyStrankySk, kTextyStrankyCs),
+              "every text of the page must be translated");
 
 constexpr const Popisky& tabulkaPopisku(Jazyk j) {
   return j == Jazyk::en ? kPopiskyEn : j == Jazyk::sk ? kPopiskySk : kPopiskyCs;
 }
 constexpr const TextyOkna& tabulkaTextu(Jazyk j) {
   return j == Jazyk::en ? kTextyOknaEn : j == Jazyk::sk ? kTextyOknaSk : kTextyOknaCs;
+}
+
+constexpr const TextyStranky& tabulkaStranky(Jazyk j) {
+  return j == Jazyk::en ? kTextyStrankyEn : j == Jazyk::sk ? kTextyStrankySk : kTextyStrankyCs;
 }
 
 // A caption in `j`.
@@ -171,6 +248,11 @@ constexpr std::string_view popisek(Popisek p, Jazyk j) {
 // One of the window's own texts in `j`.
 constexpr std::string_view text(Text t, Jazyk j) {
   return tabulkaTextu(j)[static_cast<std::size_t>(t)];
+}
+
+// One of the page's own texts in `j`.
+constexpr std::string_view text(TextStranky t, Jazyk j) {
+  return tabulkaStranky(j)[static_cast<std::size_t>(t)];
 }
 
 // The caption whose Czech text is `cesky` (as the design tables hold it), in `j`; empty when

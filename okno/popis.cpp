@@ -99,8 +99,11 @@ std::string datumNarozeni(const Stav& s, Jazyk jazyk) {
 
 namespace {
 
-constexpr std::string_view popisek(Cast c) {
-  return c == Cast::den ? popisky::kDen : c == Cast::mesic ? popisky::kMesic : popisky::kRok;
+constexpr std::string_view popisek(Cast c, Jazyk j) {
+  return okno::popisek(c == Cast::den     ? Popisek::den
+                       : c == Cast::mesic ? Popisek::mesic
+                                          : Popisek::rok,
+                       j);
 }
 
 // The start of `t`, at most 12 letters (UTF-8 continuation bytes do not count), with "…" when
@@ -117,52 +120,73 @@ std::string zacatek(std::string_view t) {
 
 }  // namespace
 
-std::string zpravaPole(Cast c, std::string_view text, Precteno p, std::int32_t dnesniRok) {
+std::string zpravaPole(Cast c, std::string_view text, Precteno p, std::int32_t dnesniRok,
+                       Jazyk jazyk) {
   if (p.cteni == Cteni::presne) return {};
-  std::string t(popisek(c));
+  using enum TextStranky;
+  const auto w = [jazyk](TextStranky k) { return okno::text(k, jazyk); };
+  std::string t(popisek(c, jazyk));
   while (!text.empty() && jeMezera(text.front())) text.remove_prefix(1);
   while (!text.empty() && jeMezera(text.back())) text.remove_suffix(1);
   if (p.cteni == Cteni::upraveno) {
     t.append(" ").append(zacatek(text));
     if (c == Cast::rok) {
       const Meze m = mezePole(c, dnesniRok);
-      t += " je mimo roky ";
+      t += w(poleMimoRoky);
       cislo(t, m.min);
-      t += " až ";
+      t += w(poleAz);
       cislo(t, m.max);
     } else {
-      t += " neexistuje";
+      t += w(poleNeexistuje);
     }
   } else if (text.empty()) {
-    t += " není vyplněn";
+    t += w(poleNevyplneno);
   } else {
-    t.append(" „").append(zacatek(text)).append("“ není celé číslo");
+    t.append(w(poleNeniCislo)).append(zacatek(text)).append(w(poleNeniCisloKonec));
   }
-  t += ", použit ";
+  t += w(polePouzit);
   cislo(t, p.hodnota);
   t += '.';
   return t;
 }
 
-std::string faktaZnameni(const Znameni& z) {
-  std::string t(z.nazev);
+namespace {
+
+// A day and month without the year: "21. 5.", in English "21 May".
+std::string denAMesic(std::int32_t den, std::int32_t mesic, Jazyk jazyk) {
+  std::string t;
+  cislo(t, den);
+  if (jazyk == Jazyk::en) return t.append(" ").append(kMesiceEn[mesic - 1]);
+  t += ". ";
+  cislo(t, mesic);
+  return t + '.';
+}
+
+// The element of a Chinese year (a text of kZivly) in `jazyk`.
+std::string_view nazevZivlu(std::string_view cesky, Jazyk jazyk) {
+  using enum TextStranky;
+  for (TextStranky k : {zivelKov, zivelVoda, zivelDrevo, zivelOhen, zivelZeme})
+    if (text(k, Jazyk::cs) == cesky) return text(k, jazyk);
+  return cesky;
+}
+
+}  // namespace
+
+std::string faktaZnameni(const Znameni& z, Jazyk jazyk) {
+  std::string t(jazyk == Jazyk::cs ? z.nazev : nazevZnameni(z.nazev, jazyk));
   t += ": ";
-  cislo(t, z.odDen);
-  t += ". ";
-  cislo(t, z.odMesic);
-  t += ". – ";
-  cislo(t, z.poDen);
-  t += ". ";
-  cislo(t, z.poMesic);
-  t += '.';
+  t += denAMesic(z.odDen, z.odMesic, jazyk);
+  t += " – ";
+  t += denAMesic(z.poDen, z.poMesic, jazyk);
   return t;
 }
 
-std::string faktaCiny(const RokCiny& r) {
-  std::string t(r.zvire);
-  t.append(", živel ").append(r.zivel).append(":");
-  if (r.od.rok != 0) t.append(" od ").append(datumVTextu(r.od));
-  if (r.po.rok != 0) t.append(" do ").append(datumVTextu(r.po));
+std::string faktaCiny(const RokCiny& r, Jazyk jazyk) {
+  using T = TextStranky;
+  std::string t(jazyk == Jazyk::cs ? r.zvire : nazevZvirete(r.zvire, jazyk));
+  t.append(text(T::zivel, jazyk)).append(nazevZivlu(r.zivel, jazyk)).append(":");
+  if (r.od.rok != 0) t.append(text(T::od, jazyk)).append(datumVTextu(r.od, jazyk));
+  if (r.po.rok != 0) t.append(text(T::az, jazyk)).append(datumVTextu(r.po, jazyk));
   return t;
 }
 

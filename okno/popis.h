@@ -82,12 +82,14 @@ std::string datumVTextu(Datum d);
 
 // What a field's text became, said next to the field whenever it was not read as typed:
 // "Den 45 neexistuje, použit 31."; empty when it was. A long text is shortened to its start.
-std::string zpravaPole(Cast c, std::string_view text, Precteno p, std::int32_t dnesniRok);
+std::string zpravaPole(Cast c, std::string_view text, Precteno p, std::int32_t dnesniRok,
+                       Jazyk jazyk = Jazyk::cs);
 
 // The facts behind the signs of a reading: the zodiac sign's dates, "Blíženci: 21. 5. – 21. 6.",
-// and the Chinese year's, "Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981".
-std::string faktaZnameni(const Znameni& z);
-std::string faktaCiny(const RokCiny& r);
+// and the Chinese year's, "Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981"; in English
+// "Gemini: 21 May – 21 June", "Monkey, element metal: from 16 February 1980 to 4 February 1981".
+std::string faktaZnameni(const Znameni& z, Jazyk jazyk = Jazyk::cs);
+std::string faktaCiny(const RokCiny& r, Jazyk jazyk = Jazyk::cs);
 
 }  // namespace zorvilka::okno
 

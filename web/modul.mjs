@@ -9,8 +9,10 @@ import { join, resolve } from 'node:path';
 
 import { rozhrani } from './site/rozhrani.js';
 
-export async function nactiModul(slozka) {
+// Texts in `jazyk`: 'cs', 'en' or 'sk'.
+export async function nactiModul(slozka, jazyk = 'cs') {
   const require = createRequire(import.meta.url);
   const Zorvilka = require(resolve(slozka, 'zorvilka.js'));
-  return rozhrani(await Zorvilka({ wasmBinary: readFileSync(join(slozka, 'zorvilka.wasm')) }));
+  return rozhrani(await Zorvilka({ wasmBinary: readFileSync(join(slozka, 'zorvilka.wasm')) }),
+    jazyk);
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the page on a phone-sized screen (360 x 740 CSS px at 2x) after a reading of
 // 15.6.1980: light and dark (docs/web-light.png, docs/web-dark.png), with the text at 200 %
-// (docs/web-200.png), and the picture that "Uložit obrázek" makes (docs/web-obrazek.png).
+// (docs/web-200.png), the English and Slovak pages (docs/web-en.png, docs/web-sk.png), and the
+// picture that "Uložit obrázek" makes (docs/web-obrazek.png).
 // Usage: node web/snimky.mjs [OUT_DIR]   (after scripts/web.sh --build and npm ci in web/)
 import { copyFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -17,11 +18,13 @@ try {
     { soubor: 'web-light.png', schema: 'light', pismo: 16 },
     { soubor: 'web-dark.png', schema: 'dark', pismo: 16 },
     { soubor: 'web-200.png', schema: 'light', pismo: 32 },
+    { soubor: 'web-en.png', schema: 'light', pismo: 16, cesta: 'en/', locale: 'en-GB' },
+    { soubor: 'web-sk.png', schema: 'light', pismo: 16, cesta: 'sk/', locale: 'sk-SK' },
   ];
   for (const c of kCases) {
     const kontext = await prohlizec.newContext({
       viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-      colorScheme: c.schema, locale: 'cs-CZ', serviceWorkers: 'block', acceptDownloads: true,
+      colorScheme: c.schema, locale: c.locale ?? 'cs-CZ', serviceWorkers: 'block', acceptDownloads: true,
     });
     const stranka = await kontext.newPage();
     // The user's text size, as a browser's settings set it (200 % is 32 px).
@@ -29,7 +32,7 @@ try {
     await cdp.send('Page.enable');
     await cdp.send('Page.setFontSizes', { fontSizes: { standard: c.pismo, fixed: c.pismo } });
     await stranka.clock.setFixedTime(new Date(2026, 0, 15, 12));
-    await stranka.goto(url);
+    await stranka.goto(url + (c.cesta ?? ''));
     await stranka.getByRole('button', { name: 'OK', exact: true }).click();
     await stranka.waitForFunction(() => location.hash === '#15.6.1980');
     await stranka.evaluate(() => scrollTo(0, 0));

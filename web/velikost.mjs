@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The site's size as a visitor's browser fetches it at most: every file gzipped at level 9,
-// added up. Usage: node web/velikost.mjs [SITE_DIR]
+// added up, the pages of every language included. Usage: node web/velikost.mjs [SITE_DIR]
 import { readFileSync, readdirSync } from 'node:fs';
-import { join } from 'node:path';
+import { join, relative } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
@@ -12,7 +12,9 @@ import { slozka as slozkaPresetu } from './slozky.mjs';
 export function velikostWebu(slozka) {
   const soubory = {};
   let celkem = 0;
-  for (const f of readdirSync(slozka).sort()) {
+  for (const f of readdirSync(slozka, { recursive: true, withFileTypes: true })
+    .filter((e) => e.isFile()).map((e) => relative(slozka, join(e.parentPath ?? e.path, e.name)))
+    .sort()) {
     const obsah = readFileSync(join(slozka, f));
     const gz = gzipSync(obsah, { level: 9 }).length;
     soubory[f] = { bajty: obsah.length, gzip: gz };

@@ -13,11 +13,14 @@
 
 #include "engine/cina.h"
 #include "engine/datum.h"
+#include "engine/jazyk.h"
+#include "engine/katalog.h"
 #include "engine/nastav.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
 #include "engine/vek.h"
 #include "engine/znameni.h"
+#include "okno/katalog.h"
 #include "okno/pole.h"
 #include "okno/popis.h"
 #include "okno/rozvrzeni.h"
@@ -64,10 +67,15 @@ class Objekt {
   std::string t_;
 };
 
+// The language of its number, 0 cs, 1 en, 2 sk (the order of kJazyky); Czech for any other.
+Jazyk jazyk(std::int32_t j) {
+  return j >= 0 && j < static_cast<std::int32_t>(kJazyky.size()) ? kJazyky[j] : Jazyk::cs;
+}
+
 // Reads den.mesic.rok into the engine's state when it is an accepted date on today's date
 // dnes; otherwise returns the engine's reason.
-std::string precti(Datum d, Datum dnes) {
-  std::string chyba = zkontrolujDatum(d, posledniRok(dnes.rok));
+std::string precti(Datum d, Datum dnes, Jazyk j) {
+  std::string chyba = zkontrolujDatum(d, posledniRok(dnes.rok), j);
   if (chyba.empty()) nastav(d.den, d.mesic, d.rok);
   return chyba;
 }
@@ -77,16 +85,17 @@ std::string precti(Datum d, Datum dnes) {
 extern "C" {
 
 // The reading of den.mesic.rok with its age on today's date dnesDen.dnesMesic.dnesRok, as
-// zorvilka-cli --json prints it (without the newline). A date outside the accepted range gives
-// {"chyba":"<the Czech reason>"}.
+// zorvilka-cli --json --lang prints it (without the newline), its texts in language j (0 cs, 1
+// en, 2 sk, as every call here). A date outside the accepted range gives {"chyba":"<the reason>"}.
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_cteni(std::int32_t den, std::int32_t mesic,
                                                 std::int32_t rok, std::int32_t dnesDen,
-                                                std::int32_t dnesMesic, std::int32_t dnesRok) {
+                                                std::int32_t dnesMesic, std::int32_t dnesRok,
+                                                std::int32_t j) {
   const Datum dnes{dnesDen, dnesMesic, dnesRok};
-  const std::string chyba = precti({den, mesic, rok}, dnes);
+  const std::string chyba = precti({den, mesic, rok}, dnes, jazyk(j));
   if (!chyba.empty()) return Objekt().text("chyba", chyba).vrat();
   std::string t;
-  pripojJson(t, stav, vek(den, mesic, rok, dnes));
+  pripojJson(t, stav, vek(den, mesic, rok, dnes), jazyk(j));
   return vrat(std::move(t));
 }
 
@@ -94,27 +103,29 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_cteni(std::int32_t den, std::int32_t m
 // as the sentences a screen reader announces; empty for a refused date.
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_text(std::int32_t den, std::int32_t mesic,
                                                std::int32_t rok, std::int32_t dnesDen,
-                                               std::int32_t dnesMesic, std::int32_t dnesRok) {
+                                               std::int32_t dnesMesic, std::int32_t dnesRok,
+                                               std::int32_t j) {
   const Datum dnes{dnesDen, dnesMesic, dnesRok};
-  if (!precti({den, mesic, rok}, dnes).empty()) return vrat({});
-  return vrat(jakoText(stav, vek(den, mesic, rok, dnes)));
+  if (!precti({den, mesic, rok}, dnes, jazyk(j)).empty()) return vrat({});
+  return vrat(jakoText(stav, vek(den, mesic, rok, dnes), jazyk(j)));
 }
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_ohlaseni(std::int32_t den, std::int32_t mesic,
                                                    std::int32_t rok, std::int32_t dnesDen,
-                                                   std::int32_t dnesMesic, std::int32_t dnesRok) {
+                                                   std::int32_t dnesMesic, std::int32_t dnesRok,
+                                                   std::int32_t j) {
   const Datum dnes{dnesDen, dnesMesic, dnesRok};
-  if (!precti({den, mesic, rok}, dnes).empty()) return vrat({});
-  return vrat(ohlaseni(stav, vek(den, mesic, rok, dnes)));
+  if (!precti({den, mesic, rok}, dnes, jazyk(j)).empty()) return vrat({});
+  return vrat(ohlaseni(stav, vek(den, mesic, rok, dnes), jazyk(j)));
 }
 
 // The facts behind the signs of den.mesic.rok (day 1..31, month 1..12, year 1900..2099):
 // {"cina":"Opice, živel kov: od …","znameni":"Blíženci: 21. 5. – 21. 6."}; {} outside.
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_fakta(std::int32_t den, std::int32_t mesic,
-                                                std::int32_t rok) {
+                                                std::int32_t rok, std::int32_t j) {
   if (!zkontrolujDatum({den, mesic, rok}, kNejvyssiRok).empty()) return Objekt().vrat();
   return Objekt()
-      .text("cina", okno::faktaCiny(rokCiny({den, mesic, rok})))
-      .text("znameni", okno::faktaZnameni(znameniDne(den, mesic)))
+      .text("cina", okno::faktaCiny(rokCiny({den, mesic, rok}), jazyk(j)))
+      .text("znameni", okno::faktaZnameni(znameniDne(den, mesic), jazyk(j)))
       .vrat();
 }
 
@@ -122,13 +133,13 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_fakta(std::int32_t den, std::int32_t m
 // year is dnesniRok: {"hodnota":31,"presne":false,"zprava":"Den 45 neexistuje, použit 31."},
 // the message empty when the text was read as typed.
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole(const char* text, std::int32_t cast,
-                                               std::int32_t dnesniRok) {
+                                               std::int32_t dnesniRok, std::int32_t j) {
   const auto c = cast == 0 ? okno::Cast::den : cast == 1 ? okno::Cast::mesic : okno::Cast::rok;
   const okno::Precteno p = okno::ctiPole(text, okno::mezePole(c, dnesniRok));
   return Objekt()
       .cislo("hodnota", p.hodnota)
       .pravda("presne", p.cteni == okno::Cteni::presne)
-      .text("zprava", okno::zpravaPole(c, text, p, dnesniRok))
+      .text("zprava", okno::zpravaPole(c, text, p, dnesniRok, jazyk(j)))
       .vrat();
 }
 
@@ -169,33 +180,73 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_barvy() {
   return o.vrat();
 }
 
-// The window's captions and texts, keyed by their names in okno/popis.h; the site's build
-// writes them into the page.
-EMSCRIPTEN_KEEPALIVE const char* zorvilka_popisky() {
-  namespace p = popisky;
-  return Objekt()
-      .text("kDatumNarozeni", p::kDatumNarozeni)
-      .text("kDen", p::kDen)
-      .text("kMesic", p::kMesic)
-      .text("kRok", p::kRok)
-      .text("kStastneCislo", p::kStastneCislo)
-      .text("kVek", p::kVek)
-      .text("kZnameni", p::kZnameni)
-      .text("kCinskyHoroskop", p::kCinskyHoroskop)
-      .text("kMinulyZivot", p::kMinulyZivot)
-      .text("kKolemRoku", p::kKolemRoku)
-      .text("kByl", p::kByl)
-      .text("kNaMiste", p::kNaMiste)
-      .text("kPracoval", p::kPracoval)
-      .text("kTitulek", okno::kTitulek)
-      .text("kOk", okno::kOk)
-      .text("kKopirovat", okno::kKopirovat)
-      .text("kPodekovani", okno::kPodekovani)
-      .text("kSpoluprace", okno::kSpoluprace)
-      .text("kPodekovaniJmeno", okno::kPodekovaniJmeno)
-      .text("kPodekovaniPopis", okno::kPodekovaniPopis)
-      .text("kPopisProgramu", okno::kPopisProgramu)
-      .vrat();
+// The window's captions and texts and the page's own, in language j, keyed by their names in
+// okno/katalog.h (the captions and the window's texts with a k, as in okno/popis.h); the site's
+// build writes them into each language's page, and the page takes its messages from here.
+EMSCRIPTEN_KEEPALIVE const char* zorvilka_popisky(std::int32_t j) {
+  using P = okno::Popisek;
+  using T = okno::Text;
+  using S = okno::TextStranky;
+  const Jazyk l = jazyk(j);
+  Objekt o;
+  o.text("jazyk", kodJazyka(l));
+  const auto p = [&](std::string_view k, P c) { o.text(k, okno::popisek(c, l)); };
+  p("kDatumNarozeni", P::datumNarozeni);
+  p("kDen", P::den);
+  p("kMesic", P::mesic);
+  p("kRok", P::rok);
+  p("kStastneCislo", P::stastneCislo);
+  p("kVek", P::vek);
+  p("kZnameni", P::znameni);
+  p("kCinskyHoroskop", P::cinskyHoroskop);
+  p("kMinulyZivot", P::minulyZivot);
+  p("kKolemRoku", P::kolemRoku);
+  p("kByl", P::byl);
+  p("kNaMiste", P::naMiste);
+  p("kPracoval", P::pracoval);
+  const auto t = [&](std::string_view k, T c) { o.text(k, okno::text(c, l)); };
+  t("kTitulek", T::titulek);
+  t("kOk", T::ok);
+  t("kKopirovat", T::kopirovat);
+  t("kPodekovani", T::podekovani);
+  t("kSpoluprace", T::spoluprace);
+  t("kPodekovaniJmeno", T::podekovaniJmeno);
+  t("kPodekovaniPopis", T::podekovaniPopis);
+  t("kPopisProgramu", T::popisProgramu);
+  // The page's texts, by the names of their keys.
+  constexpr std::array<std::string_view, okno::kPocetTextuStranky> kKlice{"nazevJazyka",
+                                                                          "jazyky",
+                                                                          "podtitul",
+                                                                          "vyzva",
+                                                                          "napovedaDen",
+                                                                          "napovedaMesic",
+                                                                          "napovedaRok",
+                                                                          "odkazVysledku",
+                                                                          "sdilet",
+                                                                          "ulozitObrazek",
+                                                                          "zkopirovano",
+                                                                          "kopirovaniSelhalo",
+                                                                          "odkazZkopirovan",
+                                                                          "obrazekUlozen",
+                                                                          "znovu",
+                                                                          "poleMimoRoky",
+                                                                          "poleAz",
+                                                                          "poleNeexistuje",
+                                                                          "poleNevyplneno",
+                                                                          "poleNeniCislo",
+                                                                          "poleNeniCisloKonec",
+                                                                          "polePouzit",
+                                                                          "zivel",
+                                                                          "od",
+                                                                          "az",
+                                                                          "zivelKov",
+                                                                          "zivelVoda",
+                                                                          "zivelDrevo",
+                                                                          "zivelOhen",
+                                                                          "zivelZeme"};
+  for (std::size_t i = 0; i < kKlice.size(); ++i)
+    o.text(kKlice[i], okno::text(static_cast<S>(i), l));
+  return o.vrat();
 }
 
 }  // extern "C"

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's behaviour: hands the fields' texts to the engine (WebAssembly, through rozhrani.js),
 // shows what it read and says so where that is not what was typed, keeps the date in the address,
-// copies, shares and draws the reading as a picture. Nothing of the reading is reckoned here.
+// copies, shares and draws the reading as a picture. Nothing of the reading is reckoned here, and
+// no text is written here: every word comes from the engine in the page's language (<html lang>),
+// and the shared files are found beside this module, whichever language's folder the page is in.
 import { CASTI, rozhrani } from './rozhrani.js';
 
 const $ = (id) => document.getElementById(id);
@@ -20,11 +22,15 @@ const poPrvnimSnimku = new Promise((ok) => {
 });
 const engine = poPrvnimSnimku.then(() => new Promise((ok, chyba) => {
   const s = document.createElement('script');
-  s.src = 'zorvilka.js';
+  s.src = new URL('zorvilka.js', import.meta.url).href;
   s.onload = ok;
   s.onerror = chyba;
   document.head.append(s);
-})).then(() => globalThis.Zorvilka()).then(rozhrani);
+})).then(() => globalThis.Zorvilka()).then((m) => rozhrani(m, document.documentElement.lang))
+  .then((e) => Object.assign(e, { texty: e.popisky() }));
+// The page's messages, which come after the engine has loaded.
+let slova = {};
+engine.then((e) => { slova = e.texty; });
 
 // Today's local date from the browser's clock, taken afresh for every reading.
 function dnes() {
@@ -39,7 +45,7 @@ let cteni = null;
 // drops a message equal to the one before, so a repeated one says that it is repeated.
 let posledniHlaseni = '';
 function oznam(text) {
-  const t = text === posledniHlaseni ? `Znovu. ${text}` : text;
+  const t = text === posledniHlaseni ? `${slova.znovu} ${text}` : text;
   posledniHlaseni = t;
   const p = document.createElement('p');
   p.textContent = t;
@@ -95,6 +101,8 @@ async function ukazCteni(texty) {
   history.replaceState(null, '', adresa);
   $('odkaz').href = adresa;
   $('odkaz').textContent = location.href;
+  // The other languages open the same reading.
+  for (const a of document.querySelectorAll('a[hreflang]')) a.hash = adresa;
   cteni = { datum: narozeni, text: e.text(narozeni, d) };
   $('vyzva').hidden = true;
   $('vysledky').hidden = false;
@@ -143,7 +151,7 @@ async function doSchranky(text) {
 // The reading as the window copies it, and the link that opens it.
 $('kopirovat').addEventListener('click', async () => {
   const ok = await doSchranky(cteni.text + location.href);
-  rekni(ok ? 'Zkopírováno' : 'Kopírování se nepodařilo');
+  rekni(ok ? slova.zkopirovano : slova.kopirovaniSelhalo);
 });
 
 // The device's own sharing where it has one; the link copied elsewhere.
@@ -157,7 +165,7 @@ $('sdilet').addEventListener('click', async () => {
     }
   }
   const ok = await doSchranky(location.href);
-  rekni(ok ? 'Odkaz na výsledek zkopírován' : 'Kopírování se nepodařilo');
+  rekni(ok ? slova.odkazZkopirovan : slova.kopirovaniSelhalo);
 });
 
 $('obrazek').addEventListener('click', async () => {
@@ -191,7 +199,7 @@ $('obrazek').addEventListener('click', async () => {
   a.download = soubor.name;
   a.click();
   setTimeout(() => URL.revokeObjectURL(a.href), 10000);
-  rekni('Obrázek uložen');
+  rekni(slova.obrazekUlozen);
 });
 
 // Nothing of before is left to be read again when the dialog closes.
@@ -209,5 +217,5 @@ $('podekovani').addEventListener('click', () => {
 })();
 
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+  navigator.serviceWorker.register(new URL('sw.js', import.meta.url)).catch(() => {});
 }

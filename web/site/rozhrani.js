@@ -2,19 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's C interface (zorvilka_web.cpp) for JavaScript, written once: the page, the Node
 // tests, the site's build and the benchmark all take the engine through it. `m` is the module
-// that the factory Zorvilka() of zorvilka.js resolves to. Dates are { den, mesic, rok }.
+// that the factory Zorvilka() of zorvilka.js resolves to. Dates are { den, mesic, rok }. Every
+// text comes in the language `jazyk` ('cs', 'en' or 'sk') that the wrapper is made for.
 
 // The fields of a date, in the order of the engine's field numbers.
 export const CASTI = ['den', 'mesic', 'rok'];
+// The languages, in the order of the engine's language numbers; Czech first, the program's own.
+export const JAZYKY = ['cs', 'en', 'sk'];
 
-export function rozhrani(m) {
+export function rozhrani(m, jazyk = 'cs') {
+  const j = JAZYKY.indexOf(jazyk);
+  if (j < 0) throw new RangeError(`no language ${jazyk}`);
   const text = (ukazatel) => m.UTF8ToString(ukazatel);
   const json = (ukazatel) => JSON.parse(text(ukazatel));
-  const sDnesem = (f) => (d, dnes) => text(f(d.den, d.mesic, d.rok, dnes.den, dnes.mesic, dnes.rok));
+  const sDnesem = (f) => (d, dnes) =>
+    text(f(d.den, d.mesic, d.rok, dnes.den, dnes.mesic, dnes.rok, j));
   const meze = json(m._zorvilka_meze());
   const cteniJson = sDnesem(m._zorvilka_cteni);
   return {
     ...meze,
+    jazyk,
     // One reading of d on today's date dnes, as the line of JSON that zorvilka-cli --json
     // prints, or as an object; a refused date gives { chyba: 'the reason' }.
     cteniJson,
@@ -24,7 +31,7 @@ export function rozhrani(m) {
     text: sDnesem(m._zorvilka_text),
     ohlaseni: sDnesem(m._zorvilka_ohlaseni),
     // The facts behind its signs: { znameni, cina }.
-    fakta: (d) => json(m._zorvilka_fakta(d.den, d.mesic, d.rok)),
+    fakta: (d) => json(m._zorvilka_fakta(d.den, d.mesic, d.rok, j)),
     // The field rule: what the text typed into field `cast` ('den', 'mesic' or 'rok') reads as
     // when today's year is dnesniRok: { hodnota, presne, zprava }.
     pole(textPole, cast, dnesniRok) {
@@ -34,7 +41,7 @@ export function rozhrani(m) {
       if (!u) throw new RangeError(`no memory for a field of ${delka} bytes`);
       try {
         m.stringToUTF8(s, u, delka);
-        return json(m._zorvilka_pole(u, CASTI.indexOf(cast), dnesniRok));
+        return json(m._zorvilka_pole(u, CASTI.indexOf(cast), dnesniRok, j));
       } finally {
         m._free(u);
       }
@@ -42,6 +49,7 @@ export function rozhrani(m) {
     // The window's colours of the results, '#rrggbb' by the key of the reading they show.
     barvy: () => json(m._zorvilka_barvy()),
     posledniRok: (dnesniRok) => m._zorvilka_posledni_rok(dnesniRok),
-    popisky: () => json(m._zorvilka_popisky()),
+    // The captions, the window's texts and the page's own, by their names in okno/katalog.h.
+    popisky: () => json(m._zorvilka_popisky(j)),
   };
 }

@@ -93,6 +93,32 @@ test('installable, and after one visit the page opens and reads with the network
   }
 });
 
+// One worker at the top keeps every language: a visit to one page is enough for all three.
+test('after a visit to the Czech page, the English and Slovak pages open and read offline, installable too', async () => {
+  const { server, url } = await servirujWeb();
+  const { kontext: k, stranka } = await kontext();
+  try {
+    await stranka.goto(url);
+    await ovladana(stranka);
+    await k.setOffline(true);
+    for (const jazyk of ['en', 'sk']) {
+      await stranka.goto(`${url}${jazyk}/#2.3.1984`);
+      await stranka.waitForFunction(() => location.hash === '#2.3.1984' && document.getElementById('vek').textContent);
+      assert.equal(await stranka.locator('html').getAttribute('lang'), jazyk);
+      const r = JSON.parse(execFileSync(CLI, ['--lang', jazyk, '--json', '--today', '15.1.2026', '2.3.1984'],
+        { encoding: 'utf8' }));
+      assert.equal(await stranka.locator('#textpovolani').textContent(), r.textpovolani, jazyk);
+      const cdp = await k.newCDPSession(stranka);
+      const { errors, url: manifest } = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(errors, [], jazyk);
+      assert.equal(manifest, `${url}${jazyk}/manifest.webmanifest`);
+    }
+  } finally {
+    await k.close();
+    server.close();
+  }
+});
+
 test('a new release served with a max-age runs two loads later, online and offline', async () => {
   const koren = mkdtempSync(join(tmpdir(), 'zorvilka-vydani-'));
   const { server, url } = await serve(koren, 0, '127.0.0.1', { cacheControl: 'public, max-age=600' });

@@ -3,7 +3,7 @@
 // The built site as files: what it holds, what the service worker keeps, and its size.
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
-import { join } from 'node:path';
+import { join, relative } from 'node:path';
 import { test } from 'node:test';
 
 import { SITE } from '../prohlizec.mjs';
@@ -14,26 +14,35 @@ test('the whole site, every file gzipped at level 9, fits in 64 KiB', () => {
   assert.ok(celkem <= 64 * 1024, `${celkem} bytes: ${JSON.stringify(soubory)}`);
 });
 
-test('the service worker keeps every file of the site, under a cache named by the release', () => {
+// Every file of the site, the languages' folders' too, as paths from the top: 'en/index.html'.
+const vsechny = () => readdirSync(SITE, { recursive: true, withFileTypes: true })
+  .filter((e) => e.isFile()).map((e) => relative(SITE, join(e.parentPath ?? e.path, e.name)))
+  .sort();
+
+test('the service worker keeps every file of the site, every language\'s page, under a cache named by the release', () => {
   const sw = readFileSync(join(SITE, 'sw.js'), 'utf8');
   const seznam = JSON.parse(sw.match(/const SOUBORY = (\[.*\]);/)[1]);
-  const soubory = readdirSync(SITE).filter((f) => f !== 'sw.js').sort();
-  assert.deepEqual(seznam, ['./', ...soubory]);
+  assert.deepEqual(seznam, ['./', 'en/', 'sk/', ...vsechny().filter((f) => f !== 'sw.js')]);
   const verze = readFileSync(join(import.meta.dirname, '..', '..', 'cmake', 'verze.cmake'), 'utf8')
     .match(/^set\(ZORVILKA_VERZE ([0-9.]+)\)/m)[1];
   assert.match(sw, new RegExp(`const VYDANI = 'zorvilka-${verze.replaceAll('.', '\\.')}-[0-9a-f]{12}';`));
 });
 
-test('the site is one page, one stylesheet, its modules, the worker, the engine and its icons', () => {
-  assert.deepEqual(readdirSync(SITE).sort(), ['app.js', 'index.html', 'manifest.webmanifest',
-    'obrazek.js', 'rozhrani.js', 'styl.css', 'sw.js', 'zorvilka-192.png', 'zorvilka-512.png',
-    'zorvilka.js', 'zorvilka.svg', 'zorvilka.wasm']);
-  const html = readFileSync(join(SITE, 'index.html'), 'utf8');
-  assert.doesNotMatch(html, /\{\{/, 'every caption filled in');
-  const text = readFileSync(join(SITE, 'manifest.webmanifest'), 'utf8');
-  assert.doesNotMatch(text, /\{\{/, 'every text filled in');
-  const manifest = JSON.parse(text);
-  for (const i of manifest.icons) assert.ok(readdirSync(SITE).includes(i.src), i.src);
+test('the site is one page a language, one stylesheet, its modules, the worker, the engine and its icons', () => {
+  assert.deepEqual(vsechny(), ['app.js', 'en/index.html', 'en/manifest.webmanifest', 'index.html',
+    'manifest.webmanifest', 'obrazek.js', 'rozhrani.js', 'sk/index.html', 'sk/manifest.webmanifest',
+    'styl.css', 'sw.js', 'zorvilka-192.png', 'zorvilka-512.png', 'zorvilka.js', 'zorvilka.svg',
+    'zorvilka.wasm']);
+  for (const [jazyk, slozka] of [['cs', ''], ['en', 'en'], ['sk', 'sk']]) {
+    const html = readFileSync(join(SITE, slozka, 'index.html'), 'utf8');
+    assert.doesNotMatch(html, /\{\{/, `${jazyk}: every caption filled in`);
+    assert.match(html, new RegExp(`<html lang="${jazyk}">`));
+    const text = readFileSync(join(SITE, slozka, 'manifest.webmanifest'), 'utf8');
+    assert.doesNotMatch(text, /\{\{/, `${jazyk}: every text filled in`);
+    const manifest = JSON.parse(text);
+    assert.equal(manifest.lang, jazyk);
+    for (const i of manifest.icons) assert.ok(vsechny().includes(join(slozka, i.src)), i.src);
+  }
 });
 
 // The bounds of a date come from the engine through the site's build, never written here.
@@ -43,4 +52,11 @@ test('the page and its script write no bound of a date themselves', () => {
     const t = readFileSync(join(zdroj, f), 'utf8').replace(/SPDX-FileCopyrightText: \d+/, '');
     assert.doesNotMatch(t, /(?<![\w#.-])(12|31|1900|2099)(?![\w.])|min=|max=/, f);
   }
+});
+
+// Every word the script shows or says comes from the engine's catalogue in the page's language.
+test('the page\'s script writes no text of its own', () => {
+  const t = readFileSync(join(import.meta.dirname, '..', 'site', 'app.js'), 'utf8')
+    .replace(/\/\/.*$/gm, '');
+  assert.doesNotMatch(t, /[À-ž]|'(Zkopírováno|Znovu|Obrázek|Odkaz|Kopírování)/);
 });
