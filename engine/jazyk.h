@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -32,6 +33,15 @@ constexpr std::optional<Jazyk> jazykZKodu(std::string_view kod) {
   for (Jazyk j : kJazyky)
     if (kodJazyka(j) == kod) return j;
   return std::nullopt;
+}
+
+// Whether a translated table has a text exactly where the Czech one has one.
+template <std::size_t N>
+constexpr bool jakoCesky(const std::array<std::string_view, N>& t,
+                         const std::array<std::string_view, N>& cs) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (t[i].empty() != cs[i].empty()) return false;
+  return true;
 }
 
 }  // namespace zorvilka

@@ -142,15 +142,6 @@ constexpr const TextyEnginu& texty(Jazyk j) {
   return kTextyCs;
 }
 
-// Whether a translated table has a text exactly where the Czech one has one.
-template <std::size_t N>
-constexpr bool jakoCesky(const std::array<std::string_view, N>& t,
-                         const std::array<std::string_view, N>& cs) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (t[i].empty() != cs[i].empty()) return false;
-  return true;
-}
-
 constexpr bool jakoCesky(const TextyEnginu& t) {
   const TextyEnginu& cs = kTextyCs;
   for (std::size_t s = 0; s < cs.muzi.size(); ++s)

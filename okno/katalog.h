@@ -214,14 +214,6 @@ inline constexpr TextyStranky kTextyStrankySk{
 };
 // clang-format on
 
-// Every translation has a text exactly where the Czech table has one.
-template <std::size_t N>
-constexpr bool jakoCesky(const std::array<std::string_view, N>& t,
-                         const std::array<std::string_view, N>& cs) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (t[i].empty() != cs[i].empty()) return false;
-  return true;
-}
 static_assert(jakoCesky(kPopiskyEn, kPopiskyCs) && jakoCesky(kPopiskySk, kPopiskyCs),
               "every caption must be translated");
 static_assert(jakoCesky(kTextyOknaEn, kTextyOknaCs) && jakoCesky(kTextyOknaSk, kTextyOknaCs),
