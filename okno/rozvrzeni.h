@@ -147,16 +147,17 @@ constexpr int posunVeku(Jazyk j) {
 }
 // A group's and a result label's place in `j`: the design's, but for the border that posunVeku
 // moves, which the lucky number's label follows and the age's gives way to.
+// (Told apart by name: an address comparison is no constant expression under the sanitizers.)
 constexpr Obdelnik kde(const Skupina& s, Jazyk j) {
   const int posun = posunVeku(j);
-  if (&s == &kGroupBox2) return {s.kde.x, s.kde.y, s.kde.w + posun, s.kde.h};
-  if (&s == &kGroupBox3) return {s.kde.x + posun, s.kde.y, s.kde.w - posun, s.kde.h};
+  if (s.jmeno == kGroupBox2.jmeno) return {s.kde.x, s.kde.y, s.kde.w + posun, s.kde.h};
+  if (s.jmeno == kGroupBox3.jmeno) return {s.kde.x + posun, s.kde.y, s.kde.w - posun, s.kde.h};
   return s.kde;
 }
 constexpr Obdelnik kde(const Vysledek& v, Jazyk j) {
   const int posun = posunVeku(j);
-  if (&v == &kLabel4) return {v.kde.x, v.kde.y, v.kde.w + posun, v.kde.h};
-  if (&v == &kLabel5) return {v.kde.x, v.kde.y, v.kde.w - posun, v.kde.h};
+  if (v.jmeno == kLabel4.jmeno) return {v.kde.x, v.kde.y, v.kde.w + posun, v.kde.h};
+  if (v.jmeno == kLabel5.jmeno) return {v.kde.x, v.kde.y, v.kde.w - posun, v.kde.h};
   return v.kde;
 }
 static_assert(kde(kGroupBox3, Jazyk::en).x + kde(kGroupBox3, Jazyk::en).w == kGroupBox9.kde.x + 1,
