@@ -16,8 +16,6 @@ import json
 import os
 import subprocess
 import sys
-import time
-import warnings
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_test  # noqa: E402
@@ -40,52 +38,8 @@ FIELDS = ("Label1", "Label2", "Label3")
 
 
 def run(program, cteni, procs):
-    import gi
-
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi, GLib
-
-    warnings.simplefilter("ignore", DeprecationWarning)
-    Atspi.init()
-    context = GLib.MainContext.default()
-    shown = []
-
-    def on_showing(event):
-        if event.detail1 == 1:
-            try:
-                shown.append((event.source.get_role_name(), event.source.get_name()))
-            except GLib.Error:
-                pass
-
-    listener = Atspi.EventListener.new(on_showing)
-    listener.register("object:state-changed:showing")
-
-    def wait_for(what, test):
-        deadline = time.monotonic() + atspi_test.WAIT_S
-        while time.monotonic() < deadline:
-            while context.pending():
-                context.iteration(False)
-            try:
-                found = test()
-            except GLib.Error:
-                found = None
-            if found:
-                return found
-            time.sleep(0.05)
-        raise Failure(f"no {what} within {atspi_test.WAIT_S} s")
-
-    def tree(root):
-        out, stack = [], [root]
-        while stack:
-            o = stack.pop()
-            if o is None:
-                continue
-            out.append(o)
-            try:
-                stack.extend(o.get_child_at_index(i) for i in range(o.get_child_count()))
-            except GLib.Error:
-                pass
-        return out
+    bus = atspi_test.Sbernice()
+    Atspi, shown, wait_for, tree = bus.Atspi, bus.shown, bus.wait_for, bus.tree
 
     failures = []
 
@@ -169,7 +123,7 @@ def run(program, cteni, procs):
         stop(app)
         procs.remove(app)
 
-    listener.deregister("object:state-changed:showing")
+    bus.close()
     if failures:
         raise Failure("\n".join(failures))
 

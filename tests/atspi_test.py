@@ -120,41 +120,69 @@ def main(program, beh=None):
         end_orphans()
 
 
-def run(program, procs):
-    import gi  # after the environment names the buses
+class Sbernice:
+    """The accessibility bus as the tests read it: the objects that appear (role, name), waiting
+    for something to hold, and an object's whole subtree. Made once the environment names the
+    buses."""
 
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi, GLib
+    def __init__(self):
+        import gi
 
-    # Debian 12's libatspi has only the names later versions deprecate.
-    warnings.simplefilter("ignore", DeprecationWarning)
-    Atspi.init()
-    context = GLib.MainContext.default()
-    shown = []  # (role, name) of every object that appears
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi, GLib
 
-    def on_showing(event):
-        if event.detail1 == 1:
-            try:
-                shown.append((event.source.get_role_name(), event.source.get_name()))
-            except GLib.Error:
-                pass
+        # Debian 12's libatspi has only the names later versions deprecate.
+        warnings.simplefilter("ignore", DeprecationWarning)
+        Atspi.init()
+        self.Atspi, self.GLib = Atspi, GLib
+        self.context = GLib.MainContext.default()
+        self.shown = []  # (role, name) of every object that appears
 
-    listener = Atspi.EventListener.new(on_showing)
-    listener.register("object:state-changed:showing")
+        def on_showing(event):
+            if event.detail1 == 1:
+                try:
+                    self.shown.append((event.source.get_role_name(), event.source.get_name()))
+                except GLib.Error:
+                    pass
 
-    def wait_for(what, test):
+        self.listener = Atspi.EventListener.new(on_showing)
+        self.listener.register("object:state-changed:showing")
+
+    def wait_for(self, what, test):
         deadline = time.monotonic() + WAIT_S
         while time.monotonic() < deadline:
-            while context.pending():
-                context.iteration(False)
+            while self.context.pending():
+                self.context.iteration(False)
             try:
                 found = test()
-            except GLib.Error:  # an object went away while being read: look again
+            except self.GLib.Error:  # an object went away while being read: look again
                 found = None
             if found:
                 return found
             time.sleep(0.05)
         raise Failure(f"no {what} within {WAIT_S} s")
+
+    def tree(self, root):
+        """root and everything under it; what goes away meanwhile is left out."""
+        out, stack = [], [root]
+        while stack:
+            o = stack.pop()
+            if o is None:
+                continue
+            out.append(o)
+            try:
+                stack.extend(o.get_child_at_index(i) for i in range(o.get_child_count()))
+            except self.GLib.Error:
+                pass
+        return out
+
+    def close(self):
+        self.listener.deregister("object:state-changed:showing")
+
+
+def run(program, procs):
+    bus = Sbernice()
+    Atspi, shown, wait_for, tree = bus.Atspi, bus.shown, bus.wait_for, bus.tree
 
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     app = start([program], env=env)
@@ -167,20 +195,6 @@ def run(program, procs):
             if a is not None and a.get_process_id() == app.pid:
                 return a
         return None
-
-    def tree(root):
-        """root and everything under it; what goes away meanwhile is left out."""
-        out, stack = [], [root]
-        while stack:
-            o = stack.pop()
-            if o is None:
-                continue
-            out.append(o)
-            try:
-                stack.extend(o.get_child_at_index(i) for i in range(o.get_child_count()))
-            except GLib.Error:
-                pass
-        return out
 
     def window():
         a = find_app()
@@ -271,7 +285,7 @@ def run(program, procs):
         labels = {o.get_name() for o in objects if o.get_role_name() == "label"}
         check(occupation in labels, f"no result label '{occupation}' after {den}.{mesic}.{rok}")
 
-    listener.deregister("object:state-changed:showing")
+    bus.close()
     if failures:
         raise Failure("\n".join(failures))
 

@@ -16,24 +16,22 @@ namespace zorvilka::ui {
 
 namespace {
 
-// A result as static text: its name and its text are both "what it is: value".
-class PristupnyVysledek : public QAccessibleWidget, public QAccessibleTextInterface {
+// A widget whose accessible text is read-only, without a caret or selection, in the window's
+// language (its locale), for screen readers that pick a voice by the text's language.
+class PristupnyText : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
-  explicit PristupnyVysledek(TVysledek* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+  using QAccessibleWidget::QAccessibleWidget;
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
   }
 
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return vysledek()->celyText();
-    return QAccessibleWidget::text(t);
-  }
+  // The text itself.
+  virtual QString obsah() const = 0;
 
-  // Read-only text without a caret or selection.
-  QString text(int od, int po) const override { return vysledek()->celyText().mid(od, po - od); }
-  int characterCount() const override { return static_cast<int>(vysledek()->celyText().size()); }
+  QString text(int od, int po) const override { return obsah().mid(od, po - od); }
+  int characterCount() const override { return static_cast<int>(obsah().size()); }
   void selection(int, int* od, int* po) const override { *od = *po = 0; }
   int selectionCount() const override { return 0; }
   void addSelection(int, int) override {}
@@ -44,45 +42,41 @@ class PristupnyVysledek : public QAccessibleWidget, public QAccessibleTextInterf
   QRect characterRect(int) const override { return {}; }
   int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
-  // The window's language (its locale), for screen readers that pick a voice by the text's
-  // language.
   QString attributes(int, int* od, int* po) const override {
     *od = 0;
     *po = characterCount();
     return QStringLiteral("language:%1;").arg(widget()->locale().bcp47Name());
   }
+};
 
- private:
-  TVysledek* vysledek() const { return static_cast<TVysledek*>(widget()); }
+// A result as static text: its name and its text are both "what it is: value".
+class PristupnyVysledek : public PristupnyText {
+ public:
+  explicit PristupnyVysledek(TVysledek* l) : PristupnyText(l, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return obsah();
+    return QAccessibleWidget::text(t);
+  }
+  using PristupnyText::text;
+  QString obsah() const override { return static_cast<TVysledek*>(widget())->celyText(); }
 };
 
 // A group box named by its caption, and holding the caption as text: a screen reader's review of
 // the window's text (Orca's flat review) takes only objects with text, and would give the results
 // without the caption above them.
-class PristupnaSkupina : public QAccessibleWidget, public QAccessibleTextInterface {
+class PristupnaSkupina : public PristupnyText {
  public:
-  explicit PristupnaSkupina(QGroupBox* g) : QAccessibleWidget(g, QAccessible::Grouping) {}
-
-  void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(t);
-  }
+  explicit PristupnaSkupina(QGroupBox* g) : PristupnyText(g, QAccessible::Grouping) {}
 
   QString text(QAccessible::Text t) const override {
     QString s = QAccessibleWidget::text(t);
-    if (t == QAccessible::Name && s.isEmpty()) s = skupina()->title();
+    if (t == QAccessible::Name && s.isEmpty()) s = obsah();
     return s;
   }
+  using PristupnyText::text;
+  QString obsah() const override { return skupina()->title(); }
 
-  QString text(int od, int po) const override { return skupina()->title().mid(od, po - od); }
-  int characterCount() const override { return static_cast<int>(skupina()->title().size()); }
-  void selection(int, int* od, int* po) const override { *od = *po = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
   // Where the caption's letter `i` (0..characterCount()-1) stands on the screen.
   QRect characterRect(int i) const override {
     const QGroupBox* g = skupina();
@@ -100,13 +94,6 @@ class PristupnaSkupina : public QAccessibleWidget, public QAccessibleTextInterfa
     const QRect r(popisek.left() + fm.horizontalAdvance(t.left(i)), popisek.top(),
                   fm.horizontalAdvance(t.at(i)), popisek.height());
     return r.translated(g->mapToGlobal(QPoint(0, 0)));
-  }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* od, int* po) const override {
-    *od = 0;
-    *po = characterCount();
-    return QStringLiteral("language:%1;").arg(widget()->locale().bcp47Name());
   }
 
  private:

@@ -75,6 +75,14 @@ async function vysledky(stranka) {
   return Object.fromEntries(await Promise.all(
     VYSLEDKY.map(async (id) => [id, await stranka.locator(`#${id}`).textContent()])));
 }
+// What axe-core finds wrong on the page as it is now, one line a rule.
+async function axe(stranka) {
+  await stranka.addScriptTag({ content: axeZdroj });
+  return stranka.evaluate(async () => {
+    const r = await window.axe.run(document);
+    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
+  });
+}
 // Waits until the reading of `datum` is on screen: the page sets the reading's link last. (The
 // address alone would not do: a link carries its date before the page has read it.)
 async function pockejNaCteni(stranka, datum) {
@@ -521,14 +529,7 @@ describe('the page', () => {
       // axe-core comes in as an inline script, which the page's own policy forbids.
       const { kontext, stranka } = await otevri({ colorScheme: schema, bypassCSP: true });
       await stranka.getByRole('button', { name: 'OK' }).waitFor();
-      const audit = async (kdy) => {
-        await stranka.addScriptTag({ content: axeZdroj });
-        const v = await stranka.evaluate(async () => {
-          const r = await window.axe.run(document);
-          return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
-        });
-        assert.deepEqual(v, [], kdy);
-      };
+      const audit = async (kdy) => assert.deepEqual(await axe(stranka), [], kdy);
       await audit('before a reading');
       await precti(stranka, '31.12.1999');
       await audit('after a reading');
@@ -902,14 +903,7 @@ describe('the page in each language', () => {
     test(`${j.jazyk}: axe-core finds nothing before and after a reading, with a message, the dialog open`, async () => {
       const { kontext, stranka } = await otevri({ adresa: j.cesta, bypassCSP: true });
       await stranka.getByRole('button', { name: 'OK' }).waitFor();
-      const audit = async (kdy) => {
-        await stranka.addScriptTag({ content: axeZdroj });
-        const v = await stranka.evaluate(async () => {
-          const r = await window.axe.run(document);
-          return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
-        });
-        assert.deepEqual(v, [], kdy);
-      };
+      const audit = async (kdy) => assert.deepEqual(await axe(stranka), [], kdy);
       await audit('before a reading');
       await prectiV(stranka, j, '31.12.1999');
       await audit('after a reading');
