@@ -4,17 +4,21 @@
 // worker, no cache): medians of fresh pages for
 //   - navigation to the page on screen (first contentful paint), against a bare page of one
 //     line of text served the same way (the machine's own floor), and their ratio,
+//   - the same for two copies of the page that show where its first paint's time goes: one with
+//     its stylesheet inlined (allowed by the stylesheet's hash in the policy: no round trip for
+//     the stylesheet) and one with neither stylesheet nor scripts (the page's markup alone),
 //   - navigation to a link's reading (#15.6.1980) computed and shown (the engine loaded),
 //   - one OK, from the press to the reading in the page,
 // and the engine's own reading through the page's wrapper (rozhrani.js: call, text to
 // JavaScript, JSON.parse) averaged over 100,000. The two first paints alternate, so that the
 // load of a shared machine falls on both alike.
 // Usage: node web/bench.mjs   (after scripts/web.sh --build --tests)
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { servirujWeb, spustProhlizec } from './prohlizec.mjs';
+import { SITE, servirujWeb, spustProhlizec } from './prohlizec.mjs';
 import { serve } from './serve.mjs';
 
 const KOLIKRAT = 15;
@@ -25,8 +29,23 @@ const holaSlozka = mkdtempSync(join(tmpdir(), 'zorvilka-bench-'));
 writeFileSync(join(holaSlozka, 'index.html'),
   '<!doctype html><meta charset="utf-8"><title>x</title><p>Zorvilka</p>');
 const hola = await serve(holaSlozka);
+
+// A copy of the built site whose page is changed by `uprav(html, css)`, served the same way.
+async function kopieStranky(uprav) {
+  const slozka = mkdtempSync(join(tmpdir(), 'zorvilka-bench-'));
+  cpSync(SITE, slozka, { recursive: true });
+  const html = readFileSync(join(slozka, 'index.html'), 'utf8');
+  writeFileSync(join(slozka, 'index.html'), uprav(html, readFileSync(join(slozka, 'styl.css'), 'utf8')));
+  return { slozka, ...(await serve(slozka)) };
+}
+const STYL = /<link rel="stylesheet"[^>]*>/;
+const vlozeny = await kopieStranky((html, css) => html.replace(STYL, `<style>${css}</style>`)
+  .replace("style-src 'self'",
+    `style-src 'self' 'sha256-${createHash('sha256').update(css).digest('base64')}'`));
+const holeZnaceni = await kopieStranky((html) => html.replace(STYL, '')
+  .replace(/<script\b[^>]*><\/script>/g, ''));
 const prohlizec = await spustProhlizec();
-const vysledky = { hola: [], fcp: [], odkaz: [], ok: [] };
+const vysledky = { hola: [], fcp: [], vlozeny: [], znaceni: [], odkaz: [], ok: [] };
 let engine;
 try {
   const cekej = (stranka, jmeno) => stranka.waitForFunction(
@@ -45,10 +64,12 @@ try {
     vysledky.hola.push(await cekej(stranka, 'first-contentful-paint'));
     await kontext.close();
 
-    ({ kontext, stranka } = await novaStranka());
-    await stranka.goto(url);
-    vysledky.fcp.push(await cekej(stranka, 'first-contentful-paint'));
-    await kontext.close();
+    for (const [klic, adresa] of [['fcp', url], ['vlozeny', vlozeny.url], ['znaceni', holeZnaceni.url]]) {
+      ({ kontext, stranka } = await novaStranka());
+      await stranka.goto(adresa);
+      vysledky[klic].push(await cekej(stranka, 'first-contentful-paint'));
+      await kontext.close();
+    }
 
     ({ kontext, stranka } = await novaStranka());
     await stranka.goto(`${url}#15.6.1980`);
@@ -91,11 +112,18 @@ try {
   server.close();
   hola.server.close();
   rmSync(holaSlozka, { recursive: true });
+  for (const kopie of [vlozeny, holeZnaceni]) {
+    kopie.server.close();
+    rmSync(kopie.slozka, { recursive: true });
+  }
 }
 console.log(`Chromium ${prohlizec.version()}, medians of ${KOLIKRAT} first visits`);
 console.log(`navigation -> the page on screen (first paint):        ${median(vysledky.fcp).toFixed(1)} ms`);
 console.log(`navigation -> first paint of a bare one-line page:    ${median(vysledky.hola).toFixed(1)} ms`);
+const pomer = (klic) => `${median(vysledky[klic]).toFixed(1)} ms, ${(median(vysledky[klic]) / median(vysledky.hola)).toFixed(2)}x`;
 console.log(`first paint, the page against the bare page:          ${(median(vysledky.fcp) / median(vysledky.hola)).toFixed(2)}x`);
+console.log(`first paint, the page with its stylesheet inlined:     ${pomer('vlozeny')}`);
+console.log(`first paint, the page's markup alone (no CSS, no JS):  ${pomer('znaceni')}`);
 console.log(`navigation -> a link's reading shown (engine loaded):   ${median(vysledky.odkaz).toFixed(1)} ms`);
 console.log(`one OK, press -> reading in the page:                  ${median(vysledky.ok).toFixed(2)} ms`);
 console.log(`the engine's reading alone (call + text + JSON.parse):  ${engine.us.toFixed(2)} us`);
