@@ -805,6 +805,7 @@ const JAZYKY_STRANKY = [
     znovu: 'Znovu. Zkopírováno', datum: 'Datum vašeho narození', nazev: 'Česky',
     titulek: 'Zorvilka – kým jste byli v minulém životě, podle data narození',
     podekovani: 'Poděkování, 2026 tým Zorvilky', cina: 'Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981',
+    akce: ['Kopírovat výsledek', 'Sdílet', 'Uložit obrázek'], ulozeno: 'Obrázek uložen',
   },
   {
     jazyk: 'en', cesta: 'en/', pole: ['Day', 'Month', 'Year'], vyzva: 'Enter your date of birth and press OK',
@@ -813,6 +814,7 @@ const JAZYKY_STRANKY = [
     titulek: 'Zorvilka – who you were in a past life, from your date of birth',
     podekovani: 'Credits, 2026 the Zorvilka team',
     cina: 'Monkey, element metal: from 16 February 1980 to 4 February 1981',
+    akce: ['Copy result', 'Share', 'Save picture'], ulozeno: 'Picture saved',
   },
   {
     jazyk: 'sk', cesta: 'sk/', pole: ['Deň', 'Mesiac', 'Rok'], vyzva: 'Zadajte dátum narodenia a stlačte OK',
@@ -820,6 +822,7 @@ const JAZYKY_STRANKY = [
     znovu: 'Znova. Skopírované', datum: 'Dátum vášho narodenia', nazev: 'Slovensky',
     titulek: 'Zorvilka – kým ste boli v minulom živote, podľa dátumu narodenia',
     podekovani: 'Poďakovanie, 2026 tím Zorvilky', cina: 'Opica, živel kov: od 16. 2. 1980 do 4. 2. 1981',
+    akce: ['Kopírovať výsledok', 'Zdieľať', 'Uložiť obrázok'], ulozeno: 'Obrázok uložený',
   },
 ];
 
@@ -886,6 +889,41 @@ describe('the page in each language', () => {
       const r = JSON.parse(execFileSync(CLI, ['--lang', ostatni[0].jazyk, '--json', '--today', DNES, '29.2.2000'],
         { encoding: 'utf8' }));
       assert.equal(await stranka.locator('#textznameni').textContent(), r.textznameni);
+      await kontext.close();
+    });
+
+    test(`${j.jazyk}: the picture shows the reading as the page does; print leaves the language's buttons out`, async () => {
+      const adresa = `${url}${j.cesta}#15.6.1980`;
+      const { kontext, stranka, chyby } = await otevri({ adresa: `${j.cesta}#15.6.1980` });
+      await pockejNaCteni(stranka, '15.6.1980');
+      // Every text drawn on the picture's canvas, in order.
+      await stranka.evaluate(() => {
+        window.napsano = [];
+        const fillText = CanvasRenderingContext2D.prototype.fillText;
+        CanvasRenderingContext2D.prototype.fillText = function (text, ...zbytek) {
+          window.napsano.push(text);
+          return fillText.call(this, text, ...zbytek);
+        };
+      });
+      const [stazeni] = await Promise.all([stranka.waitForEvent('download'),
+        tlacitko(stranka, j.akce[2]).click()]);
+      assert.equal(stazeni.suggestedFilename(), 'zorvilka-15-6-1980.png');
+      await zprava(stranka, j.ulozeno).waitFor();
+      const r = JSON.parse(cli(['--json', '15.6.1980']));
+      const popisky = await stranka.locator('.vysledky h2:not(.minuly > h2), .vysledky h3').allTextContents();
+      const minuly = await stranka.locator('.minuly > h2').textContent();
+      const hodnoty = VYSLEDKY.map((k) => String(r[k]));
+      assert.deepEqual(await stranka.evaluate(() => window.napsano), [
+        'Zorvilka', cli(['15.6.1980']).split('\n')[0],
+        ...hodnoty.slice(0, 4).flatMap((h, i) => [popisky[i], h]),
+        minuly, ...hodnoty.slice(4).flatMap((h, i) => [popisky[4 + i], h]),
+        adresa,
+      ]);
+      await stranka.emulateMedia({ media: 'print' });
+      for (const b of ['OK', ...j.akce, j.podekovani])
+        assert.equal(await tlacitko(stranka, b).isVisible(), false, b);
+      assert.ok(await stranka.getByRole('link', { name: adresa }).isVisible());
+      assert.deepEqual(chyby, []);
       await kontext.close();
     });
 
