@@ -290,14 +290,7 @@ def window(run, program):
     for value in DATE:
         keys(run, "Tab")
         type_text(run, value)
-    results = {}
-    for turn in ("first", "again"):
-        settle(run)
-        mark = len(run.spoken())
-        keys(run, "Return")
-        expect_reading(run, mark, [READING, "povolání"], f"reading after Return ({turn})")
-        settle(run)  # whatever else comes after the reading
-        results[turn] = said_after(run, mark)
+    results = read_twice(run, [READING, "povolání"])
     shown = window_results(app.pid)
     check(results, [f"místo {shown['žil(a) na místě zvaném']}",
                     f"povolání {shown['pracoval(a) jako']}"], window_noise=True)
@@ -324,6 +317,23 @@ def window(run, program):
     missing = [g for g in GROUPS if words(g) not in words(review)]
     if missing:
         raise Failure(f"flat review without the captions {missing}")
+
+
+def read_twice(run, parts):
+    """Return pressed twice, the same date read again: what was said after each press, once
+    it holds all of `parts` (or the wait is over: `check` then tells what was said)."""
+    results = {}
+    for turn in ("first", "again"):
+        settle(run)
+        mark = len(run.spoken())
+        keys(run, "Return")
+        try:
+            expect_reading(run, mark, parts, f"reading after Return ({turn})")
+        except Failure:
+            pass  # told by check, with the rest
+        settle(run)  # whatever else comes after the reading
+        results[turn] = said_after(run, mark)
+    return results
 
 
 def check(results, parts, window_noise):
@@ -396,19 +406,9 @@ def page(run, site, server, cli):
     for value in DATE[1:]:
         keys(run, "Tab")
         type_text(run, value)
-    results = {}
-    for turn in ("first", "again"):
-        settle(run)
-        mark = len(run.spoken())
-        keys(run, "Return")
-        # The page's wording is its own; the reading is there when its place and occupation are.
-        parts = [expected["textmista"], expected["textpovolani"]]
-        try:
-            expect_reading(run, mark, parts, f"reading after Return ({turn})")
-        except Failure:
-            pass  # told below, with the rest
-        settle(run)
-        results[turn] = said_after(run, mark)
+    # The page's wording is its own; the reading is there when its place and occupation are.
+    parts = [expected["textmista"], expected["textpovolani"]]
+    results = read_twice(run, parts)
     check(results, parts, window_noise=False)
 
 

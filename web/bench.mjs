@@ -59,12 +59,10 @@ try {
   // One page first, so that the browser itself is warm.
   await (await novaStranka()).stranka.goto(url);
   for (let i = 0; i < KOLIKRAT; ++i) {
-    let { kontext, stranka } = await novaStranka();
-    await stranka.goto(hola.url);
-    vysledky.hola.push(await cekej(stranka, 'first-contentful-paint'));
-    await kontext.close();
-
-    for (const [klic, adresa] of [['fcp', url], ['vlozeny', vlozeny.url], ['znaceni', holeZnaceni.url]]) {
+    let kontext;
+    let stranka;
+    for (const [klic, adresa] of [['hola', hola.url], ['fcp', url], ['vlozeny', vlozeny.url],
+      ['znaceni', holeZnaceni.url]]) {
       ({ kontext, stranka } = await novaStranka());
       await stranka.goto(adresa);
       vysledky[klic].push(await cekej(stranka, 'first-contentful-paint'));

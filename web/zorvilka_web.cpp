@@ -80,6 +80,14 @@ std::string precti(Datum d, Datum dnes, Jazyk j) {
   return chyba;
 }
 
+// The reading of d on today's date dnes in language j as one text of the window rules (`popis`
+// is jakoText or ohlaseni); empty for a refused date.
+using Popis = std::string (*)(const Stav&, std::int32_t, Jazyk);
+const char* popisCteni(Datum d, Datum dnes, Jazyk j, Popis popis) {
+  if (!precti(d, dnes, j).empty()) return vrat({});
+  return vrat(popis(stav, vek(d.den, d.mesic, d.rok, dnes), j));
+}
+
 }  // namespace
 
 extern "C" {
@@ -105,17 +113,13 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_text(std::int32_t den, std::int32_t me
                                                std::int32_t rok, std::int32_t dnesDen,
                                                std::int32_t dnesMesic, std::int32_t dnesRok,
                                                std::int32_t j) {
-  const Datum dnes{dnesDen, dnesMesic, dnesRok};
-  if (!precti({den, mesic, rok}, dnes, jazyk(j)).empty()) return vrat({});
-  return vrat(jakoText(stav, vek(den, mesic, rok, dnes), jazyk(j)));
+  return popisCteni({den, mesic, rok}, {dnesDen, dnesMesic, dnesRok}, jazyk(j), jakoText);
 }
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_ohlaseni(std::int32_t den, std::int32_t mesic,
                                                    std::int32_t rok, std::int32_t dnesDen,
                                                    std::int32_t dnesMesic, std::int32_t dnesRok,
                                                    std::int32_t j) {
-  const Datum dnes{dnesDen, dnesMesic, dnesRok};
-  if (!precti({den, mesic, rok}, dnes, jazyk(j)).empty()) return vrat({});
-  return vrat(ohlaseni(stav, vek(den, mesic, rok, dnes), jazyk(j)));
+  return popisCteni({den, mesic, rok}, {dnesDen, dnesMesic, dnesRok}, jazyk(j), ohlaseni);
 }
 
 // The facts behind the signs of den.mesic.rok (day 1..31, month 1..12, year 1900..2099):
