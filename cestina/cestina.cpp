@@ -2,42 +2,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the program's language.
 #include "cestina/cestina.h"
+#include "cestina/doplnky.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <array>
 #include <string_view>
 
 namespace zorvilka {
 
 namespace {
 
-// Qt's texts that its Czech and Slovak translations (Qt 6.4) lack, by context and English source.
-struct Doplnek {
-  std::string_view kontext, anglicky, cesky, slovensky;
-};
-constexpr Doplnek kDoplnky[] = {
-    {"QCommandLineParser", "Displays help on commandline options.", "Zobrazit tuto nápovědu.",
-     "Zobraziť tohto pomocníka."},
-    {"QCommandLineParser", "Displays help including Qt specific options.",
-     "Zobrazit nápovědu včetně voleb Qt.", "Zobraziť pomocníka vrátane volieb Qt."},
-    // The help's headings, which only the Slovak translation lacks.
-    {"QCommandLineParser", "Usage: %1", "Použití: %1", "Použitie: %1"},
-    {"QCommandLineParser", "[options]", "[volby]", "[voľby]"},
-    {"QCommandLineParser", "Options:", "Volby:", "Voľby:"},
-    {"QCommandLineParser", "Arguments:", "Argumenty:", "Argumenty:"},
-};
+// By index(j), in the order of kDoplnky.
+constexpr auto kPreklady = vKazdemJazyce([](Jazyk j) consteval {
+  std::array<std::string_view, std::size(kDoplnky)> t{};
+  for (std::size_t i = 0; i < t.size(); ++i) t[i] = preloz(kKontextQt, kDoplnky[i].cesky, j);
+  return t;
+});
 
 class Doplnky : public QTranslator {
  public:
   Doplnky(Jazyk jazyk, QObject* rodic) : QTranslator(rodic), jazyk_(jazyk) {}
   QString translate(const char* kontext, const char* text, const char* /*rozliseni*/,
                     int /*n*/) const override {
-    if (kontext == nullptr || text == nullptr || jazyk_ == Jazyk::en) return {};
-    for (const Doplnek& d : kDoplnky)
-      if (d.kontext == kontext && d.anglicky == text) {
-        const std::string_view t = jazyk_ == Jazyk::sk ? d.slovensky : d.cesky;
+    if (kontext == nullptr || text == nullptr) return {};
+    for (std::size_t i = 0; i < std::size(kDoplnky); ++i)
+      if (kDoplnky[i].kontext == kontext && kDoplnky[i].anglicky == text) {
+        const std::string_view t = kPreklady[index(jazyk_)][i];
         return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
       }
     return {};
@@ -48,16 +41,9 @@ class Doplnky : public QTranslator {
   Jazyk jazyk_;
 };
 
+// Qt's locale for the language: its own code, in the language's main country.
 QLocale lokal(Jazyk j) {
-  switch (j) {
-    case Jazyk::cs:
-      break;
-    case Jazyk::en:
-      return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    case Jazyk::sk:
-      return QLocale(QLocale::Slovak, QLocale::Slovakia);
-  }
-  return QLocale(QLocale::Czech, QLocale::Czechia);
+  return QLocale(QString::fromLatin1(kodJazyka(j).data(), static_cast<qsizetype>(kodJazyka(j).size())));
 }
 
 // What the last call installed, to be taken out by the next one.

@@ -109,7 +109,7 @@ struct Radka {
         json(QStringLiteral("json"), t(TextNastroje::volbaJson)),
         dnes(QStringLiteral("today"), t(TextNastroje::volbaDnes), t(TextNastroje::tvarData)),
         volbaJazyk(QStringLiteral("lang"), t(TextNastroje::volbaJazyk),
-                   QStringLiteral("cs|en|sk")) {
+                   QString::fromStdString(kodyJazyku("|"))) {
     // What Qt's tools offer as help with Qt's own options; this tool has none, so it is the help.
     napovedaVse.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.setApplicationDescription(qText(okno::text(okno::Text::popisProgramu, j)) + u'\n' +
@@ -229,7 +229,7 @@ int main(int argc, char* argv[]) {
   if (spatnyJazyk) {
     naChybovyVystup(zpravaOVolbach(kPrikaz,
                                    "--lang: " + vUvozovkach(*spatnyJazyk, jazyk) + ": " +
-                                       std::string(cli::text(TextNastroje::jazykMusiByt, jazyk)),
+                                       cli::text(TextNastroje::jazykMusiByt, jazyk, {kodyJazyku(", ")}),
                                    jazyk));
     return kSpatnaVolba;
   }

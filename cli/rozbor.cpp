@@ -54,12 +54,9 @@ bool cislo(std::string_view t, std::int32_t& vysledek) {
   return true;
 }
 
-// "den musí být od 1 do 31", worded as the engine words a birth date's range.
-std::string odDo(std::string_view co, std::int32_t od, std::int32_t po, Jazyk j) {
-  const ZpravyRozsahu& z = texty(j).rozsah;
-  std::string ven(co);
-  ven.append(z.od).append(std::to_string(od)).append(z.az).append(std::to_string(po));
-  return ven;
+// "den musí být od 1 do 31": a message with the range's two ends.
+std::string odDo(std::string_view zprava, std::int32_t od, std::int32_t po) {
+  return dosad(zprava, {std::to_string(od), std::to_string(po)});
 }
 
 }  // namespace
@@ -81,10 +78,10 @@ std::variant<Datum, std::string> rozeberDnes(std::string_view text, Jazyk jazyk)
   const auto* d = std::get_if<Datum>(&rozbor);
   if (d == nullptr) return rozbor;
   const ZpravyRozsahu& z = texty(jazyk).rozsah;
-  if (!vRozsahu(d->den, 1, 31)) return odDo(z.den, 1, 31, jazyk);
-  if (!vRozsahu(d->mesic, 1, 12)) return odDo(z.mesic, 1, 12, jazyk);
+  if (!vRozsahu(d->den, 1, 31)) return odDo(z.den, 1, 31);
+  if (!vRozsahu(d->mesic, 1, 12)) return odDo(z.mesic, 1, 12);
   if (!vRozsahu(d->rok, kPrvniRok, kNejvyssiDnesniRok))
-    return odDo(cli::text(TextNastroje::rokMusiByt, jazyk), kPrvniRok, kNejvyssiDnesniRok, jazyk);
+    return odDo(cli::text(TextNastroje::rokMusiByt, jazyk), kPrvniRok, kNejvyssiDnesniRok);
   namespace ch = std::chrono;
   const ch::year_month_day_last posledni{ch::year{d->rok} /
                                          ch::month{static_cast<unsigned>(d->mesic)} / ch::last};

@@ -1,47 +1,93 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The languages the program speaks, and their codes.
+// The languages the program speaks, and the translations of its Czech texts. Both come from the
+// PO files of po/, compiled by po/preklady.py into engine/preklady.h in the build folder: the
+// list of languages from po/LINGUAS, and each language's texts as a sorted table that the
+// catalogues read at compile time. A text with no translation fails the build.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "engine/preklady.h"
 
 namespace zorvilka {
 
-// Czech is the program's own language; English and Slovak are translations of it.
-enum class Jazyk { cs, en, sk };
+inline constexpr std::size_t kPocetJazyku = kJazyky.size();
 
-inline constexpr std::array<Jazyk, 3> kJazyky{Jazyk::cs, Jazyk::en, Jazyk::sk};
-
-// The language's ISO 639-1 code: "cs", "en", "sk".
-constexpr std::string_view kodJazyka(Jazyk j) {
-  switch (j) {
-    case Jazyk::cs:
-      return "cs";
-    case Jazyk::en:
-      return "en";
-    case Jazyk::sk:
-      return "sk";
-  }
-  return "cs";
+constexpr std::size_t index(Jazyk j) {
+  return static_cast<std::size_t>(j);
 }
 
-// The language of exactly "cs", "en" or "sk" (a `--lang` value); nothing for anything else.
+// The language's code as in po/LINGUAS: "cs", "en", "sk"...
+constexpr std::string_view kodJazyka(Jazyk j) {
+  return kKodyJazyku[index(j)];
+}
+
+// The language of exactly one of those codes (a `--lang` value); nothing for anything else.
 constexpr std::optional<Jazyk> jazykZKodu(std::string_view kod) {
   for (Jazyk j : kJazyky)
     if (kodJazyka(j) == kod) return j;
   return std::nullopt;
 }
 
-// Whether a translated table has a text exactly where the Czech one has one.
+// The Czech text `cesky`, used where `kontext` says, in `j`. Only for constant evaluation: a
+// text that the PO file lacks throws, which stops the compiler at the table that asked for it.
+consteval std::string_view preloz(std::string_view kontext, std::string_view cesky, Jazyk j) {
+  if (j == Jazyk::cs || cesky.empty()) return cesky;
+  const auto tabulka = kPreklady[index(j)];
+  std::size_t od = 0, po = tabulka.size();
+  while (od < po) {
+    const std::size_t i = od + (po - od) / 2;
+    const Preklad& p = tabulka[i];
+    if (p.kontext < kontext || (p.kontext == kontext && p.cesky < cesky))
+      od = i + 1;
+    else
+      po = i;
+  }
+  if (od == tabulka.size() || tabulka[od].kontext != kontext || tabulka[od].cesky != cesky)
+    throw "no translation of this text in the PO file: add it to po/zorvilka.pot and translate it";
+  return tabulka[od].text;
+}
+
+// A table of Czech texts used where `kontext` says, in `j`; an empty slot stays empty.
 template <std::size_t N>
-constexpr bool jakoCesky(const std::array<std::string_view, N>& t,
-                         const std::array<std::string_view, N>& cs) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (t[i].empty() != cs[i].empty()) return false;
-  return true;
+consteval std::array<std::string_view, N> preloz(std::string_view kontext,
+                                                 const std::array<std::string_view, N>& cesky,
+                                                 Jazyk j) {
+  std::array<std::string_view, N> t{};
+  for (std::size_t i = 0; i < N; ++i) t[i] = preloz(kontext, cesky[i], j);
+  return t;
+}
+
+// `f(j)` for every language, in the order of kJazyky: a table per language, indexed by index(j).
+template <class F>
+consteval auto vKazdemJazyce(F f) {
+  using T = decltype(f(Jazyk::cs));
+  std::array<T, kPocetJazyku> t{};
+  for (std::size_t i = 0; i < kPocetJazyku; ++i) t[i] = f(kJazyky[i]);
+  return t;
+}
+
+// The text `vzor` with "%1", "%2"... (up to %9) replaced by `hodnoty` in their order: every text
+// with values in it is one message, so that a translation can put them where its language wants.
+inline std::string dosad(std::string_view vzor, std::initializer_list<std::string_view> hodnoty) {
+  std::string ven;
+  ven.reserve(vzor.size() + 16);
+  for (std::size_t i = 0; i < vzor.size(); ++i) {
+    const std::size_t k = i + 1 < vzor.size() ? static_cast<std::size_t>(vzor[i + 1] - '1') : 9;
+    if (vzor[i] == '%' && k < hodnoty.size()) {
+      ven += hodnoty.begin()[k];
+      ++i;
+    } else {
+      ven += vzor[i];
+    }
+  }
+  return ven;
 }
 
 }  // namespace zorvilka

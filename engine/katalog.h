@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The engine's texts in every language: one table per language of the same shape as the Czech
-// tables, which stay the program's own texts; and lookups of a result's text by code and language.
+// The engine's texts in every language: the Czech tables, which are the program's own texts, and
+// their translations from the PO files, of the same shape; lookups of a result's text by code and
+// language.
 // The words that recur, and why they read as they do, are in slovnik.md beside this file.
 #pragma once
 
@@ -10,7 +11,6 @@
 #include <string_view>
 
 #include "engine/cina.h"
-#include "engine/datum.h"
 #include "engine/jazyk.h"
 #include "engine/misto.h"
 #include "engine/pohlavi.h"
@@ -42,119 +42,38 @@ inline constexpr Dvanact kNazvyZnameni = [] {
   return t;
 }();
 
-// Czech: the engine's own tables.
-inline constexpr TextyEnginu kTextyCs{kNazvyMist, kPovolaniMuze, kPovolaniZeny, kNazvyZnameni,
-                                      kZvirata,   kPohlavi,      kZpravyRozsahu};
+// Where each table's texts are used, as the PO files' contexts say it to translators.
+inline constexpr std::string_view kKontextMista = "place";
+inline constexpr std::string_view kKontextPovolaniMuze = "occupation of a man";
+inline constexpr std::string_view kKontextPovolaniZeny = "occupation of a woman";
+inline constexpr std::string_view kKontextZnameni = "zodiac sign";
+inline constexpr std::string_view kKontextZvirete = "Chinese sign";
+inline constexpr std::string_view kKontextPohlavi = "sex";
+inline constexpr std::string_view kKontextRozsahu = "accepted dates";
 
-// clang-format off
-inline constexpr TextyEnginu kTextyEn{
-    {{
-        "",
-        "Alaska", "Yukon", "Canada", "Ontario", "Quebec",
-        "Labrador", "New Zealand", "Paris", "North America", "South America",
-        "Ireland", "Wales", "Scotland", "Austria", "France",
-        "Greece", "Italy", "Tibet", "Russia", "Siberia",
-        "Korea", "China", "Poland", "Persia", "Corsica",
-        "Sicily", "Southern Africa", "North Africa", "Pacific Islands", "Mexico",
-        "Barama", "Palestine", "Spain", "Turkey", "Portugal",
-        "Tasmania", "Sumatra", "Java", "Borneo", "Korea",
-        "Yalta", "Kuwait", "New Guinea", "Philippines", "Galápagos",
-        "Chile", "Cyprus", "Greenland", "South China", "Rome",
-        "Romania", "Bulgaria", "Hungary", "Australia", "Prague",
-        "Switzerland", "Moscow", "Thessaloniki", "Athens", "Egypt",
-        "Lapland", "Far East", "Mongolia", "Bali", "Bahamas",
-        "Hawaii", "Azores", "Brazil", "Bern", "Granada",
-        "Fiji", "Patagonia", "Ohio", "Tokyo",
-    }},
-    {{
-        {"Sailor", "Digger", "Cook", "Chemist", "Murderer", "Goldsmith", "Butcher"},
-        {"Preacher", "Librarian", "Teacher", "Monk", "Shepherd", "Banker", "Huntsman"},
-        {"Builder", "Alchemist", "Astrologer", "Explorer", "Inquisitor", "Thief", "Actor"},
-        {"Usurer", "Scribe", "Executioner", "Gambler", "Jester", "Soldier", "Fisherman"},
-    }},
-    {{
-        {"Washerwoman", "Prostitute", "Dancer", "Market woman", "Midwife", "Sutler", "Healer"},
-        {"Contortionist", "Priestess", "Lady-in-waiting", "Herbalist", "Nun", "Artist", "Thief"},
-        {"Noblewoman", "Wise woman", "Actress", "Seamstress", "Maid", "Juggler", "Swindler"},
-        {"Gardener", "Teacher", "Singer", "Nanny", "Witch or enchantress", "Weaver",
-         "Woman of the upper class"},
-    }},
-    {"Aquarius", "Pisces", "Aries", "Taurus", "Gemini", "Cancer",
-     "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius", "Capricorn"},
-    {"Rat", "Ox", "Tiger", "Rabbit", "Dragon", "Snake",
-     "Horse", "Goat", "Monkey", "Rooster", "Dog", "Pig"},
-    {"Man", "Woman"},
-    {"day must be", "month must be", " from ", " to ", "the year of birth must not be before ",
-     "the year of birth must not be after "},
-};
+// The engine's Czech tables in `j`.
+consteval TextyEnginu textyEnginu(Jazyk j) {
+  TextyEnginu t{};
+  t.mista = preloz(kKontextMista, kNazvyMist, j);
+  for (std::size_t s = 0; s < kPovolaniMuze.size(); ++s) {
+    t.muzi[s] = preloz(kKontextPovolaniMuze, kPovolaniMuze[s], j);
+    t.zeny[s] = preloz(kKontextPovolaniZeny, kPovolaniZeny[s], j);
+  }
+  t.znameni = preloz(kKontextZnameni, kNazvyZnameni, j);
+  t.zvirata = preloz(kKontextZvirete, kZvirata, j);
+  t.pohlavi = preloz(kKontextPohlavi, kPohlavi, j);
+  const ZpravyRozsahu& r = kZpravyRozsahu;
+  t.rozsah = {preloz(kKontextRozsahu, r.den, j), preloz(kKontextRozsahu, r.mesic, j),
+              preloz(kKontextRozsahu, r.drivejsi, j), preloz(kKontextRozsahu, r.pozdejsi, j)};
+  return t;
+}
 
-inline constexpr TextyEnginu kTextySk{
-    {{
-        "",
-        "Aljaška", "Yukon", "Kanada", "Ontário", "Québec",
-        "Labrador", "Nový Zéland", "Paríž", "Severná Amerika", "Južná Amerika",
-        "Írsko", "Wales", "Škótsko", "Rakúsko", "Francúzsko",
-        "Grécko", "Taliansko", "Tibet", "Rusko", "Sibír",
-        "Kórea", "Čína", "Poľsko", "Perzia", "Korzika",
-        "Sicília", "Južná Afrika", "Severná Afrika", "Tichomorie", "Mexiko",
-        "Barama", "Palestína", "Španielsko", "Turecko", "Portugalsko",
-        "Tasmánia", "Sumatra", "Jáva", "Borneo", "Kórea",
-        "Jalta", "Kuvajt", "Nová Guinea", "Filipíny", "Galapágy",
-        "Čile", "Cyprus", "Grónsko", "Južná Čína", "Rím",
-        "Rumunsko", "Bulharsko", "Maďarsko", "Austrália", "Praha",
-        "Švajčiarsko", "Moskva", "Solún", "Atény", "Egypt",
-        "Laponsko", "Ďaleký východ", "Mongolsko", "Bali", "Bahamy",
-        "Havaj", "Azory", "Brazília", "Bern", "Granada",
-        "Fidži", "Patagónia", "Ohio", "Tokio",
-    }},
-    {{
-        {"Námorník", "Kopáč", "Kuchár", "Chemik", "Vrah", "Zlatník", "Mäsiar"},
-        {"Kazateľ", "Knihovník", "Učiteľ", "Mních", "Pastier", "Bankár", "Poľovník"},
-        {"Staviteľ", "Alchymista", "Astrológ", "Bádateľ", "Inkvizítor", "Zlodej", "Herec"},
-        {"Úžerník", "Pisár", "Kat", "Hráč", "Šašo", "Vojak", "Rybár"},
-    }},
-    {{
-        {"Práčka", "Prostitútka", "Tanečnica", "Kramárka", "Pôrodná baba", "Markytánka", "Liečiteľka"},
-        {"Hadia žena", "Kňažka", "Dvorná dáma", "Bylinkárka", "Mníška", "Umelkyňa", "Zlodejka"},
-        {"Šľachtičná", "Veštica", "Herečka", "Švadlena", "Slúžka", "Kaukliarka", "Podvodníčka"},
-        {"Záhradníčka", "Učiteľka", "Speváčka", "Pestúnka", "Čarodejnica alebo zariekávačka",
-         "Tkáčka", "Žena z vyššej vrstvy"},
-    }},
-    {"Vodnár", "Ryby", "Baran", "Býk", "Blíženci", "Rak",
-     "Lev", "Panna", "Váhy", "Škorpión", "Strelec", "Kozorožec"},
-    {"Myš", "Byvol", "Tiger", "Králik", "Drak", "Had",
-     "Kôň", "Koza", "Opica", "Kohút", "Pes", "Diviak"},
-    {"Muž", "Žena"},
-    {"deň musí byť", "mesiac musí byť", " od ", " do ", "rok narodenia nesmie byť skorší ako ",
-     "rok narodenia nesmie byť neskorší ako "},
-};
-// clang-format on
+// By index(j); Czech first, the engine's own tables.
+inline constexpr auto kTexty = vKazdemJazyce(textyEnginu);
 
 constexpr const TextyEnginu& texty(Jazyk j) {
-  switch (j) {
-    case Jazyk::cs:
-      break;
-    case Jazyk::en:
-      return kTextyEn;
-    case Jazyk::sk:
-      return kTextySk;
-  }
-  return kTextyCs;
+  return kTexty[index(j)];
 }
-
-constexpr bool jakoCesky(const TextyEnginu& t) {
-  const TextyEnginu& cs = kTextyCs;
-  for (std::size_t s = 0; s < cs.muzi.size(); ++s)
-    if (!jakoCesky(t.muzi[s], cs.muzi[s]) || !jakoCesky(t.zeny[s], cs.zeny[s])) return false;
-  const ZpravyRozsahu& r = t.rozsah;
-  return jakoCesky(t.mista, cs.mista) && jakoCesky(t.znameni, cs.znameni) &&
-         jakoCesky(t.zvirata, cs.zvirata) && jakoCesky(t.pohlavi, cs.pohlavi) &&
-         jakoCesky(std::array{r.den, r.mesic, r.od, r.az, r.drivejsi, r.pozdejsi},
-                   std::array{cs.rozsah.den, cs.rozsah.mesic, cs.rozsah.od, cs.rozsah.az,
-                              cs.rozsah.drivejsi, cs.rozsah.pozdejsi});
-}
-static_assert(jakoCesky(kTextyEn), "the English engine texts must fill every Czech slot");
-static_assert(jakoCesky(kTextySk), "the Slovak engine texts must fill every Czech slot");
 
 // The name of place code 1..74 in `j`; empty for any other code.
 constexpr std::string_view nazevMista(std::int32_t misto, Jazyk j) {

@@ -9,14 +9,13 @@ namespace zorvilka {
 
 std::string zkontrolujDatum(const Datum& d, std::int32_t posledni, Jazyk jazyk) {
   const ZpravyRozsahu& z = texty(jazyk).rozsah;
-  const auto meze = [&z](std::string_view co, Meze m) {
-    return std::string(co) + std::string(z.od) + std::to_string(m.min) + std::string(z.az) +
-           std::to_string(m.max);
+  const auto meze = [](std::string_view zprava, Meze m) {
+    return dosad(zprava, {std::to_string(m.min), std::to_string(m.max)});
   };
   if (!vRozsahu(d.den, kDny.min, kDny.max)) return meze(z.den, kDny);
   if (!vRozsahu(d.mesic, kMesice.min, kMesice.max)) return meze(z.mesic, kMesice);
-  if (d.rok < kPrvniRok) return std::string(z.drivejsi) + std::to_string(kPrvniRok);
-  if (d.rok > posledni) return std::string(z.pozdejsi) + std::to_string(posledni);
+  if (d.rok < kPrvniRok) return dosad(z.drivejsi, {std::to_string(kPrvniRok)});
+  if (d.rok > posledni) return dosad(z.pozdejsi, {std::to_string(posledni)});
   return {};
 }
 

@@ -45,22 +45,17 @@ constexpr Meze mezeRoku(std::int32_t dnesniRok) {
   return {kPrvniRok, posledniRok(dnesniRok)};
 }
 
-// Why a date is refused: "den musí být" + " od " + 1 + " do " + 31, and the year before the
-// first or after the last accepted one.
+// Why a date is refused: a day or month outside its range, a year before the first or after the
+// last accepted one.
 struct ZpravyRozsahu {
-  std::string_view den;
-  std::string_view mesic;
-  std::string_view od;
-  std::string_view az;
-  std::string_view drivejsi;
-  std::string_view pozdejsi;
+  std::string_view den;       // %1, %2: the first and the last day
+  std::string_view mesic;     // %1, %2: the first and the last month
+  std::string_view drivejsi;  // %1: the first accepted year
+  std::string_view pozdejsi;  // %1: the last accepted year
 };
-inline constexpr ZpravyRozsahu kZpravyRozsahu{"den musí být",
-                                              "měsíc musí být",
-                                              " od ",
-                                              " do ",
-                                              "rok narození nesmí být dřívější než ",
-                                              "rok narození nesmí být pozdější než "};
+inline constexpr ZpravyRozsahu kZpravyRozsahu{
+    "den musí být od %1 do %2", "měsíc musí být od %1 do %2",
+    "rok narození nesmí být dřívější než %1", "rok narození nesmí být pozdější než %1"};
 
 // Whether `d` is an accepted birth date when the last accepted year is `posledni`. Returns the
 // reason in `jazyk` ("den musí být od 1 do 31"), or an empty string when the date is accepted.

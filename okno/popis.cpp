@@ -29,10 +29,11 @@ std::string_view pohlaviVeVete(std::int32_t pohlavi, Jazyk j) {
                            : "";
 }
 
-// English writes the month's name in running text; Czech and Slovak its number.
-constexpr std::array<std::string_view, 12> kMesiceEn{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+std::string cislo(std::int32_t n) {
+  std::string t;
+  cislo(t, n);
+  return t;
+}
 
 }  // namespace
 
@@ -44,44 +45,27 @@ std::string nadpisOProgramu(std::string_view verze) {
 
 namespace {
 
-// Day, month and year joined by `oddelovac`.
-std::string datum(Datum d, std::string_view oddelovac) {
-  std::string t;
-  cislo(t, d.den);
-  t += oddelovac;
-  cislo(t, d.mesic);
-  t += oddelovac;
-  cislo(t, d.rok);
-  return t;
-}
-
-}  // namespace
-
-namespace {
-
-// "15 June 1980"; a month outside 1..12 (before the first reading) as a number.
-std::string datumAnglicky(Datum d) {
-  if (!vRozsahu(d.mesic, 1, 12)) return datum(d, "/");
-  std::string t;
-  cislo(t, d.den);
-  t.append(" ").append(kMesiceEn[d.mesic - 1]).append(" ");
-  cislo(t, d.rok);
-  return t;
+// `d` in the form `tvar` of `jazyk`; a month outside 1..12 (before the first reading) as its
+// number.
+std::string datum(Datum d, TvarData tvar, Jazyk jazyk) {
+  const TextyFrontEndu& t = kTextyFrontEndu[index(jazyk)];
+  const std::string mesic =
+      vRozsahu(d.mesic, 1, 12) ? std::string(t.mesiceVDatu[static_cast<std::size_t>(d.mesic)])
+                               : cislo(d.mesic);
+  return dosad(t.tvaryData[static_cast<std::size_t>(tvar)], {cislo(d.den), mesic, cislo(d.rok)});
 }
 
 }  // namespace
 
 std::string dnesJe(Datum dnes, Jazyk jazyk) {
-  std::string t(text(Text::dnesJe, jazyk));
-  t += ' ';
-  return t + (jazyk == Jazyk::en ? datumAnglicky(dnes) : datum(dnes, "."));
+  return dosad(text(Text::dnesJe, jazyk), {datum(dnes, TvarData::kratky, jazyk)});
 }
 std::string dnesJe(Datum dnes) {
   return dnesJe(dnes, Jazyk::cs);
 }
 
 std::string datumVTextu(Datum d, Jazyk jazyk) {
-  return jazyk == Jazyk::en ? datumAnglicky(d) : datum(d, ". ");
+  return datum(d, TvarData::vTextu, jazyk);
 }
 std::string datumVTextu(Datum d) {
   return datumVTextu(d, Jazyk::cs);
@@ -91,8 +75,7 @@ namespace {
 
 // The birth date at the head of the copied text: "15.6.1980", in English "15 June 1980".
 std::string datumNarozeni(const Stav& s, Jazyk jazyk) {
-  const Datum d{s.den, s.mesic, s.rok};
-  return jazyk == Jazyk::en ? datumAnglicky(d) : datum(d, ".");
+  return datum({s.den, s.mesic, s.rok}, TvarData::kratky, jazyk);
 }
 
 }  // namespace
@@ -125,41 +108,24 @@ std::string zpravaPole(Cast c, std::string_view text, Precteno p, std::int32_t d
   if (p.cteni == Cteni::presne) return {};
   using enum TextStranky;
   const auto w = [jazyk](TextStranky k) { return okno::text(k, jazyk); };
-  std::string t(popisek(c, jazyk));
+  const std::string_view nazev = popisek(c, jazyk);
   while (!text.empty() && jeMezera(text.front())) text.remove_prefix(1);
   while (!text.empty() && jeMezera(text.back())) text.remove_suffix(1);
-  if (p.cteni == Cteni::upraveno) {
-    t.append(" ").append(zacatek(text));
-    if (c == Cast::rok) {
-      const Meze m = mezePole(c, dnesniRok);
-      t += w(poleMimoRoky);
-      cislo(t, m.min);
-      t += w(poleAz);
-      cislo(t, m.max);
-    } else {
-      t += w(poleNeexistuje);
-    }
-  } else if (text.empty()) {
-    t += w(poleNevyplneno);
-  } else {
-    t.append(w(poleNeniCislo)).append(zacatek(text)).append(w(poleNeniCisloKonec));
+  const std::string pouzit = cislo(p.hodnota);
+  if (p.cteni == Cteni::upraveno && c == Cast::rok) {
+    const Meze m = mezePole(c, dnesniRok);
+    return dosad(w(poleMimoRoky), {nazev, zacatek(text), cislo(m.min), cislo(m.max), pouzit});
   }
-  t += w(polePouzit);
-  cislo(t, p.hodnota);
-  t += '.';
-  return t;
+  if (p.cteni == Cteni::upraveno) return dosad(w(poleNeexistuje), {nazev, zacatek(text), pouzit});
+  if (text.empty()) return dosad(w(poleNevyplneno), {nazev, pouzit});
+  return dosad(w(poleNeniCislo), {nazev, zacatek(text), pouzit});
 }
 
 namespace {
 
 // A day and month without the year: "21. 5.", in English "21 May".
 std::string denAMesic(std::int32_t den, std::int32_t mesic, Jazyk jazyk) {
-  std::string t;
-  cislo(t, den);
-  if (jazyk == Jazyk::en) return t.append(" ").append(kMesiceEn[mesic - 1]);
-  t += ". ";
-  cislo(t, mesic);
-  return t + '.';
+  return datum({den, mesic, 0}, TvarData::denAMesic, jazyk);
 }
 
 // The element of a Chinese year (a text of kZivly) in `jazyk`.
@@ -183,11 +149,12 @@ std::string faktaZnameni(const Znameni& z, Jazyk jazyk) {
 
 std::string faktaCiny(const RokCiny& r, Jazyk jazyk) {
   using T = TextStranky;
-  std::string t(jazyk == Jazyk::cs ? r.zvire : nazevZvirete(r.zvire, jazyk));
-  t.append(text(T::zivel, jazyk)).append(nazevZivlu(r.zivel, jazyk)).append(":");
-  if (r.od.rok != 0) t.append(text(T::od, jazyk)).append(datumVTextu(r.od, jazyk));
-  if (r.po.rok != 0) t.append(text(T::az, jazyk)).append(datumVTextu(r.po, jazyk));
-  return t;
+  const std::string_view zvire = jazyk == Jazyk::cs ? r.zvire : nazevZvirete(r.zvire, jazyk);
+  const std::string_view zivel = nazevZivlu(r.zivel, jazyk);
+  const std::string od = datumVTextu(r.od, jazyk), po = datumVTextu(r.po, jazyk);
+  if (r.od.rok == 0) return dosad(text(T::zivelDo, jazyk), {zvire, zivel, po});
+  if (r.po.rok == 0) return dosad(text(T::zivelOd, jazyk), {zvire, zivel, od});
+  return dosad(text(T::zivel, jazyk), {zvire, zivel, od, po});
 }
 
 }  // namespace okno
@@ -226,21 +193,10 @@ std::string ohlaseni(const Stav& s, std::int32_t vek, Jazyk jazyk) {
   using enum okno::Text;
   const TextyCteni v = textyCteni(s, jazyk);
   const auto w = [jazyk](okno::Text k) { return okno::text(k, jazyk); };
-  std::string t(w(ohlaseniDatum));
-  t.append(" ").append(okno::datumVTextu({s.den, s.mesic, s.rok}, jazyk));
-  t.append(". ").append(w(ohlaseniStastne)).append(" ");
-  cislo(t, s.stastne);
-  t.append(", ").append(w(ohlaseniVek)).append(" ");
-  cislo(t, vek);
-  t.append(", ").append(w(ohlaseniZnameni)).append(" ").append(v.znameni);
-  t.append(", ").append(w(ohlaseniCina)).append(" ").append(v.cina);
-  t.append(". ").append(w(ohlaseniKolemRoku)).append(" ");
-  cislo(t, s.rokzivota);
-  t.append(", ").append(pohlaviVeVete(s.pohlavi, jazyk));
-  t.append(", ").append(w(ohlaseniMisto)).append(" ").append(v.misto);
-  t.append(", ").append(w(ohlaseniPovolani)).append(" ").append(v.povolani);
-  t += '.';
-  return t;
+  return dosad(w(ohlaseniDatum), {okno::datumVTextu({s.den, s.mesic, s.rok}, jazyk)}) + ' ' +
+         dosad(w(ohlaseniZnameni), {cislo(s.stastne), cislo(vek), v.znameni, v.cina}) + ' ' +
+         dosad(w(ohlaseniMinulyZivot),
+               {cislo(s.rokzivota), pohlaviVeVete(s.pohlavi, jazyk), v.misto, v.povolani});
 }
 
 std::string ohlaseni(const Stav& s, std::int32_t vek) {

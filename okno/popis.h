@@ -57,19 +57,19 @@ inline constexpr std::string_view kLicence =
     "Tento program je svobodný software: můžete jej šířit a upravovat podle licence GNU GPL "
     "verze 3 nebo pozdější (GPL-3.0-or-later).";
 
-// The words of the spoken announcement, in its order; the code adds the values, the spaces and
-// the punctuation between them.
-inline constexpr std::string_view kDnesJe = "Dnes je";
-inline constexpr std::string_view kOhlaseniDatum = "Datum narození";
-inline constexpr std::string_view kOhlaseniStastne = "Šťastné číslo";
-inline constexpr std::string_view kOhlaseniVek = "věk";
-inline constexpr std::string_view kOhlaseniZnameni = "znamení";
-inline constexpr std::string_view kOhlaseniCina = "čínský horoskop";
-inline constexpr std::string_view kOhlaseniKolemRoku = "V minulém životě kolem roku";
+// The age group's hint before today's date, "Dnes je 16.12.2026" (%1: the date).
+inline constexpr std::string_view kDnesJe = "Dnes je %1";
+// The spoken announcement, three sentences; the values are the reading's.
+inline constexpr std::string_view kOhlaseniDatum = "Datum narození %1.";
+inline constexpr std::string_view kOhlaseniZnameni =
+    "Šťastné číslo %1, věk %2, znamení %3, čínský horoskop %4.";
+inline constexpr std::string_view kOhlaseniMinulyZivot =
+    "V minulém životě kolem roku %1, %2, místo %3, povolání %4.";
 inline constexpr std::string_view kOhlaseniMuz = "muž";
 inline constexpr std::string_view kOhlaseniZena = "žena";
-inline constexpr std::string_view kOhlaseniMisto = "místo";
-inline constexpr std::string_view kOhlaseniPovolani = "povolání";
+// What the window program's --help says it does, after kPopisProgramu.
+inline constexpr std::string_view kNapovedaOkna =
+    "Kelmora (Zorvilka) otevře okno, ve kterém nastavíte den, měsíc a rok narození.";
 
 // The about box's heading: the program's name and version.
 std::string nadpisOProgramu(std::string_view verze);

@@ -61,20 +61,20 @@ std::string_view vychozi(const Vysledek& v, Jazyk j) {
   const TextyEnginu& t = texty(j);
   switch (v.co) {
     case Co::pohlavi:
-      return prvni(kTextyCs.pohlavi, t.pohlavi);
+      return prvni(texty(Jazyk::cs).pohlavi, t.pohlavi);
     case Co::misto:
-      return prvni(kTextyCs.mista, t.mista);
+      return prvni(texty(Jazyk::cs).mista, t.mista);
     case Co::povolani:
       for (std::size_t g = 0; g < t.muzi.size(); ++g)
         for (std::size_t k = 0; k < t.muzi[g].size(); ++k) {
-          if (kTextyCs.muzi[g][k] == v.vychozi) return t.muzi[g][k];
-          if (kTextyCs.zeny[g][k] == v.vychozi) return t.zeny[g][k];
+          if (texty(Jazyk::cs).muzi[g][k] == v.vychozi) return t.muzi[g][k];
+          if (texty(Jazyk::cs).zeny[g][k] == v.vychozi) return t.zeny[g][k];
         }
       return v.vychozi;
     case Co::znameni:
-      return prvni(kTextyCs.znameni, t.znameni);
+      return prvni(texty(Jazyk::cs).znameni, t.znameni);
     case Co::cina:
-      return prvni(kTextyCs.zvirata, t.zvirata);
+      return prvni(texty(Jazyk::cs).zvirata, t.zvirata);
     case Co::stastne:
     case Co::vek:
     case Co::rokzivota:

@@ -12,15 +12,16 @@ add_custom_command(OUTPUT ${ZORVILKA_CHANGELOG_GZ}
                    DEPENDS ${ZORVILKA_CHANGELOG} VERBATIM)
 
 # Manual pages by help2man from each program's own --help and --version, with what they lack
-# (input, exit statuses, files, examples) from man/*.h2m, in each language. help2man runs each
-# program through a link to man/usage-for-help2man.sh, by name on PATH, so that the usage line
-# shows the name and not the build folder, and in the page's locale, so that the program speaks
-# the page's language; the date is the release's. man/nadpisy.cmake then puts help2man's English
-# headings and header into Czech or Slovak.
+# (input, exit statuses, files, examples) from man/*.h2m, in each language. The include files are
+# Czech, the programs' own language; po/preklady.py translates them from the PO files. help2man
+# runs each program through a link to man/usage-for-help2man.sh, by name on PATH, so that the
+# usage line shows the name and not the build folder, and in the page's language, so that the
+# program speaks it; the date is the release's. po/preklady.py then puts help2man's English
+# headings and header into the page's language.
 #
-# Czech, the programs' own language and what they speak in the C locale, is the untranslated
-# page in man1; English and Slovak are translations in en/man1 and sk/man1, where man finds them
-# for an en_* or sk_* locale (or LANGUAGE), as Debian's policy places translated pages.
+# Czech, what the programs speak in the C locale, is the untranslated page in man1; every other
+# language of po/LINGUAS is a translation in <code>/man1, where man finds it for that locale (or
+# LANGUAGE), as Debian's policy places translated pages.
 set(ZORVILKA_MANPAGES)
 set(links ${CMAKE_CURRENT_BINARY_DIR}/help2man)
 file(MAKE_DIRECTORY ${links})
@@ -28,32 +29,47 @@ foreach(program zorvilka zorvilka-cli)
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/man/usage-for-help2man.sh ${links}/${program}
        SYMBOLIC)
 endforeach()
-set(jazyky cs en sk)
-set(lokaly cs_CZ.UTF-8 en_US.UTF-8 sk_SK.UTF-8)
-set(slozky man1 en/man1 sk/man1)
-foreach(jazyk lokal slozka IN ZIP_LISTS jazyky lokaly slozky)
+file(STRINGS ${ZORVILKA_PO}/LINGUAS lingvy REGEX "^[a-z]")
+file(GLOB pofiles ${ZORVILKA_PO}/*.po)
+set(preklady ${ZORVILKA_PO}/preklady.py)
+foreach(jazyk cs ${lingvy})
   set(pages)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/man/${jazyk})
   file(MAKE_DIRECTORY ${dir})
   foreach(program zorvilka zorvilka-cli)
-    configure_file(man/${program}.${jazyk}.h2m.in ${dir}/${program}.h2m @ONLY)
     set(page ${dir}/${program}.1)
+    set(includes)
+    foreach(zdroj ${program} common)
+      set(include ${dir}/${zdroj}.h2m)
+      add_custom_command(
+        OUTPUT ${include}
+        COMMAND ${ZORVILKA_PYTHON} ${preklady} manual ${ZORVILKA_PO} ${jazyk}
+                ${CMAKE_CURRENT_SOURCE_DIR}/man/${zdroj}.h2m ${include}
+                --set=ZORVILKA_APP_ID=${ZORVILKA_APP_ID} --set=JAZYK=${jazyk}
+        DEPENDS ${preklady} ${pofiles} ${ZORVILKA_PO}/zorvilka.pot
+                ${CMAKE_CURRENT_SOURCE_DIR}/man/${zdroj}.h2m
+        VERBATIM)
+      list(APPEND includes --include=${include})
+      list(APPEND include_files ${include})
+    endforeach()
     add_custom_command(
       OUTPUT ${page}.gz
       COMMAND ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:${program}>:$ENV{PATH}"
-              SOURCE_DATE_EPOCH=${ZORVILKA_RELEASE_TIMESTAMP} ZORVILKA_LOKAL=${lokal}
-              ${ZORVILKA_HELP2MAN} --no-info --locale=C.UTF-8 --section=1
-              --include=${dir}/${program}.h2m
-              --include=${CMAKE_CURRENT_SOURCE_DIR}/man/common.${jazyk}.h2m --output=${page}
-              ${links}/${program}
-      COMMAND ${CMAKE_COMMAND} -DSTRANKA=${page} -DJAZYK=${jazyk} -P
-              ${CMAKE_CURRENT_SOURCE_DIR}/man/nadpisy.cmake
+              SOURCE_DATE_EPOCH=${ZORVILKA_RELEASE_TIMESTAMP} ZORVILKA_LOKAL=${jazyk}.UTF-8
+              ${ZORVILKA_HELP2MAN} --no-info --locale=C.UTF-8 --section=1 ${includes}
+              --output=${page} ${links}/${program}
+      COMMAND ${ZORVILKA_PYTHON} ${preklady} nadpisy ${ZORVILKA_PO} ${jazyk} ${page}
       COMMAND ${ZORVILKA_GZIP} -9nf ${page}
-      DEPENDS ${program} ${dir}/${program}.h2m man/common.${jazyk}.h2m man/usage-for-help2man.sh
-              man/nadpisy.cmake
+      DEPENDS ${program} ${dir}/${program}.h2m ${dir}/common.h2m man/usage-for-help2man.sh
+              ${preklady}
       VERBATIM)
     list(APPEND pages ${page}.gz)
   endforeach()
+  if(jazyk STREQUAL "cs")
+    set(slozka man1)
+  else()
+    set(slozka ${jazyk}/man1)
+  endif()
   install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/${slozka})
   list(APPEND ZORVILKA_MANPAGES ${pages})
 endforeach()

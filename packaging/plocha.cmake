@@ -2,25 +2,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop's files: the desktop entry, the metainfo and the icons.
 
-# What the program does, in one sentence, in each language, without its full stop: the desktop
-# entry's comment and the metainfo's summary. Czech is the project's description (from
-# okno/popis.h); English and Slovak come from the window's catalogue, okno/katalog.h.
-file(READ ${PROJECT_SOURCE_DIR}/okno/katalog.h katalog)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/okno/katalog.h)
-string(REGEX REPLACE "\\.$" "" ZORVILKA_POPIS_CS "${PROJECT_DESCRIPTION}")
-foreach(jazyk En Sk)
-  if(NOT katalog MATCHES "kTextyOkna${jazyk}{[^}]*// podekovaniPopis\n *\"([^\"]+)\\.\",")
-    message(FATAL_ERROR "okno/katalog.h: no description of the program in kTextyOkna${jazyk}")
-  endif()
-  string(TOUPPER ${jazyk} jazyk)
-  set(ZORVILKA_POPIS_${jazyk} "${CMAKE_MATCH_1}")
-endforeach()
-
-# The desktop entry and the metainfo carry the application ID, filled in here.
+# The desktop entry and the metainfo, written in Czech with the application ID filled in here,
+# and every language of po/LINGUAS merged in from its PO file by msgfmt.
+find_program(ZORVILKA_MSGFMT msgfmt REQUIRED)
 set(ZORVILKA_DESKTOP ${CMAKE_CURRENT_BINARY_DIR}/${ZORVILKA_APP_ID}.desktop)
 set(ZORVILKA_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/${ZORVILKA_APP_ID}.metainfo.xml)
-configure_file(zorvilka.desktop.in ${ZORVILKA_DESKTOP} @ONLY)
-configure_file(zorvilka.metainfo.xml.in ${ZORVILKA_METAINFO} @ONLY)
+configure_file(zorvilka.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/cs.desktop @ONLY)
+configure_file(zorvilka.metainfo.xml.in ${CMAKE_CURRENT_BINARY_DIR}/cs.metainfo.xml @ONLY)
+file(GLOB pofiles ${ZORVILKA_PO}/*.po)
+add_custom_command(
+  OUTPUT ${ZORVILKA_DESKTOP}
+  COMMAND ${ZORVILKA_MSGFMT} --desktop --template=${CMAKE_CURRENT_BINARY_DIR}/cs.desktop
+          -d ${ZORVILKA_PO} -o ${ZORVILKA_DESKTOP}
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/cs.desktop ${pofiles} ${ZORVILKA_PO}/LINGUAS VERBATIM)
+add_custom_command(
+  OUTPUT ${ZORVILKA_METAINFO}
+  COMMAND ${ZORVILKA_MSGFMT} --xml --template=${CMAKE_CURRENT_BINARY_DIR}/cs.metainfo.xml
+          -d ${ZORVILKA_PO} -o ${ZORVILKA_METAINFO}
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/cs.metainfo.xml ${pofiles} ${ZORVILKA_PO}/LINGUAS VERBATIM)
+add_custom_target(zorvilka_plocha ALL DEPENDS ${ZORVILKA_DESKTOP} ${ZORVILKA_METAINFO})
 
 install(FILES ${ZORVILKA_DESKTOP} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ZORVILKA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

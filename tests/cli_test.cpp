@@ -750,7 +750,7 @@ Preklady prekladyVysledku(Jazyk j) {
     const auto [it, novy] = p.try_emplace({kde, q(c)}, q(t));
     EXPECT_EQ(it->second, q(t)) << "two translations of " << c;
   };
-  const TextyEnginu& c = kTextyCs;
+  const TextyEnginu& c = texty(Jazyk::cs);
   const TextyEnginu& t = texty(j);
   for (std::size_t i = 0; i < c.mista.size(); ++i) pridej("textmista", c.mista[i], t.mista[i]);
   for (std::size_t g = 0; g < c.muzi.size(); ++g)
@@ -971,9 +971,8 @@ TEST(CliJazyky, MessagesInEachLanguage) {
     return t(TextNastroje::uvozovkyZacatek, j) + QString::fromUtf8(text) +
            t(TextNastroje::uvozovkyKonec, j);
   };
-  const auto rozsah = [](Jazyk j, std::string_view co, int od, int po) {
-    const ZpravyRozsahu& r = texty(j).rozsah;
-    return q(co) + q(r.od) + QString::number(od) + q(r.az) + QString::number(po);
+  const auto rozsah = [](Jazyk, std::string_view zprava, int od, int po) {
+    return q(dosad(zprava, {std::to_string(od), std::to_string(po)}));
   };
   for (Jazyk j : kJazyky) {
     SCOPED_TRACE(std::string(kodJazyka(j)));

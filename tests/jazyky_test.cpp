@@ -98,7 +98,7 @@ TEST(Jazyk, TheLangOption) {
 // Every text of the catalogue in its slots, with the context that tells equal Czech words apart.
 void kazdyText(Jazyk j, const auto& f) {
   const TextyEnginu& t = texty(j);
-  const TextyEnginu& c = kTextyCs;
+  const TextyEnginu& c = texty(Jazyk::cs);
   for (std::size_t i = 0; i < c.mista.size(); ++i) f("misto", c.mista[i], t.mista[i]);
   for (std::size_t g = 0; g < c.muzi.size(); ++g)
     for (std::size_t k = 0; k < c.muzi[g].size(); ++k) {
@@ -112,12 +112,10 @@ void kazdyText(Jazyk j, const auto& f) {
   for (std::size_t i = 0; i < 2; ++i) f("pohlavi", c.pohlavi[i], t.pohlavi[i]);
   f("rozsah", c.rozsah.den, t.rozsah.den);
   f("rozsah", c.rozsah.mesic, t.rozsah.mesic);
-  f("rozsah", c.rozsah.od, t.rozsah.od);
-  f("rozsah", c.rozsah.az, t.rozsah.az);
   f("rozsah", c.rozsah.drivejsi, t.rozsah.drivejsi);
   f("rozsah", c.rozsah.pozdejsi, t.rozsah.pozdejsi);
-  for (std::size_t i = 0; i < kPocetPopisku; ++i) f("popisek", kPopiskyCs[i], tabulkaPopisku(j)[i]);
-  for (std::size_t i = 0; i < kPocetTextu; ++i) f("okno", kTextyOknaCs[i], tabulkaTextu(j)[i]);
+  for (std::size_t i = 0; i < kPocetPopisku; ++i) f("popisek", kPopiskyCs[i], popisek(static_cast<Popisek>(i), j));
+  for (std::size_t i = 0; i < kPocetTextu; ++i) f("okno", kTextyOknaCs[i], text(static_cast<Text>(i), j));
 }
 
 // The texts a translation keeps as Czech writes them, each on purpose: names that read the same,
@@ -140,7 +138,7 @@ const std::set<std::string_view> kStejneVeSlovenstine{
     "Ryby", "Býk", "Blíženci", "Rak", "Lev", "Panna", "Váhy", "Myš", "Drak", "Had", "Koza", "Pes",
     "Muž", "Žena", "muž", "žena",
     // captions, the window's words, the range messages' "až"
-    "Rok", "Šťastné číslo", "Dnes je", "Zorvilka", "OK", "??", " od ", " do "};
+    "Rok", "Šťastné číslo", "Dnes je %1", "Zorvilka", "OK", "??"};
 
 TEST(Katalog, NothingLeftCzechButTheListedNames) {
   for (Jazyk j : {en, sk}) {
@@ -184,8 +182,8 @@ TEST(Katalog, TidyTexts) {
       EXPECT_EQ(t.find("  "), std::string_view::npos) << t;
     });
     for (std::size_t i = static_cast<std::size_t>(Text::ohlaseniDatum); i < kPocetTextu; ++i)
-      EXPECT_EQ(tabulkaTextu(j)[i].find_first_of(":()[]"), std::string_view::npos)
-          << tabulkaTextu(j)[i];
+      EXPECT_EQ(text(static_cast<Text>(i), j).find_first_of(":()[]"), std::string_view::npos)
+          << text(static_cast<Text>(i), j);
   }
 }
 

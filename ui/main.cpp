@@ -15,6 +15,7 @@
 #include "cli/volby.h"
 #include "engine/stav.h"
 #include "okno/jazyk.h"
+#include "okno/katalog.h"
 #include "okno/popis.h"
 #include "ui/tform1.h"
 
@@ -46,15 +47,17 @@ void nastavAplikaci() {
 // options (-style, -platform, ...) out of argv.
 void prectiVolby(int argc, char* argv[], std::string_view prikaz) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QString::fromUtf8(zorvilka::okno::kPopisProgramu) +
-      QStringLiteral("\nKelmora (Zorvilka) otevře okno, ve kterém nastavíte den, měsíc a rok "
-                     "narození."));
+  const zorvilka::Jazyk jazyk = jazykProgramu();
+  const auto text = [jazyk](zorvilka::okno::Text t) {
+    const std::string_view v = zorvilka::okno::text(t, jazyk);
+    return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+  };
+  parser.setApplicationDescription(text(zorvilka::okno::Text::popisProgramu) + u'\n' +
+                                   text(zorvilka::okno::Text::napovedaOkna));
   parser.addHelpOption();
   parser.addVersionOption();
   const QStringList argumenty = zorvilka::cli::argumentyBezZtraty(argc, argv);
   if (!parser.parse(argumenty)) {
-    const zorvilka::Jazyk jazyk = jazykProgramu();
     const std::string zprava = zorvilka::cli::zpravaOVolbach(
         prikaz, zorvilka::cli::chybaVoleb(parser, argumenty, {}, jazyk), jazyk);
     std::fwrite(zprava.data(), 1, zprava.size(), stderr);

@@ -4,9 +4,17 @@
 # help2man reads "Usage:" and "Options:" as the synopsis and the options, but Qt prints them in
 # the program's language and help2man knows only English. Called through a link named after a
 # program, this runs that program (found on PATH, so that its usage line shows its bare name) in
-# the locale ZORVILKA_LOKAL (the page's language: cs_CZ.UTF-8, en_US.UTF-8, sk_SK.UTF-8; help2man
-# itself runs in C.UTF-8) and gives help2man those two headings in English; everything else
-# passes unchanged.
-LC_ALL=${ZORVILKA_LOKAL:-cs_CZ.UTF-8} "${0##*/}" "$@" |
-  sed -e '1s/^Použití: /Usage: /' -e '1s/^Použitie: /Usage: /' -e 's/^Volby:$/Options:/' \
-    -e 's/^Voľby:$/Options:/'
+# the locale ZORVILKA_LOKAL (the page's language: cs.UTF-8, en.UTF-8...; help2man itself runs in
+# C.UTF-8) and gives help2man those headings in English: the first line's word before ": ", and
+# each unindented line that ends with a colon, "Options:" when option lines follow it and
+# "Arguments:" otherwise. Everything else passes unchanged.
+LC_ALL=${ZORVILKA_LOKAL:-cs.UTF-8} "${0##*/}" "$@" |
+  awk 'NR == 1 { sub(/^[^ ]+: /, "Usage: ") }
+    { radky[NR] = $0 }
+    END {
+      for (i = 1; i <= NR; i++) {
+        if (i > 1 && radky[i] ~ /^[^ -].*:$/)
+          radky[i] = radky[i + 1] ~ /^ +-/ ? "Options:" : "Arguments:"
+        print radky[i]
+      }
+    }'
