@@ -59,18 +59,21 @@ bool nastavJazykQt(Jazyk jazyk) {
     delete *t;
     *t = nullptr;
   }
-  doplnky = new Doplnky(jazyk, QCoreApplication::instance());
-  QCoreApplication::installTranslator(doplnky);
   const QLocale l = lokal(jazyk);
   QLocale::setDefault(l);
   preklad = new QTranslator(QCoreApplication::instance());
-  if (!preklad->load(l, QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  bool nacteno = preklad->load(l, QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (nacteno) {
+    nacteno = QCoreApplication::installTranslator(preklad);
+  } else {
     delete preklad;
     preklad = nullptr;
-    return false;
   }
-  return QCoreApplication::installTranslator(preklad);
+  // Installed last, so that Qt asks it first: the help's words are the tool's in every language.
+  doplnky = new Doplnky(jazyk, QCoreApplication::instance());
+  QCoreApplication::installTranslator(doplnky);
+  return nacteno;
 }
 
 bool nastavCestinu() {

@@ -34,8 +34,9 @@ python3 "$po/preklady.py" sablona-manual packaging/man/zorvilka.h2m packaging/ma
 if [[ -f win/instalator.pot ]]; then cp win/instalator.pot "$tmp/instalator.pot"; else : >"$tmp/instalator.pot"; fi
 {
   printf '# The translations of Zorvilka: the template, from the Czech texts (po/aktualizuj.sh).\n'
-  printf '# SPDX-FileCopyrightText: 2026 Zorvilka contributors\n'
-  printf '# SPDX-License-Identifier: GPL-3.0-or-later\n'
+  # (written in two parts, so that no tool takes this script's own licence from these lines)
+  printf '# SPDX-%s: 2026 Zorvilka contributors\n' FileCopyrightText
+  printf '# SPDX-%s: GPL-3.0-or-later\n' License-Identifier
   printf 'msgid ""\nmsgstr ""\n"Project-Id-Version: zorvilka\\n"\n"Language: cs\\n"\n'
   printf '"MIME-Version: 1.0\\n"\n"Content-Type: text/plain; charset=UTF-8\\n"\n'
   printf '"Content-Transfer-Encoding: 8bit\\n"\n\n'

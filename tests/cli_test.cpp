@@ -523,11 +523,11 @@ TEST(Cli, Help) {
     for (const char* radek :
          {"Zjistěte podle data narození, kým jste byli v minulém životě.\n"
           "Není-li zadáno žádné DATUM, čte data ze standardního vstupu (jedno na řádek).\n",
-          "-h, --help          Zobrazit tuto nápovědu.\n",
-          "-v, --version       Zobrazit informace o verzi.\n",
-          "--json              Vypsat výsledky jako JSON, jeden objekt na řádek (JSON\n",
-          "--today <D.M.RRRR>  Počítat věk k zadanému datu místo dnešního.\n",
-          "DATUM               Datum narození ve tvaru D.M.RRRR, např. 15.6.1980.\n"})
+          "-h, --help            Zobrazit tuto nápovědu.\n",
+          "-v, --version         Zobrazit informace o verzi.\n",
+          "--json                Vypsat výsledky jako JSON, jeden objekt na řádek (JSON\n",
+          "--today <D.M.RRRR>    Počítat věk k zadanému datu místo dnešního.\n",
+          "DATUM                 Datum narození ve tvaru D.M.RRRR, např. 15.6.1980.\n"})
       EXPECT_TRUE(b.ven.contains(QString::fromUtf8(radek))) << radek << b.ven.toStdString();
     for (const char* anglicky : {"Displays", "help on", "YYYY", "Usage", "Options"})
       EXPECT_FALSE(b.ven.contains(QString::fromUtf8(anglicky))) << b.ven.toStdString();
@@ -932,7 +932,10 @@ TEST(CliJazyky, HelpInEachLanguage) {
       {Jazyk::en,
        {"Usage: ", "zorvilka-cli [options] [DATE...]\n", "\nOptions:\n", "\nArguments:\n"}},
       {Jazyk::sk,
-       {"Použitie: ", "zorvilka-cli [voľby] [DÁTUM...]\n", "\nVoľby:\n", "\nArgumenty:\n"}}};
+       {"Použitie: ", "zorvilka-cli [voľby] [DÁTUM...]\n", "\nVoľby:\n", "\nArgumenty:\n"}},
+      {Jazyk::uk,
+       {"Використання: ", "zorvilka-cli [параметри] [ДАТА...]\n", "\nПараметри:\n",
+        "\nАргументи:\n"}}};
   std::map<Jazyk, QString> napovedy;
   for (Jazyk j : kJazyky) {
     SCOPED_TRACE(std::string(zorvilka::kodJazyka(j)));
@@ -1000,13 +1003,13 @@ TEST(CliJazyky, MessagesInEachLanguage) {
          "1.1.1899\n",
          {},
          kNecoOdmitnuto,
-         radek1 + uvozovky("1.1.1899", j) + ": " + q(r.drivejsi) + "1900\n"},
+         radek1 + uvozovky("1.1.1899", j) + ": " + q(dosad(r.drivejsi, {"1900"})) + "\n"},
         {kDnes + QStringList{"1.1.2025"},
          {},
          {},
          kNecoOdmitnuto,
          "zorvilka-cli: " + t(TextNastroje::argument, j) + " 1: " + uvozovky("1.1.2025", j) + ": " +
-             q(r.pozdejsi) + "2024\n"},
+             q(dosad(r.pozdejsi, {"2024"})) + "\n"},
         {kDnes,
          "15-6-1980\n",
          {},
@@ -1108,7 +1111,8 @@ TEST(CliJazyky, WrongLang) {
     SCOPED_TRACE((c.prostredi.join(u' ') + u' ' + c.argumenty.join(u' ')).toStdString());
     const Beh b = spust(kDnes + c.argumenty, "15.6.1980\n", {.prostredi = c.prostredi});
     const QString chyba = c.hodnota ? "--lang: " + q(cli::vUvozovkach(c.hodnota, c.jazyk)) + ": " +
-                                          q(TextNastroje::jazykMusiByt, c.jazyk)
+                                          q(cli::text(TextNastroje::jazykMusiByt, c.jazyk,
+                                                      {cli::kodyJazyku(", ")}))
                                     : q(cli::text(TextNastroje::chybiHodnota, c.jazyk,
                                                   {cli::vUvozovkach("--lang", c.jazyk)}));
     EXPECT_EQ(b.kod, kSpatnaVolba);

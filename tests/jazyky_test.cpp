@@ -211,10 +211,10 @@ TEST(Katalog, RangeMessages) {
 // through the engine's tables.
 TEST(Katalog, TheDesignsTexts) {
   EXPECT_EQ(titulek(kGroupBox5, en), "lived around");
-  EXPECT_EQ(titulek(kGroupBox5, sk), "žil(a) okolo roku");
+  EXPECT_EQ(titulek(kGroupBox5, sk), "žili okolo roku");
   EXPECT_EQ(text(kMesic, sk), "Mesiac");
-  EXPECT_EQ(coToJe(kLabel12, en), "Chinese horoscope");
-  EXPECT_EQ(popisek(Popisek::byl, sk), "bol(a)");
+  EXPECT_EQ(coToJe(kLabel12, en), "Chinese sign");
+  EXPECT_EQ(popisek(Popisek::byl, sk), "boli");
   EXPECT_EQ(text(Text::kopirovat, en), "Copy result");
   const struct {
     const Vysledek* v;
@@ -222,7 +222,7 @@ TEST(Katalog, TheDesignsTexts) {
   } kCases[] = {{&kLabel4, "3", "3"},
                 {&kLabel5, "??", "??"},
                 {&kLabel7, "1200", "1200"},
-                {&kLabel8, "Man", "Muž"},
+                {&kLabel8, "a man", "Muž"},
                 {&kLabel9, "South America", "Južná Amerika"},
                 {&kLabel10, "Alchemist", "Alchymista"},
                 {&kLabel11, "Gemini", "Blíženci"},
@@ -246,12 +246,12 @@ TEST_F(Cteni, AsTextAndAnnouncementInEachLanguage) {
             "Your date of birth: 15 June 1980\n"
             "Lucky number: 3\n"
             "Age: 44\n"
-            "Star sign: Gemini\n"
-            "Chinese horoscope: Monkey\n"
-            "In your past life you...\n"
+            "Signs: Gemini\n"
+            "Chinese sign: Monkey\n"
+            "In your past life you…\n"
             "  lived around: 1200\n"
-            "  were: Man\n"
-            "  lived in a place called: South America\n"
+            "  were: a man\n"
+            "  lived in: South America\n"
             "  worked as: Alchemist\n");
   EXPECT_EQ(jakoText(stav, 44, sk),
             "Dátum vášho narodenia: 15.6.1980\n"
@@ -259,16 +259,16 @@ TEST_F(Cteni, AsTextAndAnnouncementInEachLanguage) {
             "Vek: 44\n"
             "Znamenie: Blíženci\n"
             "Čínsky horoskop: Opica\n"
-            "V minulom živote ste...\n"
-            "  žil(a) okolo roku: 1200\n"
-            "  bol(a): Muž\n"
-            "  žil(a) na mieste zvanom: Južná Amerika\n"
-            "  pracoval(a) ako: Alchymista\n");
+            "V minulom živote ste…\n"
+            "  žili okolo roku: 1200\n"
+            "  boli: Muž\n"
+            "  žili na mieste zvanom: Južná Amerika\n"
+            "  pracovali ako: Alchymista\n");
   EXPECT_EQ(jakoText(stav, 44, cs), jakoText(stav, 44));
   nastav(3, 11, 1992);
   EXPECT_EQ(ohlaseni(stav, 34, en),
-            "Date of birth 3 November 1992. Lucky number 8, age 34, star sign Scorpio, Chinese "
-            "horoscope Monkey. In a past life around the year 1100, a woman, place Korea, "
+            "Date of birth 3 November 1992. Lucky number 8, age 34, zodiac sign Scorpio, Chinese "
+            "sign Monkey. In a past life around the year 1100, a woman, place Korea, "
             "occupation Wise woman.");
   EXPECT_EQ(ohlaseni(stav, 34, sk),
             "Dátum narodenia 3. 11. 1992. Šťastné číslo 8, vek 34, znamenie Škorpión, čínsky "

@@ -244,12 +244,12 @@ TEST(Texty, FieldMessagesAndFactsTranslated) {
   } kZpravy[] = {
       {Jazyk::en, Cast::den, "45", "Day 45 does not exist; using 31."},
       {Jazyk::en, Cast::mesic, "", "Month is empty; using 1."},
-      {Jazyk::en, Cast::den, "1e3", "Day \"1e3\" is not a whole number; using 1."},
+      {Jazyk::en, Cast::den, "1e3", "Day “1e3” is not a whole number; using 1."},
       {Jazyk::en, Cast::rok, "1850", "Year 1850 is outside the years 1900 to 2026; using 1900."},
-      {Jazyk::sk, Cast::den, "45", "Deň 45 neexistuje, použitý 31."},
-      {Jazyk::sk, Cast::mesic, "", "Mesiac nie je vyplnený, použitý 1."},
-      {Jazyk::sk, Cast::den, "x", "Deň „x“ nie je celé číslo, použitý 1."},
-      {Jazyk::sk, Cast::rok, "2100", "Rok 2100 je mimo rokov 1900 až 2026, použitý 2026."},
+      {Jazyk::sk, Cast::den, "45", "Deň 45 neexistuje, použije sa 31."},
+      {Jazyk::sk, Cast::mesic, "", "Mesiac nie je vyplnený, použije sa 1."},
+      {Jazyk::sk, Cast::den, "x", "Deň „x“ nie je celé číslo, použije sa 1."},
+      {Jazyk::sk, Cast::rok, "2100", "Rok 2100 nie je v rozsahu rokov 1900 až 2026, použije sa 2026."},
   };
   for (const auto& c : kZpravy) {
     const Precteno p = ctiPole(c.text, mezePole(c.cast, 2026));
@@ -258,10 +258,10 @@ TEST(Texty, FieldMessagesAndFactsTranslated) {
   EXPECT_EQ(faktaZnameni(znameniDne(15, 6), Jazyk::en), "Gemini: 21 May – 21 June");
   EXPECT_EQ(faktaZnameni(znameniDne(15, 6), Jazyk::sk), "Blíženci: 21. 5. – 21. 6.");
   EXPECT_EQ(faktaCiny(rokCiny({15, 6, 1980}), Jazyk::en),
-            "Monkey, element metal: from 16 February 1980 to 4 February 1981");
+            "Metal Monkey: from 16 February 1980 to 4 February 1981");
   EXPECT_EQ(faktaCiny(rokCiny({1, 1, 1900}), Jazyk::sk), "Diviak, živel zem: do 30. 1. 1900");
   EXPECT_EQ(faktaCiny(rokCiny({1, 6, 2099}), Jazyk::en),
-            "Goat, element earth: from 21 January 2099");
+            "Earth Goat: from 21 January 2099");
 }
 
 }  // namespace

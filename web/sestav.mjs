@@ -26,9 +26,9 @@ function vypln(text, hodnoty, soubor) {
 
 const escapeHtml = (t) => t.replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
 
-// Czech at the site's top, the program's own language; each other language in its own folder
+// Czech at the site's top, the program's own language; each other language of the engine (po/LINGUAS) in its own folder
 // with only its page and manifest, taking the shared files from the top.
-const JAZYKY = ['cs', 'en', 'sk'];
+const JAZYKY = (await nactiModul(engineSlozka)).jazyky;
 const slozkaJazyka = (j) => (j === 'cs' ? '' : `${j}/`);
 const moduly = Object.fromEntries(await Promise.all(
   JAZYKY.map(async (j) => [j, await nactiModul(engineSlozka, j)])));

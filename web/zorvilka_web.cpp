@@ -67,7 +67,7 @@ class Objekt {
   std::string t_;
 };
 
-// The language of its number, 0 cs, 1 en, 2 sk (the order of kJazyky); Czech for any other.
+// The language of its number, in the order of kJazyky (0 is Czech); Czech for any other.
 Jazyk jazyk(std::int32_t j) {
   return j >= 0 && j < static_cast<std::int32_t>(kJazyky.size()) ? kJazyky[j] : Jazyk::cs;
 }
@@ -187,6 +187,18 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_barvy() {
 // The window's captions and texts and the page's own, in language j, keyed by their names in
 // okno/katalog.h (the captions and the window's texts with a k, as in okno/popis.h); the site's
 // build writes them into each language's page, and the page takes its messages from here.
+// The codes of the languages, in the order of their numbers: ["cs","en",...].
+EMSCRIPTEN_KEEPALIVE const char* zorvilka_jazyky() {
+  static std::string t;
+  t = "[";
+  for (Jazyk j : kJazyky) {
+    if (t.size() > 1) t += ',';
+    pripojJsonRetezec(t, kodJazyka(j));
+  }
+  t += ']';
+  return t.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_popisky(std::int32_t j) {
   using P = okno::Popisek;
   using T = okno::Text;
@@ -218,38 +230,8 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_popisky(std::int32_t j) {
   t("kPodekovaniPopis", T::podekovaniPopis);
   t("kPopisProgramu", T::popisProgramu);
   // The page's texts, by the names of their keys.
-  constexpr std::array<std::string_view, okno::kPocetTextuStranky> kKlice{"nazevJazyka",
-                                                                          "jazyky",
-                                                                          "podtitul",
-                                                                          "vyzva",
-                                                                          "napovedaDen",
-                                                                          "napovedaMesic",
-                                                                          "napovedaRok",
-                                                                          "odkazVysledku",
-                                                                          "sdilet",
-                                                                          "ulozitObrazek",
-                                                                          "zkopirovano",
-                                                                          "kopirovaniSelhalo",
-                                                                          "odkazZkopirovan",
-                                                                          "obrazekUlozen",
-                                                                          "znovu",
-                                                                          "poleMimoRoky",
-                                                                          "poleAz",
-                                                                          "poleNeexistuje",
-                                                                          "poleNevyplneno",
-                                                                          "poleNeniCislo",
-                                                                          "poleNeniCisloKonec",
-                                                                          "polePouzit",
-                                                                          "zivel",
-                                                                          "od",
-                                                                          "az",
-                                                                          "zivelKov",
-                                                                          "zivelVoda",
-                                                                          "zivelDrevo",
-                                                                          "zivelOhen",
-                                                                          "zivelZeme"};
-  for (std::size_t i = 0; i < kKlice.size(); ++i)
-    o.text(kKlice[i], okno::text(static_cast<S>(i), l));
+  for (std::size_t i = 0; i < okno::kPocetTextuStranky; ++i)
+    o.text(okno::kTextyStrankyCs[i].klic, okno::text(static_cast<S>(i), l));
   return o.vrat();
 }
 

@@ -3,18 +3,18 @@
 // The engine's C interface (zorvilka_web.cpp) for JavaScript, written once: the page, the Node
 // tests, the site's build and the benchmark all take the engine through it. `m` is the module
 // that the factory Zorvilka() of zorvilka.js resolves to. Dates are { den, mesic, rok }. Every
-// text comes in the language `jazyk` ('cs', 'en' or 'sk') that the wrapper is made for.
+// text comes in the language `jazyk` (a code of the engine's languages: 'cs', 'en'...) that the
+// wrapper is made for.
 
 // The fields of a date, in the order of the engine's field numbers.
 export const CASTI = ['den', 'mesic', 'rok'];
-// The languages, in the order of the engine's language numbers; Czech first, the program's own.
-export const JAZYKY = ['cs', 'en', 'sk'];
-
 export function rozhrani(m, jazyk = 'cs') {
-  const j = JAZYKY.indexOf(jazyk);
-  if (j < 0) throw new RangeError(`no language ${jazyk}`);
   const text = (ukazatel) => m.UTF8ToString(ukazatel);
   const json = (ukazatel) => JSON.parse(text(ukazatel));
+  // The languages, in the order of the engine's language numbers; Czech first, the program's own.
+  const jazyky = json(m._zorvilka_jazyky());
+  const j = jazyky.indexOf(jazyk);
+  if (j < 0) throw new RangeError(`no language ${jazyk}`);
   const sDnesem = (f) => (d, dnes) =>
     text(f(d.den, d.mesic, d.rok, dnes.den, dnes.mesic, dnes.rok, j));
   const meze = json(m._zorvilka_meze());
@@ -22,6 +22,7 @@ export function rozhrani(m, jazyk = 'cs') {
   return {
     ...meze,
     jazyk,
+    jazyky,
     // One reading of d on today's date dnes, as the line of JSON that zorvilka-cli --json
     // prints, or as an object; a refused date gives { chyba: 'the reason' }.
     cteniJson,

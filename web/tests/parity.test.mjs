@@ -8,8 +8,9 @@ import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 
 import { nactiModul } from '../modul.mjs';
-import { JAZYKY } from '../site/rozhrani.js';
 import { CLI, ENGINE } from '../prohlizec.mjs';
+
+const JAZYKY = (await nactiModul(ENGINE)).jazyky;
 
 // A today in the last year the tables cover, so that every year is accepted, in mid-year, so
 // that the age is a year lower for half of the birthdays.
