@@ -44,7 +44,7 @@ build_packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig
-  python3 dpkg-dev help2man man-db gzip reuse
+  python3 dpkg-dev help2man man-db gzip reuse gettext
 )
 # What its tests need besides.
 test_packages=(

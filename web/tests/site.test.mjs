@@ -22,7 +22,7 @@ const vsechny = () => readdirSync(SITE, { recursive: true, withFileTypes: true }
 test('the service worker keeps every file of the site, every language\'s page, under a cache named by the release', () => {
   const sw = readFileSync(join(SITE, 'sw.js'), 'utf8');
   const seznam = JSON.parse(sw.match(/const SOUBORY = (\[.*\]);/)[1]);
-  assert.deepEqual(seznam, ['./', 'en/', 'sk/', ...vsechny().filter((f) => f !== 'sw.js')]);
+  assert.deepEqual(seznam, ['./', 'en/', 'sk/', 'uk/', ...vsechny().filter((f) => f !== 'sw.js')]);
   const verze = readFileSync(join(import.meta.dirname, '..', '..', 'cmake', 'verze.cmake'), 'utf8')
     .match(/^set\(ZORVILKA_VERZE ([0-9.]+)\)/m)[1];
   assert.match(sw, new RegExp(`const VYDANI = 'zorvilka-${verze.replaceAll('.', '\\.')}-[0-9a-f]{12}';`));
@@ -31,9 +31,9 @@ test('the service worker keeps every file of the site, every language\'s page, u
 test('the site is one page a language, one stylesheet, its modules, the worker, the engine and its icons', () => {
   assert.deepEqual(vsechny(), ['app.js', 'en/index.html', 'en/manifest.webmanifest', 'index.html',
     'manifest.webmanifest', 'obrazek.js', 'rozhrani.js', 'sk/index.html', 'sk/manifest.webmanifest',
-    'styl.css', 'sw.js', 'zorvilka-192.png', 'zorvilka-512.png', 'zorvilka.js', 'zorvilka.svg',
+    'styl.css', 'sw.js', 'uk/index.html', 'uk/manifest.webmanifest', 'zorvilka-192.png', 'zorvilka-512.png', 'zorvilka.js', 'zorvilka.svg',
     'zorvilka.wasm']);
-  for (const [jazyk, slozka] of [['cs', ''], ['en', 'en'], ['sk', 'sk']]) {
+  for (const [jazyk, slozka] of [['cs', ''], ['en', 'en'], ['sk', 'sk'], ['uk', 'uk']]) {
     const html = readFileSync(join(SITE, slozka, 'index.html'), 'utf8');
     assert.doesNotMatch(html, /\{\{/, `${jazyk}: every caption filled in`);
     assert.match(html, new RegExp(`<html lang="${jazyk}">`));

@@ -375,7 +375,7 @@ describe('the page', () => {
     await pockejNaCteni(stranka, '2.3.1984');
     const odkaz = stranka.getByRole('link', { name: `${url}#2.3.1984` });
     assert.equal(await odkaz.getAttribute('href'), '#2.3.1984');
-    assert.match(await odkaz.locator('..').textContent(), /^Tento výsledek otevře odkaz /);
+    assert.match(await odkaz.locator('..').textContent(), /^Odkaz na tento výsledek: /);
     await kontext.close();
   });
 
@@ -813,16 +813,24 @@ const JAZYKY_STRANKY = [
     znovu: 'Again. Copied', datum: 'Your date of birth', nazev: 'English',
     titulek: 'Zorvilka – who you were in a past life, from your date of birth',
     podekovani: 'Credits, 2026 the Zorvilka team',
-    cina: 'Monkey, element metal: from 16 February 1980 to 4 February 1981',
+    cina: 'Metal Monkey: from 16 February 1980 to 4 February 1981',
     akce: ['Copy result', 'Share', 'Save picture'], ulozeno: 'Picture saved',
   },
   {
     jazyk: 'sk', cesta: 'sk/', pole: ['Deň', 'Mesiac', 'Rok'], vyzva: 'Zadajte dátum narodenia a stlačte OK',
-    zprava: 'Deň 45 neexistuje, použitý 31.', kopirovat: 'Kopírovať výsledok', zkopirovano: 'Skopírované',
+    zprava: 'Deň 45 neexistuje, použije sa 31.', kopirovat: 'Kopírovať výsledok', zkopirovano: 'Skopírované',
     znovu: 'Znova. Skopírované', datum: 'Dátum vášho narodenia', nazev: 'Slovensky',
     titulek: 'Zorvilka – kým ste boli v minulom živote, podľa dátumu narodenia',
     podekovani: 'Poďakovanie, 2026 tím Zorvilky', cina: 'Opica, živel kov: od 16. 2. 1980 do 4. 2. 1981',
-    akce: ['Kopírovať výsledok', 'Zdieľať', 'Uložiť obrázok'], ulozeno: 'Obrázok uložený',
+    akce: ['Kopírovať výsledok', 'Zdieľať', 'Uložiť obrázok'], ulozeno: 'Obrázok bol uložený',
+  },
+  {
+    jazyk: 'uk', cesta: 'uk/', pole: ['День', 'Місяць', 'Рік'], vyzva: 'Введіть дату народження й натисніть OK',
+    zprava: 'День 45 не існує, використано 31.', kopirovat: 'Копіювати результат', zkopirovano: 'Скопійовано',
+    znovu: 'Ще раз. Скопійовано', datum: 'Ваша дата народження', nazev: 'Українська',
+    titulek: 'Zorvilka – ким ви були в минулому житті, за датою народження',
+    podekovani: 'Подяки, 2026 команда Zorvilka', cina: 'Мавпа, стихія метал: від 16 лютого 1980 до 4 лютого 1981',
+    akce: ['Копіювати результат', 'Поділитися', 'Зберегти зображення'], ulozeno: 'Зображення збережено',
   },
 ];
 
@@ -871,7 +879,7 @@ describe('the page in each language', () => {
       await kontext.close();
     });
 
-    test(`${j.jazyk}: links to the other two languages open the same reading; alternates name all three`, async () => {
+    test(`${j.jazyk}: links to the other languages open the same reading; alternates name them all`, async () => {
       const { kontext, stranka } = await otevri({ adresa: `${j.cesta}#29.2.2000` });
       await pockejNaCteni(stranka, '29.2.2000');
       const alternativy = await stranka.locator('link[rel="alternate"]').evaluateAll((l) =>
