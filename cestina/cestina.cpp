@@ -87,8 +87,4 @@ bool nastavJazykQt(Jazyk jazyk) {
   return QCoreApplication::installTranslator(preklad);
 }
 
-bool nastavCestinu() {
-  return nastavJazykQt(Jazyk::cs);
-}
-
 }  // namespace zorvilka
