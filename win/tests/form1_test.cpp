@@ -364,8 +364,10 @@ TEST_F(Form1, LayoutAtEachDpi) {
       ReleaseDC(g, dc);
       RECT r;
       GetClientRect(g, &r);
-      // The caption's indent and the room either side of it (2 and 1 design units).
-      EXPECT_LE(okno::naPixely(2, d) + okno::naPixely(1, d) * 2 + s.cx, r.right);
+      // The caption's indent and the room either side of it.
+      EXPECT_LE(okno::naPixely(okno::kOdsazeniTitulku, d) +
+                    okno::naPixely(okno::kMezeraTitulku, d) * 2 + s.cx,
+                r.right);
     }
   }
 }
