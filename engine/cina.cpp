@@ -61,7 +61,9 @@ RokCiny rokCiny(Datum d) {
   // 1900 is a metal year; years before it count backwards in the cycle.
   const std::int32_t odPrvniho = rok - kPrvniRokNovychLet;
   RokCiny r{n ? (odNoveho ? n->nove : n->predchozi) : std::string_view{},
-            kZivly[static_cast<std::size_t>((odPrvniho % 10 + 10) % 10)], novyRok(rok), {}};
+            kZivly[static_cast<std::size_t>((odPrvniho % 10 + 10) % 10)],
+            novyRok(rok),
+            {}};
   const Datum dalsi = novyRok(rok + 1);
   // Every new year falls on 21 January .. 20 February, so the day before stays in that year.
   if (dalsi.rok != 0)

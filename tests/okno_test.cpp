@@ -12,8 +12,8 @@
 #include "engine/nastav.h"
 #include "engine/stav.h"
 #include "engine/vek.h"
-#include "okno/cteni.h"
 #include "okno/barvy.h"
+#include "okno/cteni.h"
 #include "okno/pole.h"
 #include "okno/popis.h"
 #include "okno/rozvrzeni.h"
@@ -81,10 +81,16 @@ TEST(Pole, PastedTexts) {
     std::u16string_view text;
     bool povoleno;
   } kCases[] = {
-      {u"", true},          {u"1980", true},     {u"-4", true},         {u"12,5", true},
-      {u"abc", false},      {u"1 5", false},     {u"\u00A015", false},  {u"\u202E21", false},
+      {u"", true},
+      {u"1980", true},
+      {u"-4", true},
+      {u"12,5", true},
+      {u"abc", false},
+      {u"1 5", false},
+      {u"\u00A015", false},
+      {u"\u202E21", false},
       {u"\uFF11\uFF19", false},  // fullwidth digits
-      {u"1\U0001D7CF", false},  // a mathematical digit, beyond the first plane
+      {u"1\U0001D7CF", false},   // a mathematical digit, beyond the first plane
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text.size());

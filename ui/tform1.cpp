@@ -217,8 +217,8 @@ void TForm1::Button1Click() {
   obnovDnes();
   const QByteArray den = SpinEdit1->text().toUtf8(), mesic = SpinEdit2->text().toUtf8(),
                    rok = SpinEdit3->text().toUtf8();
-  const okno::CteniOkna c = okno::ctiOkno({den.toStdString(), mesic.toStdString(), rok.toStdString()},
-                                          dnes(), jazyk_);
+  const okno::CteniOkna c =
+      okno::ctiOkno({den.toStdString(), mesic.toStdString(), rok.toStdString()}, dnes(), jazyk_);
   // Show what was read, so the fields never disagree with the reading.
   SpinEdit3->ukazPrectene(c.rok.hodnota);
   SpinEdit2->ukazPrectene(c.mesic.hodnota);

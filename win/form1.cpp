@@ -49,9 +49,9 @@ void vytvorPrvky(HWND h) {
       const Meze meze = okno::mezePole(kPole[i].cast, form(h)->dnesek.rok);
       const int n = static_cast<int>(i);
       vytvorPrvek(h, WC_STATICW, okno::text(p, j), SS_LEFT | SS_NOPREFIX, kPopisekPole + n);
-      HWND pole = vytvorPrvek(h, WC_EDITW, std::to_string(p.vychozi),
-                              WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, kSpinEdit + n,
-                              WS_EX_CLIENTEDGE);
+      HWND pole =
+          vytvorPrvek(h, WC_EDITW, std::to_string(p.vychozi),
+                      WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, kSpinEdit + n, WS_EX_CLIENTEDGE);
       SetWindowSubclass(pole, filtrujZnaky, 0, 0);
       HWND sipky = vytvorPrvek(h, UPDOWN_CLASSW, "",
                                UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, kSipky + n);
@@ -68,8 +68,8 @@ void vytvorPrvky(HWND h) {
     if (s.jmeno == okno::kGroupBox1.jmeno) polozky();
     for (std::size_t v = 0; v < okno::kVysledky.size(); ++v)
       if (okno::kVysledky[v]->skupina == s.jmeno)
-        vytvorPrvek(h, WC_STATICW, okno::vychozi(*okno::kVysledky[v], j),
-                    SS_CENTER | SS_NOPREFIX, kVysledek + static_cast<int>(v));
+        vytvorPrvek(h, WC_STATICW, okno::vychozi(*okno::kVysledky[v], j), SS_CENTER | SS_NOPREFIX,
+                    kVysledek + static_cast<int>(v));
   }
   // The button's text is what screen readers call it; the line it shows is drawn.
   HWND l6 = vytvorPrvek(h, WC_BUTTONW, text(h, okno::Text::podekovaniJmeno),

@@ -224,12 +224,9 @@ TEST_F(Form1, PasteKeepsToTheFieldsCharacters) {
     std::wstring vlozeno;
     std::wstring potom;
   } kCases[] = {
-      {1, L"abc", L"6"},
-      {0, L"\u00A015", L"15"},
-      {0, L"\u202E21", L"15"},
-      {2, L"\uFF11\uFF19\uFF18\uFF10", L"1980"},  // fullwidth digits
-      {0, L"2 1", L"15"},
-      {2, L"1975", L"1975"},
+      {1, L"abc", L"6"},       {0, L"\u00A015", L"15"},
+      {0, L"\u202E21", L"15"}, {2, L"\uFF11\uFF19\uFF18\uFF10", L"1980"},  // fullwidth digits
+      {0, L"2 1", L"15"},      {2, L"1975", L"1975"},
       {1, L"-4", L"-4"},
   };
   for (const bool ctrlV : {false, true}) {
