@@ -76,8 +76,4 @@ bool nastavJazykQt(Jazyk jazyk) {
   return nacteno;
 }
 
-bool nastavCestinu() {
-  return nastavJazykQt(Jazyk::cs);
-}
-
 }  // namespace zorvilka

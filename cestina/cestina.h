@@ -13,7 +13,4 @@ namespace zorvilka {
 // are not installed; the program then runs with Qt's English texts, those few excepted.
 bool nastavJazykQt(Jazyk jazyk);
 
-// The same for Czech.
-bool nastavCestinu();
-
 }  // namespace zorvilka

@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Zorvilka contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The build folders, as CMakePresets.json names them (its binaryDir), the one place that does:
-# zorvilka_slozka(web VAR) sets VAR to the web page's build folder.
+# The build folders, as CMakePresets.json names them (its binaryDir), the one place that does,
+# and the one reader of them: CMake includes it (zorvilka_slozka(web VAR) sets VAR to the web
+# page's build folder); the scripts and the Node tools run it, `cmake -P cmake/slozky.cmake web`,
+# which prints the folder.
 include_guard(GLOBAL)
 function(zorvilka_slozka preset out)
   set(koren ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/..)
@@ -20,3 +22,11 @@ function(zorvilka_slozka preset out)
   endforeach()
   message(FATAL_ERROR "CMakePresets.json: no configure preset ${preset}")
 endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  if(NOT CMAKE_ARGC EQUAL 4)
+    message(FATAL_ERROR "usage: cmake -P cmake/slozky.cmake PRESET")
+  endif()
+  zorvilka_slozka(${CMAKE_ARGV3} slozka)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo ${slozka})
+endif()

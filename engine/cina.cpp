@@ -32,22 +32,35 @@ constexpr std::array<NovyRok, kNovaLeta.size()> kNovaLetaSeZviraty = [] {
   return t;
 }();
 
+// The new-year table's entry of `rok` with its animals, or nullptr outside the table: the one
+// place that reads the table.
+constexpr const NovyRok* zapis(std::int32_t rok) {
+  if (!vRozsahu(rok, kPrvniRokNovychLet, kPosledniRokNovychLet)) return nullptr;
+  return &kNovaLetaSeZviraty[static_cast<std::size_t>(rok - kPrvniRokNovychLet)];
+}
+
+// Whether a birth on `den`.`mesic` falls on or after a new year on `denNoveho`.`mesicNoveho`.
+constexpr bool odNovehoRoku(std::int32_t denNoveho, std::int32_t mesicNoveho, std::int32_t den,
+                            std::int32_t mesic) {
+  return mesicNoveho < mesic || (mesicNoveho == mesic && denNoveho <= den);
+}
+
 // The new year of `rok` as a date, or Datum{} outside the table.
 constexpr Datum novyRok(std::int32_t rok) {
-  if (!vRozsahu(rok, kPrvniRokNovychLet, kPosledniRokNovychLet)) return {};
-  const DenVRoce& n = kNovaLeta[static_cast<std::size_t>(rok - kPrvniRokNovychLet)];
-  return {n.den, n.mesic, rok};
+  const NovyRok* n = zapis(rok);
+  return n ? Datum{n->den, n->mesic, rok} : Datum{};
 }
 
 }  // namespace
 
 RokCiny rokCiny(Datum d) {
-  const Datum novy = novyRok(d.rok);
-  const bool predNovymRokem = d.mesic < novy.mesic || (d.mesic == novy.mesic && d.den < novy.den);
-  const std::int32_t rok = predNovymRokem ? d.rok - 1 : d.rok;
-  // 1900 is the rat's year and a metal year; years before it count backwards in both cycles.
+  // The animal as cina finds it: the birth year's entry, its new animal or the one before.
+  const NovyRok* n = zapis(d.rok);
+  const bool odNoveho = n && odNovehoRoku(n->den, n->mesic, d.den, d.mesic);
+  const std::int32_t rok = odNoveho ? d.rok : d.rok - 1;
+  // 1900 is a metal year; years before it count backwards in the cycle.
   const std::int32_t odPrvniho = rok - kPrvniRokNovychLet;
-  RokCiny r{kZvirata[static_cast<std::size_t>((odPrvniho % 12 + 12) % 12)],
+  RokCiny r{n ? (odNoveho ? n->nove : n->predchozi) : std::string_view{},
             kZivly[static_cast<std::size_t>((odPrvniho % 10 + 10) % 10)],
             novyRok(rok),
             {}};
@@ -61,18 +74,15 @@ RokCiny rokCiny(Datum d) {
 void cina() {
   stav.textcina = {};
   // One entry per year, so the birth year's entry is found by index and is the only one tested.
-  const std::int32_t rok = stav.rok;
-  if (!vRozsahu(rok, kPrvniRokNovychLet, kPosledniRokNovychLet)) return;
-  const NovyRok& n = kNovaLetaSeZviraty[rok - kPrvniRokNovychLet];
-  t9(n.den, n.mesic, rok, n.nove, n.predchozi);
+  if (const NovyRok* n = zapis(stav.rok)) t9(n->den, n->mesic, stav.rok, n->nove, n->predchozi);
 }
 
 void t9(std::int32_t den, std::int32_t mesic, std::int32_t rok, std::string_view nove,
         std::string_view predchozi) {
   stav.stoleti = stav.rok / 100 * 100;
   if (rok != stav.rok) return;
-  if (mesic < stav.mesic || (mesic == stav.mesic && den <= stav.den)) stav.textcina = nove;
-  if (mesic > stav.mesic || (mesic == stav.mesic && den > stav.den)) stav.textcina = predchozi;
+  // On or after the new year its animal, before it the one of the year that ends.
+  stav.textcina = odNovehoRoku(den, mesic, stav.den, stav.mesic) ? nove : predchozi;
 }
 
 }  // namespace zorvilka

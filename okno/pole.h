@@ -47,4 +47,13 @@ constexpr bool povolenyZnak(char32_t znak, char32_t desetinna) {
   return (znak >= U'0' && znak <= U'9') || znak == U'+' || znak == U'-' || znak == desetinna;
 }
 
+// Whether a field lets `text` in (UTF-16, as both toolkits hold it), typed or pasted: only when
+// every character is one that may be typed. A surrogate is never one, so a character beyond the
+// first plane is refused as a whole. A paste that this refuses leaves the field as it was.
+constexpr bool povolenyText(std::u16string_view text, char32_t desetinna) {
+  for (char16_t z : text)
+    if (!povolenyZnak(z, desetinna)) return false;
+  return true;
+}
+
 }  // namespace zorvilka::okno

@@ -75,6 +75,22 @@ inline constexpr Bod kNavrh{226, 103};
 inline constexpr Obdelnik kOkKde{10, 89, 198, 30};
 inline constexpr Obdelnik kPodekovaniKde{0, 350, 280, 16};
 
+// A group box's caption sits nearer the box's corner than the classic styles put it (about 8 px
+// in at 96 dpi), so that "Šťastné číslo" fits its narrow box. Qt's style, which places and draws
+// it, moves it kPosunTitulku design units towards the corner (3 px at 96 dpi). The Windows
+// window draws it itself: the gap in the frame line starts kOdsazeniTitulku units in and clears
+// kMezeraTitulku units either side of the text (GDI draws the text a pixel wider than Qt).
+inline constexpr int kPosunTitulku = 4;
+inline constexpr int kOdsazeniTitulku = 2;
+inline constexpr int kMezeraTitulku = 1;
+
+// A result label's height in pixels: the design's `navrh` scaled, but never less than its font's
+// line `vyskaPisma`; scaled down, the design's height can round to a pixel less than the font
+// needs.
+constexpr int vyskaVysledku(int navrh, int vyskaPisma) {
+  return navrh < vyskaPisma ? vyskaPisma : navrh;
+}
+
 inline constexpr Pismo kNadpis{Rodina::times, 15, true};
 // clang-format off
 inline constexpr Skupina kGroupBox1{"GroupBox1", "", {30, 10, 217, 129}, popisky::kDatumNarozeni, kPismoOkna};

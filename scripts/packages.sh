@@ -15,15 +15,12 @@ as_root() {
 }
 
 build_dir() {
-  local root dir
+  local root
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-  # awk, not a JSON tool: this runs before anything is installed. The configure presets come
-  # first in the file, each with its name before its binaryDir.
-  dir=$(awk -v want="\"$1\"," '$1 == "\"name\":" && $2 == want { found = 1 }
-    found && $1 == "\"binaryDir\":" { gsub(/[",]/, "", $2); print $2; exit }' \
-    "$root/CMakePresets.json")
-  [[ -n $dir ]] || { echo "CMakePresets.json: no configure preset $1" >&2; return 1; }
-  echo "${dir/\$\{sourceDir\}/$root}"
+  # Read by CMake itself, the one reader (cmake/slozky.cmake); on a fresh machine CMake comes
+  # first.
+  command -v cmake >/dev/null || install_missing cmake >&2
+  cmake -P "$root/cmake/slozky.cmake" "$1"
 }
 
 # Builds the Debian package of a configured build folder into a folder; prints its path.

@@ -7,5 +7,5 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"
 build=$(build_dir default)
-"$root/scripts/setup.sh" "$build" --target zorvilka
+"$root/scripts/setup.sh" --target zorvilka
 exec "$build/ui/zorvilka" "$@"

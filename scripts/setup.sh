@@ -2,16 +2,20 @@
 # SPDX-FileCopyrightText: 2026 Zorvilka contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever Zorvilka's build and tests need and the machine
-# lacks, then configures and builds into a build folder: everything (with what the tests need),
-# or only the targets named with --target. Run by run.sh, test.sh and test-deb.sh.
-# Usage: scripts/setup.sh [build-dir] [--target NAME]... [cmake options...]
+# lacks, then configures a preset of CMakePresets.json (`default` unless named) and builds it:
+# everything (with what the tests need), or only the targets named with --target. Run by run.sh,
+# test.sh, test-deb.sh and windows.sh.
+# Usage: scripts/setup.sh [--preset NAME] [--target NAME]... [cmake options...]
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"
-build=${1:-$(build_dir default)}
-shift || true
+preset=default
+if [[ ${1:-} == --preset ]]; then
+  preset=$2
+  shift 2
+fi
 targets=()
 while [[ ${1:-} == --target ]]; do
   targets+=(--target "$2")
@@ -25,7 +29,6 @@ else
     "${web_test_packages[@]}" "${windows_packages[@]}" "${windows_test_packages[@]}"
 fi
 
-if [[ ! -f $build/CMakeCache.txt ]]; then
-  cmake -S "$root" -B "$build" -G Ninja "$@"
-fi
-cmake --build "$build" "${targets[@]}"
+cd "$root"
+[[ -f $(build_dir "$preset")/CMakeCache.txt ]] || cmake --preset "$preset" "$@"
+cmake --build --preset "$preset" "${targets[@]}"

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"
 build=$(build_dir default)
-"$root/scripts/setup.sh" "$build"
+"$root/scripts/setup.sh"
 deb=$(build_deb "$build" "$build")
 echo "package: $(basename "$deb")"
 dpkg-deb --field "$deb" Version Section Depends Maintainer

@@ -5,15 +5,14 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests on that.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# shellcheck source=scripts/packages.sh
-source "$root/scripts/packages.sh"
 if [[ ${1:-} == --sanitize ]]; then
-  build=$(build_dir sanitize)
-  "$root/scripts/setup.sh" "$build" --preset sanitize
+  "$root/scripts/setup.sh" --preset sanitize
+  preset=sanitize
 else
-  build=$(build_dir default)
-  "$root/scripts/setup.sh" "$build"
+  "$root/scripts/setup.sh"
   "$root/scripts/web.sh" --build --tests  # the web page, and its browser tests' tools
   "$root/scripts/windows.sh" --tests      # the Windows program and installer, tested under Wine
+  preset=default
 fi
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+cd "$root"
+ctest --preset "$preset" -j"$(nproc)"

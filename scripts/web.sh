@@ -33,7 +33,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 if [[ ! -f $build/CMakeCache.txt ]]; then
   (cd "$root" && cmake --preset web)
 fi
-cmake --build "$build" -j2
+(cd "$root" && cmake --build --preset web -j2)
 
 if [[ -n $tests ]]; then
   # playwright-core drives the system's Chromium and never downloads a browser.

@@ -24,12 +24,11 @@ elif ((tests)); then
   cmake "$build" -DBUILD_TESTING=ON >/dev/null
 fi
 # Two jobs at most: the machine is shared.
-cmake --build "$build" -j2
-cmake --build "$build" --target instalator
+(cd "$root" && cmake --build --preset windows -j2 && cmake --build --preset windows --target instalator)
 ls -l "$build"/zorvilka-*-win64.exe "$build"/win/zorvilka.exe
 
 if ((tests)); then
   linux=$(build_dir default)
-  [[ -x $linux/cli/zorvilka-cli ]] || "$root/scripts/setup.sh" "$linux" --target zorvilka-cli
-  ctest --test-dir "$build" --output-on-failure
+  [[ -x $linux/cli/zorvilka-cli ]] || "$root/scripts/setup.sh" --target zorvilka-cli
+  (cd "$root" && ctest --preset windows)
 fi

@@ -11,7 +11,9 @@
 
 #include "engine/nastav.h"
 #include "engine/stav.h"
+#include "engine/vek.h"
 #include "okno/barvy.h"
+#include "okno/cteni.h"
 #include "okno/pole.h"
 #include "okno/popis.h"
 #include "okno/rozvrzeni.h"
@@ -71,6 +73,69 @@ TEST(Pole, TypedCharacters) {
     SCOPED_TRACE(static_cast<std::uint32_t>(c.znak));
     EXPECT_EQ(povolenyZnak(c.znak, c.desetinna), c.povoleno);
   }
+}
+
+// What a field lets in, typed or pasted: a text passes only when every character would pass.
+TEST(Pole, PastedTexts) {
+  const struct {
+    std::u16string_view text;
+    bool povoleno;
+  } kCases[] = {
+      {u"", true},
+      {u"1980", true},
+      {u"-4", true},
+      {u"12,5", true},
+      {u"abc", false},
+      {u"1 5", false},
+      {u"\u00A015", false},
+      {u"\u202E21", false},
+      {u"\uFF11\uFF19", false},  // fullwidth digits
+      {u"1\U0001D7CF", false},   // a mathematical digit, beyond the first plane
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text.size());
+    EXPECT_EQ(povolenyText(c.text, U','), c.povoleno);
+  }
+}
+
+// The OK button's path: every field by the field rule within its bounds on today's date (the
+// year's last one is today's), and what the window shows, against the engine's reading and the
+// text functions called on their own.
+TEST(Pole, WhatOkShows) {
+  using enum Cteni;
+  inicializuj();
+  const struct {
+    TextyPoli texty;
+    Datum dnes;
+    Precteno den, mesic, rok;
+  } kCases[] = {
+      {{"15", "6", "1980"}, {16, 12, 2026}, {15, presne}, {6, presne}, {1980, presne}},
+      {{"45", "0", "2030"}, {16, 12, 2026}, {31, upraveno}, {1, upraveno}, {2026, upraveno}},
+      {{"", "abc", "1850"}, {16, 12, 2026}, {1, nerozpoznano}, {1, nerozpoznano}, {1900, upraveno}},
+      {{" 3 ", "+11", "1992"}, {1, 1, 1995}, {3, presne}, {11, presne}, {1992, presne}},
+      {{"1", "1", "2150"}, {1, 1, 2150}, {1, presne}, {1, presne}, {kNejvyssiRok, upraveno}},
+  };
+  for (const Jazyk j : kJazyky) {
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(std::string(c.texty.den) + "." + std::string(c.texty.mesic) + "." +
+                   std::string(c.texty.rok));
+      const CteniOkna o = ctiOkno(c.texty, c.dnes, j);
+      EXPECT_EQ(o.den, c.den);
+      EXPECT_EQ(o.mesic, c.mesic);
+      EXPECT_EQ(o.rok, c.rok);
+      // The engine's state holds that reading; the texts are those of it.
+      uvolni();
+      inicializuj();
+      nastav(c.den.hodnota, c.mesic.hodnota, c.rok.hodnota);
+      const std::int32_t v = vek(c.den.hodnota, c.mesic.hodnota, c.rok.hodnota, c.dnes);
+      EXPECT_EQ(o.ukazka.vek, v);
+      for (std::size_t i = 0; i < kVysledky.size(); ++i)
+        EXPECT_EQ(o.ukazka.vysledky[i], hodnota(kVysledky[i]->co, stav, v, j)) << i;
+      EXPECT_EQ(o.ukazka.ohlaseni, ohlaseni(stav, v, j));
+      EXPECT_EQ(o.ukazka.text, jakoText(stav, v, j));
+    }
+  }
+  uvolni();
 }
 
 // Keeps the window's design corner where it fits; else moves it just enough, or centres it.

@@ -66,7 +66,7 @@ class WindowA11yTest : public OknoTest {
       QCOMPARE(t->text(0, t->characterCount()), QString::fromUtf8(v.nahlas));
     }
     // The window is the application's frame, and its texts are in the program's language.
-    zorvilka::nastavCestinu();
+    zorvilka::nastavJazykQt(zorvilka::Jazyk::cs);
     QCOMPARE(rozhrani(w.get())->role(), QAccessible::Window);
     int od = -1, po = -1;
     QCOMPARE(rozhrani(w->Label4)->textInterface()->attributes(0, &od, &po),

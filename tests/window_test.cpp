@@ -9,7 +9,7 @@ class WindowTest : public OknoTest {
 
  private slots:
   void qtSpeaksCzech() {
-    QVERIFY(zorvilka::nastavCestinu());
+    QVERIFY(zorvilka::nastavJazykQt(zorvilka::Jazyk::cs));
     QCOMPARE(QLocale().language(), QLocale::Czech);
     // The spin fields' context menu and the message box's buttons come from these.
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Kopírovat"));

@@ -70,19 +70,15 @@ bool TSpinEdit::eventFilter(QObject* o, QEvent* event) {
   return QSpinBox::eventFilter(o, event);
 }
 
-int TSpinEdit::hodnotaVRozsahu() const {
-  return cti(text(), minimum(), maximum());
-}
-
-bool TSpinEdit::povolenyZnak(QChar c) const {
-  const QString desetinna = locale().decimalPoint();
-  return okno::povolenyZnak(c.unicode(),
-                            desetinna.size() == 1 ? desetinna[0].unicode() : char32_t{0});
+char32_t TSpinEdit::desetinna() const {
+  const QString d = locale().decimalPoint();
+  return d.size() == 1 ? d[0].unicode() : char32_t{0};
 }
 
 QValidator::State TSpinEdit::validate(QString& text, int&) const {
-  for (QChar c : text)
-    if (!povolenyZnak(c)) return QValidator::Invalid;
+  const std::u16string_view znaky(reinterpret_cast<const char16_t*>(text.utf16()),
+                                  static_cast<std::size_t>(text.size()));
+  if (!okno::povolenyText(znaky, desetinna())) return QValidator::Invalid;
   bool ok = false;
   const int n = text.toInt(&ok);
   return ok && n >= minimum() && n <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
@@ -98,7 +94,7 @@ void TSpinEdit::fixup(QString& text) const {
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
   const QString t = event->text();
-  if (t.size() == 1 && t[0].isPrint() && !povolenyZnak(t[0]) &&
+  if (t.size() == 1 && t[0].isPrint() && !okno::povolenyZnak(t[0].unicode(), desetinna()) &&
       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
     QApplication::beep();
     event->accept();

@@ -13,8 +13,7 @@ class TSpinEdit : public QSpinBox {
  public:
   TSpinEdit(int minimum, int maximum, int hodnota, QWidget* parent = nullptr);
 
-  // The field's text by the field rule (okno/pole.h) within [minimum, maximum].
-  int hodnotaVRozsahu() const;
+  // A text by the field rule (okno/pole.h) within [minimum, maximum].
   static int cti(const QString& text, int minimum, int maximum);
   // Shows `hodnota` as read for a reading: the whole number, selected so that typing replaces
   // it; Ctrl+C copies the reading until the user changes the selection.
@@ -31,7 +30,9 @@ class TSpinEdit : public QSpinBox {
   bool eventFilter(QObject* o, QEvent* event) override;
 
  private:
-  bool povolenyZnak(QChar c) const;
+  // The locale's decimal separator, which the field rule lets be typed; 0 when it is no one
+  // character.
+  char32_t desetinna() const;
   bool vyberPoCteni_ = false;  // the selection is the one ukazPrectene made
   // Whether a key is Copy with nothing selected, which the window's Copy action should take.
   bool kopiePrazdna(QEvent* event) const;

@@ -17,11 +17,9 @@
 #include <QStyle>
 #include <string>
 
-#include "engine/nastav.h"
-#include "engine/rozsah.h"
-#include "engine/stav.h"
-#include "engine/vek.h"
+#include "okno/cteni.h"
 #include "okno/katalog.h"
+#include "okno/pole.h"
 #include "okno/popis.h"
 #include "okno/rozvrzeni.h"
 #include "okno/umisteni.h"
@@ -36,11 +34,12 @@ TForm1::TForm1(Dnes dnes, Jazyk jazyk, QWidget* parent)
   using okno::Text;
   const auto text = [jazyk](Text t) { return q(okno::text(t, jazyk)); };
   setObjectName(QStringLiteral("Form1"));
-  // The window's locale is its language's: the user's own where it is that language (en_GB
-  // stays en_GB), else the language's usual one. Screen readers learn the texts' language
-  // from it, and the fields take its decimal separator.
+  // The window's locale is its language's: the user's own where it is that language (en_US
+  // stays en_US), else the language's usual one. The system's, not Qt's default: start-up sets
+  // the default to one locale per language (en_GB) for Qt's own texts. Screen readers learn the
+  // texts' language from it, and the fields take its decimal separator.
   const QLocale mistni(q(kodJazyka(jazyk)));
-  setLocale(QLocale().language() == mistni.language() ? QLocale() : mistni);
+  setLocale(QLocale::system().language() == mistni.language() ? QLocale::system() : mistni);
   setWindowTitle(text(Text::titulek));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -95,16 +94,17 @@ TForm1::TForm1(Dnes dnes, Jazyk jazyk, QWidget* parent)
     *skupiny[i] = skupina(rodic, s, jazyk);
   }
   const auto pole = [this, jazyk](const okno::Pole& p, QLabel*& popisek, TSpinEdit*& spin,
-                                  Meze meze) {
+                                  okno::Cast cast) {
+    const Meze meze = okno::mezePole(cast, Calendar1->element(1));
     popisek = pojmenuj(new QLabel(q(okno::text(p, jazyk)), GroupBox1), p.jmenoPopisku,
                        okno::popisekPole(p, jazyk));
     spin = pojmenuj(new TSpinEdit(meze.min, meze.max, p.vychozi, GroupBox1), p.jmeno, p.kde);
     spin->setAccessibleName(popisek->text());
     popisek->setBuddy(spin);
   };
-  pole(okno::kDen, Label1, SpinEdit1, kDny);
-  pole(okno::kMesic, Label2, SpinEdit2, kMesice);
-  pole(okno::kRok, Label3, SpinEdit3, {kPrvniRok, kNejvyssiRok});
+  pole(okno::kDen, Label1, SpinEdit1, okno::Cast::den);
+  pole(okno::kMesic, Label2, SpinEdit2, okno::Cast::mesic);
+  pole(okno::kRok, Label3, SpinEdit3, okno::Cast::rok);
   Button1 = pojmenuj(new QPushButton(text(Text::ok), GroupBox1), "Button1", okno::kOkKde);
   Button1->setFont(pismo(okno::kPismoOk));
   Button1->setDefault(true);
@@ -116,7 +116,6 @@ TForm1::TForm1(Dnes dnes, Jazyk jazyk, QWidget* parent)
     const okno::Vysledek& v = *okno::kVysledky[i];
     *vysledky[i] = vysledek(findChild<QGroupBox*>(q(v.skupina)), v, jazyk);
   }
-  GroupBox3->setToolTip(text(Text::dnesJe) + u' ');
   Label12->setToolTip(q(okno::popisek(okno::Popisek::cinskyHoroskop, jazyk)));
   Hlaseni = new THlaseni(this);
 
@@ -205,7 +204,7 @@ void TForm1::obnovDnes() {
   // Taken afresh at each activation and each OK, so a window left open past midnight goes on
   // with the right date.
   Calendar1->setDatum(dnes_());
-  SpinEdit3->setMaximum(posledniRok(Calendar1->element(1)));
+  SpinEdit3->setMaximum(okno::mezePole(okno::Cast::rok, Calendar1->element(1)).max);
   GroupBox3->setToolTip(q(okno::dnesJe(dnes(), jazyk_)));
 }
 
@@ -216,27 +215,27 @@ void TForm1::FormActivate() {
 
 void TForm1::Button1Click() {
   obnovDnes();
-  const int rok = SpinEdit3->hodnotaVRozsahu();
-  const int mesic = SpinEdit2->hodnotaVRozsahu();
-  const int den = SpinEdit1->hodnotaVRozsahu();
+  const QByteArray den = SpinEdit1->text().toUtf8(), mesic = SpinEdit2->text().toUtf8(),
+                   rok = SpinEdit3->text().toUtf8();
+  const okno::CteniOkna c =
+      okno::ctiOkno({den.toStdString(), mesic.toStdString(), rok.toStdString()}, dnes(), jazyk_);
   // Show what was read, so the fields never disagree with the reading.
-  SpinEdit3->ukazPrectene(rok);
-  SpinEdit2->ukazPrectene(mesic);
-  SpinEdit1->ukazPrectene(den);
+  SpinEdit3->ukazPrectene(c.rok.hodnota);
+  SpinEdit2->ukazPrectene(c.mesic.hodnota);
+  SpinEdit1->ukazPrectene(c.den.hodnota);
+  ukaz(c.ukazka);
+}
 
-  nastav(den, mesic, rok);
-
+void TForm1::ukaz(const okno::Ukazka& u) {
   TVysledek* vysledky[] = {Label4, Label5, Label7, Label8, Label9, Label10, Label11, Label12};
-  for (std::size_t i = 0; i < okno::kVysledky.size(); ++i)
-    vysledky[i]->ukaz(q(okno::hodnota(okno::kVysledky[i]->co, stav, posledniVek_, jazyk_)));
-  // The state's scratch text holds the last number shown, as when each was turned into text.
-  stav.textcislo = std::to_string(stav.rokzivota);
+  for (std::size_t i = 0; i < u.vysledky.size(); ++i) vysledky[i]->ukaz(q(u.vysledky[i]));
+  textVysledku_ = q(u.text);
   Kopirovat->setEnabled(true);
-  Hlaseni->oznam(q(ohlaseni(stav, posledniVek_, jazyk_)));
+  Hlaseni->oznam(q(u.ohlaseni));
 }
 
 QString TForm1::textVysledku() const {
-  return QString::fromStdString(jakoText(stav, posledniVek_, jazyk_));
+  return textVysledku_;
 }
 
 void TForm1::kopirujVysledek() {
@@ -256,13 +255,7 @@ Datum TForm1::dnes() const {
 }
 
 void TForm1::nastav(int den, int mesic, int rok) {
-  zorvilka::nastav(den, mesic, rok);
-  vek(den, mesic, rok);
-}
-
-void TForm1::vek(int den, int mesic, int rok) {
-  posledniVek_ = zorvilka::vek(den, mesic, rok, dnes());
-  Label5->ukaz(QString::number(posledniVek_));
+  ukaz(okno::ukazka({den, mesic, rok}, dnes(), jazyk_));
 }
 
 }  // namespace zorvilka::ui

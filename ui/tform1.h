@@ -10,6 +10,7 @@
 
 #include "engine/datum.h"
 #include "engine/jazyk.h"
+#include "okno/cteni.h"
 #include "ui/tcalendar.h"
 #include "ui/tclicklabel.h"
 #include "ui/vzhled.h"
@@ -54,10 +55,9 @@ class TForm1 : public QDialog {
   // centred along a side it is too big for.
   static QPoint umisteni(QPoint navrh, QSize velikost, QRect plocha);
 
-  // Computes the whole reading of a birth date, the age into Label5.
+  // Computes the whole reading of a birth date (day 1..31, month 1..12, year 1900..today's) and
+  // shows it: every result label, the age on Calendar1's date in Label5.
   void nastav(int den, int mesic, int rok);
-  // Writes the age on Calendar1's date into Label5.
-  void vek(int den, int mesic, int rok);
 
   // The credits line and the credits box's second credit.
   static QString textPodekovani(Jazyk jazyk = Jazyk::cs);
@@ -86,10 +86,12 @@ class TForm1 : public QDialog {
   // Calendar1's date.
   Datum dnes() const;
   void obarvi();
+  // Shows a reading: the result labels, the text Copy takes, the announcement.
+  void ukaz(const okno::Ukazka& u);
 
   Dnes dnes_;
   Jazyk jazyk_;
-  int posledniVek_ = 0;
+  QString textVysledku_;
   bool postaveno_ = false;
   bool umisteno_ = false;
   // The design position of the window's top-left corner.

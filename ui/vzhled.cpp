@@ -18,7 +18,7 @@ namespace {
 
 // Group boxes are drawn the classic way, with the caption set into the frame line, so that the
 // labels placed just below the caption clear the frame. The caption sits a little nearer the
-// corner than Qt's classic style puts it, so that "Šťastné číslo" fits its narrow box.
+// corner than Qt's classic style puts it (okno::kPosunTitulku).
 class KlasickyStyl : public QProxyStyle {
  public:
   KlasickyStyl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
@@ -26,7 +26,7 @@ class KlasickyStyl : public QProxyStyle {
   QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* o, SubControl sc,
                        const QWidget* w) const override {
     QRect r = QProxyStyle::subControlRect(cc, o, sc, w);
-    if (cc == CC_GroupBox && sc == SC_GroupBoxLabel) r.translate(-3, 0);
+    if (cc == CC_GroupBox && sc == SC_GroupBoxLabel) r.translate(-du(okno::kPosunTitulku), 0);
     return r;
   }
 
@@ -100,8 +100,7 @@ TVysledek* vysledek(QWidget* rodic, const okno::Vysledek& v, Jazyk j) {
   const QFont f = pismo(v.pismo);
   l->setFont(f);
   l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  // Scaled to 0.8, a label's height can round to a pixel less than its font needs.
-  l->resize(l->width(), qMax(l->height(), QFontMetrics(f).height()));
+  l->resize(l->width(), okno::vyskaVysledku(l->height(), QFontMetrics(f).height()));
   l->obarvi(rodic->palette());
   return l;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The build folders, as CMakePresets.json names them (its binaryDir), the one place that does.
-import { readFileSync } from 'node:fs';
+// The build folders, as CMakePresets.json names them, from their one reader (cmake/slozky.cmake).
+import { execFileSync } from 'node:child_process';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -9,8 +9,7 @@ const koren = join(dirname(fileURLToPath(import.meta.url)), '..');
 
 // The build folder of the configure preset `jmeno` ("default", "web", ...).
 export function slozka(jmeno) {
-  const presety = JSON.parse(readFileSync(join(koren, 'CMakePresets.json'), 'utf8'));
-  const p = presety.configurePresets.find((c) => c.name === jmeno);
-  if (!p) throw new Error(`CMakePresets.json: no configure preset ${jmeno}`);
-  return p.binaryDir.replace('${sourceDir}', koren);
+  return execFileSync('cmake', ['-P', join(koren, 'cmake', 'slozky.cmake'), jmeno], {
+    encoding: 'utf8',
+  }).trim();
 }

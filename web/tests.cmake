@@ -16,11 +16,14 @@ endif()
 set(web_prostredi
     ZORVILKA_CLI=$<TARGET_FILE:zorvilka-cli> ZORVILKA_ENGINE=${ZORVILKA_WEB_BUILD}
     ZORVILKA_SITE=${ZORVILKA_WEB_BUILD}/site)
-foreach(test parity site stranka offline)
+# The page's browser tests by job (tests/stranka-*.test.mjs, over tests/stranka.mjs).
+set(stranka stranka-cteni stranka-akce stranka-pristupnost stranka-vzhled stranka-jazyky)
+foreach(test parity site ${stranka} offline)
   add_test(NAME web_${test}
            COMMAND ${ZORVILKA_NODE} --test ${PROJECT_SOURCE_DIR}/web/tests/${test}.test.mjs
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/web)
   set_tests_properties(web_${test} PROPERTIES ENVIRONMENT "${web_prostredi}")
 endforeach()
 # The browser tests start many pages one after another; give them the machine's cores alone.
-set_tests_properties(web_stranka web_offline PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
+list(TRANSFORM stranka PREPEND web_ OUTPUT_VARIABLE web_stranka)
+set_tests_properties(${web_stranka} web_offline PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)

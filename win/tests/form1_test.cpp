@@ -12,6 +12,7 @@
 // clang-format on
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,47 @@ TEST_F(Form1, TypingKeepsToTheFieldsCharacters) {
   EXPECT_EQ(siroky(text(pole(0))), std::wstring(L"1-+2") + desetinna[0] + L"3");
 }
 
+// Puts `t` on the clipboard as text.
+void doSchranky(const std::wstring& t) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, (t.size() + 1) * sizeof(wchar_t));
+  std::memcpy(GlobalLock(g), t.c_str(), (t.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(g);
+  SetClipboardData(CF_UNICODETEXT, g);
+  CloseClipboard();
+}
+
+// A paste keeps to what typing lets in, as the Qt window's fields do: one that typing would
+// refuse leaves the field as it was (else OK would read it as the minimum), one that typing
+// allows replaces the selection. By the Edit menu's message and by Ctrl+V alike.
+TEST_F(Form1, PasteKeepsToTheFieldsCharacters) {
+  const struct {
+    int pole;
+    std::wstring vlozeno;
+    std::wstring potom;
+  } kCases[] = {
+      {1, L"abc", L"6"},       {0, L"\u00A015", L"15"},
+      {0, L"\u202E21", L"15"}, {2, L"\uFF11\uFF19\uFF18\uFF10", L"1980"},  // fullwidth digits
+      {0, L"2 1", L"15"},      {2, L"1975", L"1975"},
+      {1, L"-4", L"-4"},
+  };
+  for (const bool ctrlV : {false, true}) {
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(uzky(c.vlozeno) + (ctrlV ? " by Ctrl+V" : " by WM_PASTE"));
+      vypln("15", "6", "1980");
+      doSchranky(c.vlozeno);
+      SetFocus(pole(c.pole));
+      SendMessageW(pole(c.pole), EM_SETSEL, 0, -1);
+      if (ctrlV)
+        SendMessageW(pole(c.pole), WM_CHAR, 0x16, 1);
+      else
+        SendMessageW(pole(c.pole), WM_PASTE, 0, 0);
+      EXPECT_EQ(siroky(text(pole(c.pole))), c.potom);
+    }
+  }
+}
+
 // Escape leaves the window open; Ctrl+Q closes it.
 TEST_F(Form1, EscapeDoesNothingCtrlQCloses) {
   for (int i : {0, 2}) {
@@ -319,8 +361,10 @@ TEST_F(Form1, LayoutAtEachDpi) {
       ReleaseDC(g, dc);
       RECT r;
       GetClientRect(g, &r);
-      // The caption's indent and the room either side of it (2 and 1 design units).
-      EXPECT_LE(okno::naPixely(2, d) + okno::naPixely(1, d) * 2 + s.cx, r.right);
+      // The caption's indent and the room either side of it.
+      EXPECT_LE(okno::naPixely(okno::kOdsazeniTitulku, d) +
+                    okno::naPixely(okno::kMezeraTitulku, d) * 2 + s.cx,
+                r.right);
     }
   }
 }

@@ -1,0 +1,431 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// zorvilka-cli run as a process in each language: the readings, the help and every message in
+// English and Slovak, and the language chosen by the locale and --lang.
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <utility>
+
+#include "cli/navrat.h"
+#include "cli/ozvena.h"
+#include "cli/texty.h"
+#include "engine/katalog.h"
+#include "okno/katalog.h"
+#include "okno/popis.h"
+#include "tests/support/proces.h"
+
+namespace {
+
+using namespace zorvilka::cli;
+using namespace zorvilka::testy;
+
+// ---- The tool in each language. Every expected text is read from the catalogues, never
+// written out here: a test of the wording would only restate the tables.
+
+using zorvilka::Jazyk;
+using zorvilka::cli::TextNastroje;
+
+QString q(std::string_view t) {
+  return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+QString q(TextNastroje t, Jazyk j) {
+  return q(zorvilka::cli::text(t, j));
+}
+QString q(zorvilka::okno::Popisek p, Jazyk j) {
+  return q(zorvilka::okno::popisek(p, j));
+}
+
+QStringList sJazykem(Jazyk j) {
+  return {QStringLiteral("--lang"), q(zorvilka::kodJazyka(j))};
+}
+
+// The one translation into `j` of each Czech result text, keyed by the JSON key it stands under
+// (an occupation's by the Czech sex too), read off the engine's tables slot by slot.
+using Preklady = std::map<std::pair<QString, QString>, QString>;
+Preklady prekladyVysledku(Jazyk j) {
+  using namespace zorvilka;
+  Preklady p;
+  const auto pridej = [&](const QString& kde, std::string_view c, std::string_view t) {
+    if (c.empty()) return;
+    const auto [it, novy] = p.try_emplace({kde, q(c)}, q(t));
+    EXPECT_EQ(it->second, q(t)) << "two translations of " << c;
+  };
+  const TextyEnginu& c = texty(Jazyk::cs);
+  const TextyEnginu& t = texty(j);
+  for (std::size_t i = 0; i < c.mista.size(); ++i) pridej("textmista", c.mista[i], t.mista[i]);
+  for (std::size_t g = 0; g < c.muzi.size(); ++g)
+    for (std::size_t k = 0; k < c.muzi[g].size(); ++k) {
+      pridej("textpovolani" + q(c.pohlavi[0]), c.muzi[g][k], t.muzi[g][k]);
+      pridej("textpovolani" + q(c.pohlavi[1]), c.zeny[g][k], t.zeny[g][k]);
+    }
+  for (std::size_t i = 0; i < 12; ++i) {
+    pridej("textznameni", c.znameni[i], t.znameni[i]);
+    pridej("textcina", c.zvirata[i], t.zvirata[i]);
+  }
+  for (std::size_t i = 0; i < 2; ++i) pridej("pohlavi", c.pohlavi[i], t.pohlavi[i]);
+  return p;
+}
+
+// The first line where `ven` and `ocekavano` differ, or empty when they are equal.
+std::string prvniRozdil(const QString& ven, const QString& ocekavano) {
+  if (ven == ocekavano) return {};
+  const QStringList a = ven.split(u'\n'), b = ocekavano.split(u'\n');
+  for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+    if (a.value(i) != b.value(i))
+      return "line " + std::to_string(i + 1) + ":\n" + a.value(i).toStdString() + "\nexpected:\n" +
+             b.value(i).toStdString();
+  return "the same lines, yet different";
+}
+
+// The Czech text output of several readings turned into `j` through the catalogue: each caption
+// into its translation, each number kept, each result text into the translation of the Czech
+// text under the same caption, the birth date as that language writes it in a reading.
+QString prelozCteni(const QString& cesky, Jazyk j, const Preklady& p) {
+  using namespace zorvilka::okno;
+  using zorvilka::Jazyk;
+  // The results' captions in Czech and the JSON key whose texts they show.
+  const std::map<QString, QString> kKontext{{q(Popisek::znameni, Jazyk::cs), "textznameni"},
+                                            {q(Popisek::cinskyHoroskop, Jazyk::cs), "textcina"},
+                                            {q(Popisek::byl, Jazyk::cs), "pohlavi"},
+                                            {q(Popisek::naMiste, Jazyk::cs), "textmista"},
+                                            {q(Popisek::pracoval, Jazyk::cs), "textpovolani"}};
+  const QString kDatum = q(Popisek::datumNarozeni, Jazyk::cs);
+  QString ven;
+  QString pohlavi;
+  for (const QString& radek : cesky.split(u'\n')) {
+    if (radek.isEmpty()) {
+      ven += u'\n';
+      continue;
+    }
+    const qsizetype odsazeni = radek.size() - radek.trimmed().size();
+    const qsizetype dvojtecka = radek.indexOf(QStringLiteral(": "));
+    const QString popisek = radek.mid(odsazeni, dvojtecka < 0 ? -1 : dvojtecka - odsazeni);
+    const QString preklad = q(prelozPopisek(popisek.toStdString(), j));
+    EXPECT_FALSE(preklad.isEmpty()) << "no caption: " << radek.toStdString();
+    ven += radek.left(odsazeni) + preklad;
+    if (dvojtecka >= 0) {
+      QString hodnota = radek.mid(dvojtecka + 2);
+      if (popisek == kDatum) {
+        const QStringList dmr = hodnota.split(u'.');
+        if (j == Jazyk::en)
+          hodnota = q(datumVTextu({dmr[0].toInt(), dmr[1].toInt(), dmr[2].toInt()}, j));
+      } else if (const auto k = kKontext.find(popisek); k != kKontext.end()) {
+        if (k->second == "pohlavi") pohlavi = hodnota;
+        const QString kontext = k->second == "textpovolani" ? k->second + pohlavi : k->second;
+        const auto t = p.find({kontext, hodnota});
+        EXPECT_NE(t, p.end()) << "no translation: " << radek.toStdString();
+        if (t != p.end()) hodnota = t->second;
+      }
+      ven += QStringLiteral(": ") + hodnota;
+    }
+    ven += u'\n';
+  }
+  ven.chop(1);  // the split's empty last piece
+  return ven;
+}
+
+// Every accepted date in English and in Slovak: as text and as JSON, every number the Czech
+// reading's and every text the catalogue's translation of the Czech text in its place; the JSON
+// with the Czech JSON's keys. The locale chooses the same as --lang.
+TEST(CliJazyky, EveryDateInEachLanguageFollowsTheCzech) {
+  const QByteArray vstup = kazdeDatumNaRadku();
+  const QStringList dnes{QStringLiteral("--today"), QStringLiteral("31.12.2099")};
+  const QStringList json{QStringLiteral("--json")};
+  const auto beh = [&](const QStringList& argumenty, const QStringList& prostredi = {}) {
+    const Beh b = spust(dnes + argumenty, vstup, {.prostredi = prostredi, .limit = 120000});
+    EXPECT_EQ(b.kod, kVsePrijato) << b.chyby.toStdString();
+    return b.ven;
+  };
+  const QString ceskyText = beh({});
+  const QStringList ceskyJson = beh(json).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(ceskyJson.size(), zorvilka::testy::kPocetDat);
+  for (Jazyk j : {Jazyk::en, Jazyk::sk}) {
+    SCOPED_TRACE(std::string(zorvilka::kodJazyka(j)));
+    const Preklady p = prekladyVysledku(j);
+    const QString text = beh(sJazykem(j));
+    EXPECT_EQ(prvniRozdil(text, prelozCteni(ceskyText, j, p)), "");
+
+    const QString jsonJ = beh(sJazykem(j) + json);
+    const QStringList radky = jsonJ.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(radky.size(), ceskyJson.size());
+    for (qsizetype i = 0; i < radky.size(); ++i) {
+      const QJsonObject c = QJsonDocument::fromJson(ceskyJson[i].toUtf8()).object();
+      const QJsonObject o = QJsonDocument::fromJson(radky[i].toUtf8()).object();
+      ASSERT_EQ(o.keys(), c.keys()) << radky[i].toStdString();
+      for (const QString& k : c.keys()) {
+        if (c[k].isDouble()) {
+          ASSERT_EQ(o[k], c[k]) << k.toStdString() << " in " << radky[i].toStdString();
+          continue;
+        }
+        const QString kontext = k == "textpovolani" ? k + c["pohlavi"].toString() : k;
+        const auto t = p.find({kontext, c[k].toString()});
+        ASSERT_NE(t, p.end()) << k.toStdString() << " in " << ceskyJson[i].toStdString();
+        ASSERT_EQ(o[k].toString(), t->second)
+            << k.toStdString() << " in " << radky[i].toStdString();
+      }
+    }
+
+    // The same chosen by the locale, as the table of the locale rule below chooses it.
+    const QStringList prostredi = j == Jazyk::en ? QStringList{"LANG=en_US.UTF-8"}
+                                                 : QStringList{"LANGUAGE=sk", "LANG=en_US.UTF-8"};
+    EXPECT_EQ(prvniRozdil(beh(json, prostredi), jsonJ), "");
+    EXPECT_EQ(prvniRozdil(beh({}, prostredi), text), "");
+  }
+}
+
+// The language through the process: the locale as gettext programs read it, the C locale
+// Czech, and --lang before the locale.
+TEST(CliJazyky, TheLanguageFromTheLocaleAndLang) {
+  const struct {
+    QStringList prostredi;
+    QStringList argumenty;
+    Jazyk jazyk;
+  } kCases[] = {
+      {{}, {}, Jazyk::cs},
+      {{"LANG=C"}, {}, Jazyk::cs},
+      {{"LANG=C.UTF-8"}, {}, Jazyk::cs},
+      {{"LANG=en_GB.UTF-8"}, {}, Jazyk::en},
+      {{"LANG=sk_SK.UTF-8"}, {}, Jazyk::sk},
+      {{"LANG=cs_CZ.UTF-8"}, {}, Jazyk::cs},
+      {{"LANG=de_DE.UTF-8"}, {}, Jazyk::cs},
+      {{"LANGUAGE=sk:en", "LANG=en_US.UTF-8"}, {}, Jazyk::sk},
+      {{"LANGUAGE=de:en", "LANG=sk_SK.UTF-8"}, {}, Jazyk::en},
+      {{"LC_ALL=C", "LANGUAGE=en"}, {}, Jazyk::cs},
+      {{"LANGUAGE=en"}, {}, Jazyk::cs},
+      {{"LC_ALL=en_US.UTF-8", "LANG=sk_SK.UTF-8"}, {}, Jazyk::en},
+      {{"LC_MESSAGES=sk_SK.UTF-8", "LANG=en_US.UTF-8"}, {}, Jazyk::sk},
+      {{"LC_ALL=C", "LANG=en_US.UTF-8"}, {}, Jazyk::cs},
+      {{"LANG=en_GB.UTF-8"}, {"--lang", "cs"}, Jazyk::cs},
+      {{"LANG=en_GB.UTF-8"}, {"--lang=sk"}, Jazyk::sk},
+      {{}, {"--lang", "en"}, Jazyk::en},
+      {{}, {"--lang", "sk", "--lang", "en"}, Jazyk::en},  // the last one, as for every option
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE((c.prostredi.join(u' ') + u' ' + c.argumenty.join(u' ')).toStdString());
+    const Beh b = spust(kDnes + c.argumenty + QStringList{QStringLiteral("15.6.1980")}, {},
+                        {.prostredi = c.prostredi});
+    EXPECT_EQ(b.kod, kVsePrijato) << b.chyby.toStdString();
+    EXPECT_TRUE(b.ven.startsWith(q(zorvilka::okno::Popisek::datumNarozeni, c.jazyk) + ": "))
+        << b.ven.toStdString();
+    EXPECT_TRUE(b.ven.contains(q(zorvilka::okno::Popisek::pracoval, c.jazyk) + ": "))
+        << b.ven.toStdString();
+  }
+}
+
+// Runs of spaces and line breaks as one space: the help wraps its descriptions at the terminal's
+// width.
+QString jednimRadkem(const QString& t) {
+  return t.simplified();
+}
+
+// The help in each language: the program's description, every option's and the argument's
+// from the catalogues, Qt's headings in the same language, and none of another language's texts.
+TEST(CliJazyky, HelpInEachLanguage) {
+  using zorvilka::kJazyky;
+  const TextNastroje kPopisy[] = {TextNastroje::popisVstupu, TextNastroje::volbaNapoveda,
+                                  TextNastroje::volbaVerze,  TextNastroje::volbaJson,
+                                  TextNastroje::volbaDnes,   TextNastroje::volbaJazyk};
+  // Qt's headings, from Debian's translations (and the few the program adds).
+  const std::map<Jazyk, QStringList> kNadpisy{
+      {Jazyk::cs,
+       {"Použití: ", "zorvilka-cli [volby] [DATUM...]\n", "\nVolby:\n", "\nArgumenty:\n"}},
+      {Jazyk::en,
+       {"Usage: ", "zorvilka-cli [options] [DATE...]\n", "\nOptions:\n", "\nArguments:\n"}},
+      {Jazyk::sk,
+       {"Použitie: ", "zorvilka-cli [voľby] [DÁTUM...]\n", "\nVoľby:\n", "\nArgumenty:\n"}},
+      {Jazyk::uk,
+       {"Використання: ", "zorvilka-cli [параметри] [ДАТА...]\n", "\nПараметри:\n",
+        "\nАргументи:\n"}}};
+  std::map<Jazyk, QString> napovedy;
+  for (Jazyk j : kJazyky) {
+    SCOPED_TRACE(std::string(zorvilka::kodJazyka(j)));
+    const Beh b = spust(sJazykem(j) + QStringList{QStringLiteral("--help")});
+    ASSERT_EQ(b.kod, kVsePrijato) << b.chyby.toStdString();
+    const QString napoveda = jednimRadkem(b.ven);
+    napovedy[j] = napoveda;
+    EXPECT_TRUE(napoveda.contains(q(zorvilka::okno::text(zorvilka::okno::Text::popisProgramu, j))));
+    for (TextNastroje t : kPopisy)
+      EXPECT_TRUE(napoveda.contains(jednimRadkem(q(t, j)))) << q(t, j).toStdString();
+    EXPECT_TRUE(napoveda.contains("--today <" + q(TextNastroje::tvarData, j) + ">"));
+    EXPECT_TRUE(
+        napoveda.contains(q(TextNastroje::jmenoArgumentu, j) + u' ' +
+                          q(TextNastroje::popisArgumentu, j).arg(q(TextNastroje::tvarData, j))))
+        << napoveda.toStdString();
+    for (const QString& nadpis : kNadpisy.at(j))
+      EXPECT_TRUE(b.ven.contains(nadpis)) << nadpis.toStdString();
+  }
+  for (Jazyk j : kJazyky)
+    for (Jazyk jiny : kJazyky) {
+      if (j == jiny) continue;
+      for (TextNastroje t : kPopisy)
+        EXPECT_FALSE(napovedy[j].contains(jednimRadkem(q(t, jiny))))
+            << zorvilka::kodJazyka(j) << ": " << q(t, jiny).toStdString();
+    }
+}
+
+// The messages in each language, whole, each made of the catalogues' texts: a refused date of
+// each kind, a wrong --today, a wrong command line, a wrong --lang, and a stream that fails.
+TEST(CliJazyky, MessagesInEachLanguage) {
+  using namespace zorvilka;
+  const auto t = [](TextNastroje k, Jazyk j, std::initializer_list<std::string_view> h = {}) {
+    return q(cli::text(k, j, h));
+  };
+  const auto uvozovky = [&](const char* text, Jazyk j) {
+    return t(TextNastroje::uvozovkyZacatek, j) + QString::fromUtf8(text) +
+           t(TextNastroje::uvozovkyKonec, j);
+  };
+  const auto rozsah = [](Jazyk, std::string_view zprava, int od, int po) {
+    return q(dosad(zprava, {std::to_string(od), std::to_string(po)}));
+  };
+  for (Jazyk j : kJazyky) {
+    SCOPED_TRACE(std::string(kodJazyka(j)));
+    const ZpravyRozsahu& r = texty(j).rozsah;
+    const QString napoveda = t(TextNastroje::napovedaVypise, j, {"zorvilka-cli"}) + u'\n';
+    const QString radek1 = "zorvilka-cli: " + t(TextNastroje::radek, j) + " 1: ";
+    const struct {
+      QStringList argumenty;
+      QByteArray vstup;
+      Jak jak;
+      int kod;
+      QString chyby;
+    } kCases[] = {
+        {kDnes,
+         "32.1.1980\n",
+         {},
+         kNecoOdmitnuto,
+         radek1 + uvozovky("32.1.1980", j) + ": " + rozsah(j, r.den, 1, 31) + u'\n'},
+        {kDnes,
+         "1.13.1980\n",
+         {},
+         kNecoOdmitnuto,
+         radek1 + uvozovky("1.13.1980", j) + ": " + rozsah(j, r.mesic, 1, 12) + u'\n'},
+        {kDnes,
+         "1.1.1899\n",
+         {},
+         kNecoOdmitnuto,
+         radek1 + uvozovky("1.1.1899", j) + ": " + q(dosad(r.drivejsi, {"1900"})) + "\n"},
+        {kDnes + QStringList{"1.1.2025"},
+         {},
+         {},
+         kNecoOdmitnuto,
+         "zorvilka-cli: " + t(TextNastroje::argument, j) + " 1: " + uvozovky("1.1.2025", j) + ": " +
+             q(dosad(r.pozdejsi, {"2024"})) + "\n"},
+        {kDnes,
+         "15-6-1980\n",
+         {},
+         kNecoOdmitnuto,
+         radek1 + uvozovky("15-6-1980", j) + ": " +
+             t(TextNastroje::tvarDatumu, j, {cli::text(TextNastroje::tvarData, j)}) + u'\n'},
+        {kDnes,
+         QByteArray(5000, '7'),
+         {},
+         kNecoOdmitnuto,
+         radek1 + uvozovky((std::string(60, '7') + "…").c_str(), j) + ": " +
+             t(TextNastroje::radekDlouhy, j, {"4096"}) + u'\n'},
+        {{"--today", "30.2.2024", "15.6.1980"},
+         {},
+         {},
+         kSpatnaVolba,
+         "zorvilka-cli: --today: " + uvozovky("30.2.2024", j) + ": " +
+             t(TextNastroje::mesicRokuMaJen, j, {cli::tabulkaMesicu(j)[2], "2024", "29"}) + u'\n' +
+             napoveda},
+        {{"--today", "31.4.2024", "15.6.1980"},
+         {},
+         {},
+         kSpatnaVolba,
+         "zorvilka-cli: --today: " + uvozovky("31.4.2024", j) + ": " +
+             t(TextNastroje::mesicMaJen, j, {cli::tabulkaMesicu(j)[4], "30"}) + u'\n' + napoveda},
+        {{"--today", "1.1.10000", "15.6.1980"},
+         {},
+         {},
+         kSpatnaVolba,
+         "zorvilka-cli: --today: " + uvozovky("1.1.10000", j) + ": " +
+             rozsah(j, cli::text(TextNastroje::rokMusiByt, j), 1900, 9999) + u'\n' + napoveda},
+        {{"--today", "0.1.2024", "15.6.1980"},
+         {},
+         {},
+         kSpatnaVolba,
+         "zorvilka-cli: --today: " + uvozovky("0.1.2024", j) + ": " + rozsah(j, r.den, 1, 31) +
+             u'\n' + napoveda},
+        {{"--bogus"},
+         {},
+         {},
+         kSpatnaVolba,
+         "zorvilka-cli: " + t(TextNastroje::neznamaVolba, j, {cli::vUvozovkach("--bogus", j)}) +
+             u'\n' + napoveda},
+        {{"15.6.1980", "--today"},
+         {},
+         {},
+         kSpatnaVolba,
+         "zorvilka-cli: " + t(TextNastroje::chybiHodnota, j, {cli::vUvozovkach("--today", j)}) +
+             u'\n' + napoveda},
+        {{"--json=1"},
+         {},
+         {},
+         kSpatnaVolba,
+         "zorvilka-cli: " + t(TextNastroje::neprijimaHodnotu, j, {cli::vUvozovkach("--json", j)}) +
+             u'\n' + napoveda},
+        {kDnes,
+         "15.6.1980\n",
+         {.vystupDoSouboru = QStringLiteral("/dev/full")},
+         kChybaVstupuVystupu,
+         "zorvilka-cli: " + t(TextNastroje::nelzeZapsat, j) + ": " +
+             t(TextNastroje::chybaEnospc, j) + u'\n'},
+        {kDnes,
+         {},
+         {.obal = R"(exec "$@" 0>/dev/null)"},
+         kChybaVstupuVystupu,
+         "zorvilka-cli: " + t(TextNastroje::nelzeCist, j) + ": " + t(TextNastroje::chybaEbadf, j) +
+             u'\n'},
+        {kDnes + QStringList{"15.6.1980"},
+         {},
+         {.obal = R"(exec "$@" >&-)"},
+         kChybaVstupuVystupu,
+         "zorvilka-cli: " + t(TextNastroje::vystupZavren, j) + u'\n'},
+    };
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(c.argumenty.join(u' ').toStdString());
+      const Beh b = spust(sJazykem(j) + c.argumenty, c.vstup, c.jak);
+      EXPECT_EQ(b.kod, c.kod);
+      EXPECT_EQ(b.chyby, c.chyby);
+    }
+  }
+}
+
+// A wrong --lang: one line and the hint in the locale's language, nothing read, status 2.
+TEST(CliJazyky, WrongLang) {
+  using namespace zorvilka;
+  const struct {
+    QStringList prostredi;
+    QStringList argumenty;
+    Jazyk jazyk;          // of the message
+    const char* hodnota;  // nullptr: the value is missing
+  } kCases[] = {
+      {{}, {"--lang", "de"}, Jazyk::cs, "de"},
+      {{"LANG=en_GB.UTF-8"}, {"--lang=EN"}, Jazyk::en, "EN"},
+      {{"LANG=sk_SK.UTF-8"}, {"--lang", "sk_SK"}, Jazyk::sk, "sk_SK"},
+      {{"LANG=sk_SK.UTF-8"}, {"--lang="}, Jazyk::sk, ""},
+      {{"LANG=en_GB.UTF-8"}, {"15.6.1980", "--lang"}, Jazyk::en, nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE((c.prostredi.join(u' ') + u' ' + c.argumenty.join(u' ')).toStdString());
+    const Beh b = spust(kDnes + c.argumenty, "15.6.1980\n", {.prostredi = c.prostredi});
+    const QString chyba = c.hodnota ? "--lang: " + q(cli::vUvozovkach(c.hodnota, c.jazyk)) + ": " +
+                                          q(cli::text(TextNastroje::jazykMusiByt, c.jazyk,
+                                                      {cli::kodyJazyku(", ")}))
+                                    : q(cli::text(TextNastroje::chybiHodnota, c.jazyk,
+                                                  {cli::vUvozovkach("--lang", c.jazyk)}));
+    EXPECT_EQ(b.kod, kSpatnaVolba);
+    EXPECT_TRUE(b.ven.isEmpty()) << b.ven.toStdString();
+    EXPECT_EQ(b.chyby, "zorvilka-cli: " + chyba + u'\n' +
+                           q(cli::text(TextNastroje::napovedaVypise, c.jazyk, {"zorvilka-cli"})) +
+                           u'\n');
+  }
+}
+
+}  // namespace

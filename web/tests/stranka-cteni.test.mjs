@@ -1,0 +1,209 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page in headless Chromium, reading: waiting for a date, readings against zorvilka-cli,
+// the fields' rule and its messages, the facts behind the signs, and links with a date.
+// The browser's clock is fixed by each test.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import {
+  DNES, DNES_CAS, VYSLEDKY, cliJson, engine, otevri, pole, tlacitko, vysledky, pockejNaCteni, zadej, precti, ocekavane, naDatum, zprava, zpravaPole, sledujHlaseni,
+} from './stranka.mjs';
+
+describe('the page', () => {
+  test('waits for a date before the first reading: a hint, the fields, no results', async () => {
+    const { kontext, stranka, chyby } = await otevri();
+    await stranka.getByText('Zadejte datum narození a stiskněte OK').waitFor();
+    assert.equal(await pole(stranka, 'Den').inputValue(), '15');
+    assert.equal(await pole(stranka, 'Měsíc').inputValue(), '6');
+    assert.equal(await pole(stranka, 'Rok').inputValue(), '1980');
+    for (const n of ['Šťastné číslo', 'Věk', 'Znamení', 'Čínský horoskop', 'V minulém životě jste...'])
+      assert.equal(await stranka.getByRole('heading', { name: n }).count(), 0, n);
+    for (const id of VYSLEDKY) assert.equal(await stranka.locator(`#${id}`).isVisible(), false, id);
+    for (const b of ['Kopírovat výsledek', 'Sdílet', 'Uložit obrázek'])
+      assert.equal(await tlacitko(stranka, b).count(), 0, b);
+    assert.equal(new URL(stranka.url()).hash, '');
+    // After OK the hint gives way to the reading.
+    await tlacitko(stranka, 'OK').click();
+    await pockejNaCteni(stranka, '15.6.1980');
+    assert.equal(await stranka.getByText('Zadejte datum narození a stiskněte OK').isVisible(), false);
+    assert.deepEqual(await vysledky(stranka), ocekavane('15.6.1980'));
+    assert.deepEqual(chyby, []);
+    await kontext.close();
+  });
+
+  test('typed dates read as zorvilka-cli reads them, each sign captioned', async () => {
+    const kCases = ['15.6.1980', '1.1.1900', '31.12.1999', '29.2.2000', '31.2.2026', '15.1.2026',
+      '16.1.2025', '21.5.1955', '22.6.2011'];
+    const { kontext, stranka, chyby } = await otevri();
+    for (const datum of kCases) {
+      await precti(stranka, datum);
+      assert.deepEqual(await vysledky(stranka), ocekavane(datum), datum);
+    }
+    const nadpisy = await stranka.getByRole('heading').allTextContents();
+    for (const n of ['Šťastné číslo', 'Věk', 'Znamení', 'Čínský horoskop', 'V minulém životě jste...',
+      'žil(a) kolem roku', 'byl(a)', 'žil(a) na místě zvaném', 'pracoval(a) jako'])
+      assert.equal(nadpisy.filter((t) => t === n).length, 1, `caption ${n}`);
+    // The Chinese sign sits under its own caption, not under the zodiac's.
+    assert.equal(await stranka.locator('#textcina').evaluate((e) => e.previousElementSibling.textContent),
+      'Čínský horoskop');
+    assert.deepEqual(chyby, []);
+    await kontext.close();
+  });
+
+  test('the facts behind the signs: the zodiac sign\'s dates and the Chinese year\'s span', async () => {
+    // January dates before and after the Chinese new year, and the ends of the table.
+    const kCases = [
+      { datum: '15.1.1980', znameni: 'Kozoroh: 22. 12. – 20. 1.', cina: 'Koza, živel země: od 28. 1. 1979 do 15. 2. 1980' },
+      { datum: '20.2.1980', znameni: 'Vodnář: 21. 1. – 20. 2.', cina: 'Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981' },
+      { datum: '15.6.1980', znameni: 'Blíženci: 21. 5. – 21. 6.', cina: 'Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981' },
+      { datum: '22.1.2023', znameni: 'Vodnář: 21. 1. – 20. 2.', cina: 'Králík, živel voda: od 22. 1. 2023 do 9. 2. 2024' },
+      { datum: '21.1.2023', znameni: 'Vodnář: 21. 1. – 20. 2.', cina: 'Tygr, živel voda: od 1. 2. 2022 do 21. 1. 2023' },
+      { datum: '1.1.1900', znameni: 'Kozoroh: 22. 12. – 20. 1.', cina: 'Kanec, živel země: do 30. 1. 1900' },
+    ];
+    const { kontext, stranka } = await otevri();
+    for (const c of kCases) {
+      await precti(stranka, c.datum);
+      assert.equal(await stranka.locator('#fakta-znameni').textContent(), c.znameni, c.datum);
+      assert.equal(await stranka.locator('#fakta-cina').textContent(), c.cina, c.datum);
+      const r = cliJson(c.datum);
+      assert.ok(c.znameni.startsWith(`${r.textznameni}:`) && c.cina.startsWith(`${r.textcina},`), c.datum);
+      assert.ok(await stranka.getByText(c.cina).isVisible());
+    }
+    await kontext.close();
+  });
+
+  test('Enter in each field is OK', async () => {
+    for (const [jmeno, datum] of [['Den', '3.4.1950'], ['Měsíc', '4.5.1960'], ['Rok', '5.6.1970']]) {
+      const { kontext, stranka } = await otevri();
+      await zadej(stranka, ...datum.split('.'));
+      await pole(stranka, jmeno).press('Enter');
+      await pockejNaCteni(stranka, datum);
+      assert.deepEqual(await vysledky(stranka), ocekavane(datum), jmeno);
+      await kontext.close();
+    }
+  });
+
+  test('fields are text fields with the hints a birth date needs', async () => {
+    const { kontext, stranka } = await otevri();
+    const kCases = [['Den', 'bday-day'], ['Měsíc', 'bday-month'], ['Rok', 'bday-year']];
+    for (const [jmeno, autocomplete] of kCases) {
+      const p = pole(stranka, jmeno);
+      assert.deepEqual(await p.evaluate((e) => [e.type, e.inputMode, e.autocomplete]),
+        ['text', 'numeric', autocomplete], jmeno);
+    }
+    // The group is named by its legend, and the bounds are its hint.
+    const skupina = stranka.getByRole('group', { name: 'Datum vašeho narození' });
+    const hint = await skupina.evaluate((e) =>
+      document.getElementById(e.getAttribute('aria-describedby')).textContent);
+    assert.equal(hint, 'Den 1–31, měsíc 1–12, rok 1900–2026');
+    await kontext.close();
+  });
+
+  test('a field not read as typed says what it was read as, beside it and to a screen reader', async () => {
+    // The field, what is typed into it (the others keep 15, 6, 1980), the browser's clock, what
+    // the field shows after OK and the message beside it ('' when read as typed).
+    const R = DNES_CAS;
+    const kCases = [
+      { pole: 'Den', text: '45', cas: R, dnes: DNES, cte: '31', zprava: 'Den 45 neexistuje, použit 31.' },
+      { pole: 'Den', text: '0', cas: R, dnes: DNES, cte: '1', zprava: 'Den 0 neexistuje, použit 1.' },
+      { pole: 'Den', text: '', cas: R, dnes: DNES, cte: '1', zprava: 'Den není vyplněn, použit 1.' },
+      { pole: 'Den', text: '2500', cas: R, dnes: DNES, cte: '31', zprava: 'Den 2500 neexistuje, použit 31.' },
+      { pole: 'Den', text: '-3', cas: R, dnes: DNES, cte: '1', zprava: 'Den -3 neexistuje, použit 1.' },
+      { pole: 'Den', text: '1e3', cas: R, dnes: DNES, cte: '1', zprava: 'Den „1e3“ není celé číslo, použit 1.' },
+      { pole: 'Den', text: 'abc', cas: R, dnes: DNES, cte: '1', zprava: 'Den „abc“ není celé číslo, použit 1.' },
+      { pole: 'Den', text: ' 7 ', cas: R, dnes: DNES, cte: '7', zprava: '' },
+      { pole: 'Měsíc', text: '0', cas: R, dnes: DNES, cte: '1', zprava: 'Měsíc 0 neexistuje, použit 1.' },
+      { pole: 'Měsíc', text: '', cas: R, dnes: DNES, cte: '1', zprava: 'Měsíc není vyplněn, použit 1.' },
+      { pole: 'Měsíc', text: '2500', cas: R, dnes: DNES, cte: '12', zprava: 'Měsíc 2500 neexistuje, použit 12.' },
+      { pole: 'Měsíc', text: 'xyz', cas: R, dnes: DNES, cte: '1', zprava: 'Měsíc „xyz“ není celé číslo, použit 1.' },
+      { pole: 'Rok', text: '1850', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok 1850 je mimo roky 1900 až 2026, použit 1900.' },
+      { pole: 'Rok', text: '2100', cas: R, dnes: DNES, cte: '2026', zprava: 'Rok 2100 je mimo roky 1900 až 2026, použit 2026.' },
+      { pole: 'Rok', text: '0', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok 0 je mimo roky 1900 až 2026, použit 1900.' },
+      { pole: 'Rok', text: '', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok není vyplněn, použit 1900.' },
+      { pole: 'Rok', text: 'rok', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok „rok“ není celé číslo, použit 1900.' },
+      { pole: 'Rok', text: '9'.repeat(400), cas: R, dnes: DNES, cte: '2026', zprava: 'Rok 999999999999… je mimo roky 1900 až 2026, použit 2026.' },
+      { pole: 'Rok', text: '2500', cas: new Date('2150-03-01T12:00:00+01:00'), dnes: '1.3.2150', cte: '2099', zprava: 'Rok 2500 je mimo roky 1900 až 2099, použit 2099.' },
+      { pole: 'Rok', text: '2027', cas: new Date('2027-01-01T00:30:00+01:00'), dnes: '1.1.2027', cte: '2027', zprava: '' },
+      { pole: 'Rok', text: '2027', cas: new Date('2026-12-31T23:30:00+01:00'), dnes: '31.12.2026', cte: '2026', zprava: 'Rok 2027 je mimo roky 1900 až 2026, použit 2026.' },
+    ];
+    for (const c of kCases) {
+      const { kontext, stranka } = await otevri({ cas: c.cas });
+      await sledujHlaseni(stranka);
+      const p = pole(stranka, c.pole);
+      await p.fill('');
+      // Typed key by key, as a person would; a long run pasted.
+      if (c.text.length > 20) await p.fill(c.text);
+      else await p.pressSequentially(c.text);
+      await p.press('Enter');
+      const cteni = { Den: '15', Měsíc: '6', Rok: '1980', [c.pole]: c.cte };
+      const datum = `${cteni.Den}.${cteni['Měsíc']}.${cteni.Rok}`;
+      await pockejNaCteni(stranka, datum);
+      const popis = `${c.pole} "${c.text.slice(0, 20)}"`;
+      assert.equal(await p.inputValue(), c.cte, popis);
+      assert.deepEqual(await vysledky(stranka), ocekavane(datum, c.dnes), popis);
+      const zpravy = await stranka.locator('.zprava-pole:visible').allTextContents();
+      const popisPole = await p.evaluate((e) => (e.getAttribute('aria-describedby') ?? '').split(' ')
+        .filter(Boolean).map((id) => document.getElementById(id).textContent).join(' '));
+      await stranka.waitForFunction(() => window.hlaseni.length === 1);
+      const hlaseni = (await stranka.evaluate(() => window.hlaseni))[0];
+      const ohlaseni = engine.ohlaseni(naDatum(datum), naDatum(c.dnes));
+      if (c.zprava) {
+        assert.deepEqual(zpravy, [c.zprava], popis);
+        assert.equal(popisPole, c.zprava, `${popis}: the field is described by its message`);
+        assert.equal(hlaseni, `${c.zprava} ${ohlaseni}`, popis);
+      } else {
+        assert.deepEqual(zpravy, [], popis);
+        assert.equal(popisPole, '', popis);
+        assert.equal(hlaseni, ohlaseni, popis);
+      }
+      await kontext.close();
+    }
+  });
+
+  test('a message goes once the field is read as typed', async () => {
+    const { kontext, stranka } = await otevri();
+    await pole(stranka, 'Den').fill('45');
+    await tlacitko(stranka, 'OK').click();
+    await zpravaPole(stranka, 'Den 45 neexistuje, použit 31.').waitFor();
+    await precti(stranka, '3.4.1950');
+    assert.equal(await stranka.locator('.zprava-pole:visible').count(), 0);
+    await kontext.close();
+  });
+
+  test('a link with a date shows its reading at once; a bad one is brought into range', async () => {
+    const kCases = [
+      { adresa: '#15.6.1980', datum: '15.6.1980' },
+      { adresa: '#31.12.1999', datum: '31.12.1999' },
+      { adresa: '#1.1.1900', datum: '1.1.1900' },
+      { adresa: '#40.13.2500', datum: '31.12.2026' },
+      { adresa: '#0.0.0', datum: '1.1.1900' },
+      { adresa: '#abc', datum: '1.1.1900' },
+      { adresa: '#15.6', datum: '15.6.1900' },
+      { adresa: '#%E2%80.6.1980', datum: '1.6.1980' },
+      { adresa: '#15.6.1980.7', datum: '15.6.1980' },
+      { adresa: '#%2015.%206.1980', datum: '15.6.1980' },
+      { adresa: `#15.6.${'9'.repeat(400)}`, datum: '15.6.2026' },
+    ];
+    for (const { adresa, datum } of kCases) {
+      const { kontext, stranka, chyby } = await otevri({ adresa });
+      await pockejNaCteni(stranka, datum);
+      assert.deepEqual(await vysledky(stranka), ocekavane(datum), adresa);
+      const [d, m, r] = datum.split('.');
+      assert.equal(await pole(stranka, 'Den').inputValue(), d, adresa);
+      assert.equal(await pole(stranka, 'Měsíc').inputValue(), m, adresa);
+      assert.equal(await pole(stranka, 'Rok').inputValue(), r, adresa);
+      assert.deepEqual(chyby, [], adresa);
+      await kontext.close();
+    }
+  });
+
+  test('a new date in the address of an open page is read too', async () => {
+    const { kontext, stranka } = await otevri({ adresa: '#15.6.1980' });
+    await pockejNaCteni(stranka, '15.6.1980');
+    await stranka.evaluate(() => { location.hash = '#2.3.1984'; });
+    await stranka.waitForFunction(() => document.getElementById('rok').value === '1984');
+    assert.deepEqual(await vysledky(stranka), ocekavane('2.3.1984'));
+    await kontext.close();
+  });
+});

@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 Zorvilka contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page's browser tests share: the browser and the server, started before a file's tests
+// and stopped after them; a fresh page with a fixed clock; finding fields and buttons as a user
+// does; reading a date and waiting for it; what the tool says of the same date; axe-core.
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { after, before } from 'node:test';
+
+import { nactiModul } from '../modul.mjs';
+import { CLI, ENGINE, servirujWeb, spustProhlizec } from '../prohlizec.mjs';
+
+const axeZdroj = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// Noon of 15 January 2026 in Prague.
+export const DNES = '15.1.2026';
+export const DNES_CAS = new Date('2026-01-15T12:00:00+01:00');
+
+// The result elements and the keys of the tool's JSON they show.
+export const VYSLEDKY = ['stastne', 'vek', 'textznameni', 'textcina', 'rokzivota', 'pohlavi', 'textmista',
+  'textpovolani'];
+
+export function cliJson(datum, dnes = DNES) {
+  return JSON.parse(execFileSync(CLI, ['--lang', 'cs', '--json', '--today', dnes, datum], { encoding: 'utf8' }));
+}
+export function cliText(datum, dnes = DNES) {
+  return execFileSync(CLI, ['--lang', 'cs', '--today', dnes, datum], { encoding: 'utf8' });
+}
+
+let prohlizec;
+let server;
+// Set before the tests run: the page's address and the engine's module.
+export let url;
+export let engine;
+before(async () => {
+  ({ server, url } = await servirujWeb());
+  prohlizec = await spustProhlizec();
+  engine = await nactiModul(ENGINE);
+});
+after(async () => {
+  await prohlizec?.close();
+  server?.close();
+});
+
+// A fresh page with the clock fixed at `cas`; `chyby` collects the page's uncaught errors and
+// every breach of its content security policy.
+export async function otevri({ adresa = '', cas = DNES_CAS, pisma, ...volby } = {}) {
+  const kontext = await prohlizec.newContext({
+    locale: 'cs-CZ', timezoneId: 'Europe/Prague', serviceWorkers: 'block', ...volby,
+  });
+  const stranka = await kontext.newPage();
+  const chyby = [];
+  stranka.on('pageerror', (e) => chyby.push(e.message));
+  await stranka.exposeFunction('hlasPoruseni', (t) => chyby.push(t));
+  await stranka.addInitScript(() => document.addEventListener('securitypolicyviolation',
+    (e) => window.hlasPoruseni(`CSP ${e.violatedDirective} ${e.blockedURI}`)));
+  // The user's own text size (200 % is 32 px), as a browser's settings set it.
+  if (pisma) {
+    const cdp = await kontext.newCDPSession(stranka);
+    await cdp.send('Page.enable');
+    await cdp.send('Page.setFontSizes', { fontSizes: { standard: pisma, fixed: pisma } });
+  }
+  await stranka.clock.setFixedTime(cas);
+  await stranka.goto(url + adresa);
+  return { kontext, stranka, chyby };
+}
+
+export const pole = (stranka, jmeno) => stranka.getByRole('textbox', { name: jmeno, exact: true });
+export const tlacitko = (stranka, jmeno) => stranka.getByRole('button', { name: jmeno, exact: true });
+
+export async function vysledky(stranka) {
+  return Object.fromEntries(await Promise.all(
+    VYSLEDKY.map(async (id) => [id, await stranka.locator(`#${id}`).textContent()])));
+}
+// What axe-core finds wrong on the page as it is now, one line a rule.
+export async function axe(stranka) {
+  await stranka.addScriptTag({ content: axeZdroj });
+  return stranka.evaluate(async () => {
+    const r = await window.axe.run(document);
+    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`);
+  });
+}
+// Waits until the reading of `datum` is on screen: the page sets the reading's link last. (The
+// address alone would not do: a link carries its date before the page has read it.)
+export async function pockejNaCteni(stranka, datum) {
+  await stranka.waitForFunction(
+    (h) => location.hash === h && document.getElementById('odkaz')?.getAttribute('href') === h,
+    `#${datum}`);
+}
+export async function zadej(stranka, den, mesic, rok) {
+  await pole(stranka, 'Den').fill(String(den));
+  await pole(stranka, 'Měsíc').fill(String(mesic));
+  await pole(stranka, 'Rok').fill(String(rok));
+}
+export async function precti(stranka, datum) {
+  await zadej(stranka, ...datum.split('.'));
+  await tlacitko(stranka, 'OK').click();
+  await pockejNaCteni(stranka, datum);
+}
+export function ocekavane(datum, dnes = DNES) {
+  const r = cliJson(datum, dnes);
+  return Object.fromEntries(VYSLEDKY.map((k) => [k, String(r[k])]));
+}
+export const naDatum = (t) => { const [den, mesic, rok] = t.split('.').map(Number); return { den, mesic, rok }; };
+export const DNES_DATUM = naDatum(DNES);
+// The message beside the buttons, and the one beside the fields (the live region holds the same
+// words for a screen reader).
+export const zprava = (stranka, text) => stranka.locator('#zprava').filter({ hasText: text });
+export const zpravaPole = (stranka, text) => stranka.locator('.zprava-pole').filter({ hasText: text });
+// What the live region holds, every node added to it in order.
+export async function sledujHlaseni(stranka) {
+  await stranka.evaluate(() => {
+    window.hlaseni = [];
+    new MutationObserver((zmeny) => {
+      for (const z of zmeny) for (const n of z.addedNodes) window.hlaseni.push(n.textContent);
+    }).observe(document.querySelector('[aria-live="polite"]'), { childList: true, subtree: true });
+  });
+}
+
+// Reads `datum` through the fields named in language `j`.
+export async function prectiV(stranka, j, datum) {
+  for (const [i, cast] of datum.split('.').entries()) await pole(stranka, j.pole[i]).fill(cast);
+  await tlacitko(stranka, 'OK').click();
+  await pockejNaCteni(stranka, datum);
+}
