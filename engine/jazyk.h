@@ -17,7 +17,7 @@
 
 namespace zorvilka {
 
-inline constexpr std::size_t kPocetJazyku = kJazyky.size();
+inline constexpr std::size_t kPocetJazyku = kVsechnyJazyky.size();
 
 constexpr std::size_t index(Jazyk j) {
   return static_cast<std::size_t>(j);
@@ -28,9 +28,10 @@ constexpr std::string_view kodJazyka(Jazyk j) {
   return kKodyJazyku[index(j)];
 }
 
-// The language of exactly one of those codes (a `--lang` value); nothing for anything else.
+// The language of exactly one of those codes (a `--lang` value; the pseudo-language's too, in a
+// build that has it); nothing for anything else.
 constexpr std::optional<Jazyk> jazykZKodu(std::string_view kod) {
-  for (Jazyk j : kJazyky)
+  for (Jazyk j : kVsechnyJazyky)
     if (kodJazyka(j) == kod) return j;
   return std::nullopt;
 }
@@ -64,12 +65,13 @@ consteval std::array<std::string_view, N> preloz(std::string_view kontext,
   return t;
 }
 
-// `f(j)` for every language, in the order of kJazyky: a table per language, indexed by index(j).
+// `f(j)` for every language, in the order of kVsechnyJazyky: a table per language, indexed by
+// index(j).
 template <class F>
 consteval auto vKazdemJazyce(F f) {
   using T = decltype(f(Jazyk::cs));
   std::array<T, kPocetJazyku> t{};
-  for (std::size_t i = 0; i < kPocetJazyku; ++i) t[i] = f(kJazyky[i]);
+  for (std::size_t i = 0; i < kPocetJazyku; ++i) t[i] = f(kVsechnyJazyky[i]);
   return t;
 }
 

@@ -39,8 +39,8 @@ std::string cislo(std::int32_t n) {
 
 namespace okno {
 
-std::string nadpisOProgramu(std::string_view verze) {
-  return std::string(kTitulek) + ' ' + std::string(verze);
+std::string nadpisOProgramu(std::string_view verze, Jazyk jazyk) {
+  return std::string(text(Text::titulek, jazyk)) + ' ' + std::string(verze);
 }
 
 namespace {

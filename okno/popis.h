@@ -72,7 +72,7 @@ inline constexpr std::string_view kNapovedaOkna =
     "Kelmora (Zorvilka) otevře okno, ve kterém nastavíte den, měsíc a rok narození.";
 
 // The about box's heading: the program's name and version.
-std::string nadpisOProgramu(std::string_view verze);
+std::string nadpisOProgramu(std::string_view verze, Jazyk jazyk);
 // The age group's hint: "Dnes je 16.12.2026", in English "Today is 16 December 2026".
 std::string dnesJe(Datum dnes, Jazyk jazyk);
 std::string dnesJe(Datum dnes);

@@ -18,6 +18,7 @@
 #include "okno/katalog.h"
 #include "okno/popis.h"
 #include "tests/support/proces.h"
+#include "tests/support/pseudo.h"
 
 namespace {
 
@@ -425,6 +426,39 @@ TEST(CliJazyky, WrongLang) {
     EXPECT_EQ(b.chyby, "zorvilka-cli: " + chyba + u'\n' +
                            q(cli::text(TextNastroje::napovedaVypise, c.jazyk, {"zorvilka-cli"})) +
                            u'\n');
+  }
+}
+
+// In the pseudo-language, chosen by the locale, every word the tool writes comes from the
+// translations: a reading, the help, and a message of every kind, refused dates from the
+// arguments and from standard input, a wrong --today, option or --lang, a failed write.
+TEST(CliJazyky, PseudoLanguageLeavesNoWordOutsideItsBrackets) {
+  if (!zorvilka::kSPseudojazykem) GTEST_SKIP() << "built without the pseudo-language";
+  const struct {
+    QStringList argumenty;
+    QByteArray vstup;
+    QString obal;
+  } kCases[] = {
+      {kDnes + QStringList{"15.6.1980", "3.11.1992"}, {}, {}},
+      {{"--help"}, {}, {}},
+      // The refused texts that the messages echo have no word of their own.
+      {kDnes + QStringList{"45.1.1980", "1.13.1980", "1.1.1899", "1.1.2100", "1x"}, {}, {}},
+      {kDnes, "31.2.2023\n31.4.2020\n15.6\n" + QByteArray(5000, '1') + "\n", {}},
+      {{"--today", "32.1.2024", "15.6.1980"}, {}, {}},
+      {{"--bogus"}, {}, {}},
+      {{"15.6.1980", "--today"}, {}, {}},
+      {{"--json=1"}, {}, {}},
+      {{"--lang", "d"}, {}, {}},
+      {kDnes + QStringList{"15.6.1980"}, {}, R"("$@" >/dev/full)"},
+      {kDnes, {}, R"("$@" <&-)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.argumenty.join(u' ').toStdString() + " " + c.obal.toStdString());
+    const Beh b = spust(c.argumenty, c.vstup, {.obal = c.obal, .prostredi = {"LANG=qps_XA.UTF-8"}});
+    EXPECT_FALSE(b.ven.isEmpty() && b.chyby.isEmpty());
+    for (const QString& vystup : {b.ven, b.chyby})
+      EXPECT_EQ(slovaMimoZavorky(vystup.toStdString()), std::vector<std::string>{})
+          << vystup.toStdString();
   }
 }
 

@@ -260,7 +260,7 @@ TEST(Json, StringsAsQtWritesThem) {
 TEST(Texty, TodayAndRunningTextDates) {
   EXPECT_EQ(dnesJe({16, 12, 2026}), "Dnes je 16.12.2026");
   EXPECT_EQ(datumVTextu({1, 1, 1900}), "1. 1. 1900");
-  EXPECT_EQ(nadpisOProgramu("1.2.0"), "Zorvilka 1.2.0");
+  EXPECT_EQ(nadpisOProgramu("1.2.0", Jazyk::cs), "Zorvilka 1.2.0");
 }
 
 // What each field's text became, as said next to it; today is in 2026.

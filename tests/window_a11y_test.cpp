@@ -3,11 +3,69 @@
 // The window as screen readers and keyboard users meet it: names, the announcement, the
 // credits line and box, the about box.
 #include "tests/support/okno_test.h"
+#include "tests/support/pseudo.h"
 
 class WindowA11yTest : public OknoTest {
   Q_OBJECT
 
  private slots:
+  // In the pseudo-language every word the window shows or gives assistive technology comes
+  // from the translations, before and after a reading: captions, results, hints, names and
+  // descriptions, the context menu, the unseen announcement, the credits and the about box.
+  void pseudoLanguageLeavesNoWordOutsideItsBrackets() {
+    const auto pseudo = zorvilka::jazykZKodu("qps");
+    if (!pseudo) QSKIP("built without the pseudo-language");
+    auto w = okno(*pseudo);
+    QStringList nalezeno;
+    const auto over = [&](const QObject* kde, const char* co, const QString& t) {
+      const auto slova = zorvilka::testy::slovaMimoZavorky(t.toStdString());
+      if (!slova.empty()) nalezeno << kde->objectName() + " " + co + ": " + t;
+    };
+    const auto celeOkno = [&](QWidget* koren) {
+      QList<QWidget*> vse = koren->findChildren<QWidget*>();
+      vse.prepend(koren);
+      over(koren, "title", koren->windowTitle());
+      for (QWidget* x : vse) {
+        // A message box's own buttons speak Qt's translations, which have no pseudo-language.
+        if (qobject_cast<QDialogButtonBox*>(x->parentWidget())) continue;
+        over(x, "tooltip", x->toolTip());
+        over(x, "accessible name", x->accessibleName());
+        over(x, "accessible description", x->accessibleDescription());
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(x)) {
+          over(x, "name", a->text(QAccessible::Name));
+          over(x, "description", a->text(QAccessible::Description));
+          over(x, "value", a->text(QAccessible::Value));
+        }
+        if (auto* l = qobject_cast<QLabel*>(x)) over(x, "text", l->text());
+        if (auto* g = qobject_cast<QGroupBox*>(x)) over(x, "title", g->title());
+        if (auto* b = qobject_cast<QAbstractButton*>(x)) over(x, "text", b->text());
+        for (QAction* a : x->actions()) {
+          over(a, "action", a->text());
+          over(a, "action tip", a->toolTip());
+        }
+      }
+    };
+    celeOkno(w.get());
+    QTest::keyClick(w->SpinEdit1, Qt::Key_Return);
+    celeOkno(w.get());
+    int boxy = 0;
+    QTimer zavirac;
+    connect(&zavirac, &QTimer::timeout, this, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        celeOkno(box);
+        over(box, "text", box->text());
+        ++boxy;
+        box->accept();
+      }
+    });
+    zavirac.start(10);
+    QTest::mouseClick(w->Label6, Qt::LeftButton);
+    QTRY_COMPARE(boxy, 1);
+    w->OProgramu->trigger();
+    QTRY_COMPARE(boxy, 2);
+    QVERIFY2(nalezeno.isEmpty(), qPrintable(nalezeno.join(u'\n')));
+  }
+
   void creditsBoxNamesBothCreditsAndReactivates() {
     auto w = okno();
     QString text;

@@ -146,7 +146,7 @@ QString TForm1::textSpoluprace(Jazyk jazyk) {
 
 QString TForm1::textOProgramu(Jazyk jazyk) {
   return QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
-      .arg(q(okno::nadpisOProgramu(ZORVILKA_VERSION)).toHtmlEscaped(),
+      .arg(q(okno::nadpisOProgramu(ZORVILKA_VERSION, jazyk)).toHtmlEscaped(),
            q(okno::text(okno::Text::popisProgramu, jazyk)).toHtmlEscaped(),
            q(okno::text(okno::Text::licence, jazyk)).toHtmlEscaped());
 }

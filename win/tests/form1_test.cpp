@@ -24,6 +24,7 @@
 #include "okno/katalog.h"
 #include "okno/popis.h"
 #include "okno/rozvrzeni.h"
+#include "tests/support/pseudo.h"
 #include "win/id.h"
 #include "win/text.h"
 
@@ -419,6 +420,7 @@ TEST(JazykOkna, ByTheUiLanguage) {
       {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), Jazyk::en},
       {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), Jazyk::en},
       {MAKELANGID(LANG_SLOVAK, SUBLANG_SLOVAK_SLOVAKIA), Jazyk::sk},
+      {MAKELANGID(LANG_UKRAINIAN, SUBLANG_UKRAINIAN_UKRAINE), Jazyk::uk},
       {MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), Jazyk::cs},
       {MAKELANGID(LANG_POLISH, SUBLANG_POLISH_POLAND), Jazyk::cs},
   };
@@ -542,6 +544,40 @@ TEST_P(Form1VJazyce, EveryTextFits) {
 
 INSTANTIATE_TEST_SUITE_P(Jazyky, Form1VJazyce, ::testing::ValuesIn(kJazyky),
                          [](const auto& i) { return std::string(kodJazyka(i.param)); });
+
+// In the pseudo-language every word the window shows comes from the translations: its title,
+// captions, button, fields' captions, results and the unseen announcement, before and after a
+// reading and after a date it had to bring into range.
+TEST_F(Form1, PseudoLanguageLeavesNoWordOutsideItsBrackets) {
+  const auto pseudo = jazykZKodu("qps");
+  if (!pseudo) GTEST_SKIP() << "built without the pseudo-language";
+  DestroyWindow(form_);
+  form_ = vytvorForm1(GetModuleHandleW(nullptr), &dnesTestu, false, *pseudo);
+  ASSERT_NE(form_, nullptr);
+  pumpuj();
+  const auto over = [this](const char* kdy) {
+    std::vector<HWND> okna{form_};
+    EnumChildWindows(
+        form_,
+        [](HWND h, LPARAM seznam) {
+          reinterpret_cast<std::vector<HWND>*>(seznam)->push_back(h);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&okna));
+    for (HWND h : okna)
+      EXPECT_EQ(testy::slovaMimoZavorky(text(h)), std::vector<std::string>{})
+          << kdy << ": " << GetDlgCtrlID(h) << " \"" << text(h) << '"';
+  };
+  over("before a reading");
+  vypln("15", "6", "1980");
+  SendMessageW(form_, WM_COMMAND, MAKEWPARAM(kButton1, BN_CLICKED), 0);
+  pumpuj();
+  over("after 15.6.1980");
+  vypln("45", "13", "1850");
+  SendMessageW(form_, WM_COMMAND, MAKEWPARAM(kButton1, BN_CLICKED), 0);
+  pumpuj();
+  over("after 45.13.1850");
+}
 
 }  // namespace
 }  // namespace zorvilka::win
