@@ -157,9 +157,11 @@ constexpr Obdelnik popisekPole(const Pole& p, Jazyk j) {
 }
 // How far (design units) the border between the lucky-number group and the age group moves
 // right in `j`. The age group lies over the lucky-number group's last 2 units, which leaves the
-// Czech caption no pixel to spare; "Lucky number" is 5 px wider and would run under it.
+// design's Czech caption no pixel to spare; in the other languages the border moves, so that
+// the frame shows after the caption ("Lucky number" is 5 px wider than "Šťastné číslo"), and
+// the age, a number of three digits at most, keeps room enough.
 constexpr int posunVeku(Jazyk j) {
-  return j == Jazyk::en ? 8 : 0;
+  return j == Jazyk::cs ? 0 : 16;
 }
 // A group's and a result label's place in `j`: the design's, but for the border that posunVeku
 // moves, which the lucky number's label follows and the age's gives way to.

@@ -162,10 +162,17 @@ class WindowLookTest : public OknoTest {
       QVERIFY2(text.right() < g->width(), qPrintable(g->objectName() + ": " + g->title()));
       const QRect vRodici = text.translated(g->pos());
       const QObjectList& sourozenci = g->parentWidget()->children();
+      // Outside the design's Czech, whose captions fill their groups to the pixel, the frame
+      // line shows after a caption for as long as before it, clear of a group drawn over it.
+      const QRect sRamem =
+          jazyk == zorvilka::Jazyk::cs ? vRodici : vRodici.adjusted(0, 0, text.left(), 0);
       for (qsizetype i = sourozenci.indexOf(g) + 1; i < sourozenci.size(); ++i)
         if (auto* nad = qobject_cast<QGroupBox*>(sourozenci[i]))
-          QVERIFY2(!nad->geometry().intersects(vRodici),
+          QVERIFY2(!nad->geometry().intersects(sRamem),
                    qPrintable(g->title() + " runs under " + nad->objectName()));
+      if (jazyk != zorvilka::Jazyk::cs)
+        QVERIFY2(text.right() + text.left() < g->width(),
+                 qPrintable(g->objectName() + ": " + g->title() + " leaves no frame after it"));
     }
 
     const zorvilka::TextyEnginu& t = zorvilka::texty(jazyk);

@@ -509,7 +509,10 @@ TEST_P(Form1VJazyce, EveryTextFits) {
       for (std::size_t k = i + 1; k < okno::kSkupiny.size(); ++k) {
         RECT dalsi, prunik;
         GetWindowRect(prvek(kSkupina + static_cast<int>(k)), &dalsi);
-        const RECT popisek{r.left, r.top, r.left + konec, r.top + 1};
+        // Outside the design's Czech, whose captions fill their groups to the pixel, the frame
+        // line shows after a caption for as long as before it.
+        const int ram = j == Jazyk::cs ? 0 : okno::naPixely(2, d) + okno::naPixely(1, d);
+        const RECT popisek{r.left, r.top, r.left + konec + ram, r.top + 1};
         EXPECT_FALSE(IntersectRect(&prunik, &popisek, &dalsi))
             << text(g) << " under " << okno::kSkupiny[k]->jmeno;
       }
