@@ -15,7 +15,7 @@ LangString ZORVILKA_ODSTRANUJI ${LANG_ENGLISH} "Removing Zorvilka $StaraVerze…
 
 ; Czech
 !insertmacro MUI_LANGUAGE "Czech"
-LangString ZORVILKA_UZ_NAINSTALOVANA ${LANG_CZECH} "Zorvilka $StaraVerze je už nainstalovaná ve složce $StaraSlozka.$\n$\nOK ji nahradí verzí Zorvilka ${VERZE}. Zrušit ji ponechá, jak je."
+LangString ZORVILKA_UZ_NAINSTALOVANA ${LANG_CZECH} "Zorvilka $StaraVerze je už nainstalovaná ve složce $StaraSlozka.$\n$\nOK ji nahradí verzí Zorvilka ${VERZE}. Storno ji ponechá, jak je."
 LangString ZORVILKA_ODSTRANUJI ${LANG_CZECH} "Odstraňuji Zorvilku $StaraVerze…"
 
 ; Slovak
