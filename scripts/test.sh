@@ -2,11 +2,22 @@
 # SPDX-FileCopyrightText: 2026 Zorvilka contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zorvilka and runs every test. With --sanitize, builds a separate copy with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests on that.
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests on that. Either way it
+# checks at the end that nothing in the user's home (~/.local/share, ~/.config) has changed.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"
+
+# What the test command must leave as it found it: every file in the user's data and settings
+# folders with its size and time, every folder by name.
+domov() {
+  local d
+  for d in "${XDG_DATA_HOME:-$HOME/.local/share}" "${XDG_CONFIG_HOME:-$HOME/.config}"; do
+    [[ -d $d ]] && find "$d" \( -type d -printf '%y %p\n' \) -o -printf '%y %p %s %T@\n'
+  done | LC_ALL=C sort
+}
+pred=$(domov)
 if [[ ${1:-} == --sanitize ]]; then
   build=$(build_dir sanitize)
   "$root/scripts/setup.sh" "$build" --preset sanitize
@@ -17,3 +28,10 @@ else
   "$root/scripts/windows.sh" --tests      # the Windows program and installer, tested under Wine
 fi
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+if ! diff <(echo "$pred") <(domov) >/dev/null; then
+  echo "The tests changed the user's home (< before, > after):"
+  diff <(echo "$pred") <(domov) || true
+  exit 1
+fi
+echo "The user's home (~/.local/share, ~/.config): unchanged"
