@@ -4,12 +4,40 @@
 # Makes the release of the commit checked out twice, each from a clone of its own in a folder
 # of its own, the second later, under umask 002 and another locale, and compares: the same
 # SHA256SUMS, or diffoscope's report of what differs (and status 1). CI runs it.
+# With --compare, only compares two release folders already made (yours and a downloaded one).
 # Usage: scripts/release-check.sh [WORK-DIR]   (a temporary folder unless named; kept if named)
+#        scripts/release-check.sh --compare RELEASE-DIR RELEASE-DIR
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"
 install_missing diffoscope
+
+# The same SHA256SUMS (status 0), or what differs and diffoscope's report on each file that
+# does (status 1).
+porovnej() {
+  if cmp -s "$1/SHA256SUMS" "$2/SHA256SUMS"; then
+    echo "release-check: the two releases are identical"
+    return 0
+  fi
+  echo "release-check: the two releases differ:"
+  diff "$1/SHA256SUMS" "$2/SHA256SUMS" || true
+  local f g
+  for f in "$1"/zorvilka*; do
+    g=$2/$(basename "$f")
+    [[ -f $g ]] || { echo "only in $1: $(basename "$f")"; continue; }
+    cmp -s "$f" "$g" && continue
+    # diffoscope's status is 1 when the files differ; its report is what is wanted here.
+    timeout 600 diffoscope --no-progress --text - --max-text-report-size 200000 "$f" "$g" || true
+  done
+  return 1
+}
+
+if [[ ${1:-} == --compare ]]; then
+  (($# == 3)) || { echo "usage: release-check.sh --compare RELEASE-DIR RELEASE-DIR" >&2; exit 2; }
+  porovnej "$2" "$3"
+  exit
+fi
 if [[ -n ${1:-} ]]; then
   work=$(realpath -m "$1")
   mkdir -p "$work"
@@ -35,16 +63,4 @@ start=$(date +%s)
 echo "release-check: second release in $(($(date +%s) - start)) s"
 
 cat "$work/vydani-a/SHA256SUMS"
-if cmp -s "$work/vydani-a/SHA256SUMS" "$work/vydani-b/SHA256SUMS"; then
-  echo "release-check: the two releases are identical"
-  exit 0
-fi
-echo "release-check: the two releases differ:"
-diff "$work/vydani-a/SHA256SUMS" "$work/vydani-b/SHA256SUMS" || true
-for f in "$work"/vydani-a/zorvilka*; do
-  g=$work/vydani-b/$(basename "$f")
-  cmp -s "$f" "$g" && continue
-  # diffoscope's status is 1 when the files differ; its report is what we want.
-  timeout 600 diffoscope --no-progress --text - --max-text-report-size 200000 "$f" "$g" || true
-done
-exit 1
+porovnej "$work/vydani-a" "$work/vydani-b"

@@ -27,7 +27,8 @@ else
   "$root/scripts/web.sh" --build --tests  # the web page, and its browser tests' tools
   "$root/scripts/windows.sh" --tests      # the Windows program and installer, tested under Wine
 fi
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+status=0
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" || status=$?
 
 if ! diff <(echo "$pred") <(domov) >/dev/null; then
   echo "The tests changed the user's home (< before, > after):"
@@ -35,3 +36,4 @@ if ! diff <(echo "$pred") <(domov) >/dev/null; then
   exit 1
 fi
 echo "The user's home (~/.local/share, ~/.config): unchanged"
+exit "$status"
