@@ -57,6 +57,8 @@ done
 start=$(date +%s)
 "$a/scripts/release.sh" "$work/vydani-a" >"$work/a.log" 2>&1 || { cat "$work/a.log"; exit 1; }
 echo "release-check: first release in $(($(date +%s) - start)) s"
+# The second starts over a minute after the first did.
+while (($(date +%s) - start < 61)); do sleep 1; done
 start=$(date +%s)
 (umask 002; LC_ALL=C.UTF-8 LANG=cs_CZ.UTF-8 TZ=America/New_York \
   "$b/scripts/release.sh" "$work/vydani-b") >"$work/b.log" 2>&1 || { cat "$work/b.log"; exit 1; }

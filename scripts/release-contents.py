@@ -51,6 +51,13 @@ def pe_verze(data, kde):
     return (cisla(fms, fls), cisla(pms, pls)), retezce
 
 
+def clen(jmena, konec):
+    """The one name that ends in `konec` (a file under whatever top folder), else None."""
+    nalezene = [j for j in jmena if j.endswith("/" + konec)]
+    over(len(nalezene) == 1, f"not one {konec} in {jmena[:8]}")
+    return nalezene[0] if len(nalezene) == 1 else None
+
+
 def main():
     slozka, verze = sys.argv[1:3]
     ctyri = f"{verze}.0"
@@ -96,8 +103,9 @@ def main():
             over(sorted(z.namelist()) == [predpona + s for s in
                                           ("", "LICENCE.txt", "README.txt", "zorvilka.exe")],
                  f"the zip holds {z.namelist()}")
-            exe = z.read(predpona + "zorvilka.exe")
-            ctimne = z.read(predpona + "README.txt").decode("utf-8")
+            jmena_zip = z.namelist()
+            exe = z.read(clen(jmena_zip, "zorvilka.exe") or jmena_zip[0])
+            ctimne = z.read(clen(jmena_zip, "README.txt") or jmena_zip[0]).decode("utf-8")
         over(f"Zorvilka {verze} " in ctimne, "the portable read-me names another version")
         for kde, data in (("zorvilka.exe", exe), (jmena["instalator"], open(cesty["instalator"], "rb").read())):
             cisla, retezce = pe_verze(data, kde)
@@ -107,20 +115,30 @@ def main():
 
         # The source and the page.
         with tarfile.open(cesty["zdroj"]) as t:
-            zdroj = t.extractfile(f"zorvilka-{verze}/cmake/verze.cmake").read().decode()
+            jmena_t = t.getnames()
+            over(all(f"{j}/".startswith(f"zorvilka-{verze}/") for j in jmena_t),
+                 f"the source is not all in zorvilka-{verze}/: {jmena_t[:3]}")
+            nalezeny = clen(jmena_t, "cmake/verze.cmake")
+            zdroj = t.extractfile(nalezeny).read().decode() if nalezeny else ""
         over(f"set(ZORVILKA_VERZE {verze})" in zdroj, "the source's cmake/verze.cmake names another version")
         with tarfile.open(cesty["web"]) as t:
-            web = f"zorvilka-{verze}-web/"
-            stranky = {j: t.extractfile(f"{web}site/{j}index.html").read().decode()
-                       for j in ("", "en/", "sk/")}
-            sw = t.extractfile(f"{web}site/sw.js").read().decode()
-            hosting = t.extractfile(f"{web}HOSTING.txt").read().decode()
+            jmena_t = t.getnames()
+            over(all(f"{j}/".startswith(f"zorvilka-{verze}-web/") for j in jmena_t),
+                 f"the web page is not all in zorvilka-{verze}-web/: {jmena_t[:3]}")
+
+            def cti(konec):
+                nalezeny = clen(jmena_t, konec)
+                return t.extractfile(nalezeny).read().decode() if nalezeny else ""
+            stranky = {j: cti(f"site/{j}index.html") for j in ("", "en/", "sk/")}
+            sw = cti("site/sw.js")
+            hosting = cti("HOSTING.txt")
         for j, stranka in stranky.items():
             over(re.search(rf'<h2 id="dialog-nadpis">[^<]* {re.escape(verze)}</h2>', stranka),
                  f"the page {j or 'cs'}: its about box names another version")
         over(f"const VYDANI = 'zorvilka-{verze}-" in sw, "the worker's cache names another version")
         over(f"Zorvilka {verze}:" in hosting, "HOSTING.txt names another version")
-        csp = re.search(r'http-equiv="Content-Security-Policy" content="([^"]+)"', stranky[""]).group(1)
+        m = re.search(r'http-equiv="Content-Security-Policy" content="([^"]+)"', stranky[""])
+        csp = m.group(1) if m else None
         zaslane = set(re.findall(r"Content-Security-Policy:? \"?([^\"\n]+)", hosting))
         over(zaslane == {f"{csp}; frame-ancestors 'none'"},
              f"HOSTING.txt's policies {zaslane} are not the page's {csp!r} and frame-ancestors")

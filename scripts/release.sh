@@ -26,6 +26,7 @@ if [[ -n $(git status --porcelain) ]]; then
   exit 1
 fi
 
+echo "release: from $root, called with umask $(umask), LC_ALL=${LC_ALL-} LANG=${LANG-} TZ=${TZ-}"
 # One environment for every build: the commit's time, UTC, one locale, one umask.
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
