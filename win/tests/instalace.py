@@ -175,6 +175,11 @@ def main():
         over(not stopy, f"{po}: the registry still names Zorvilka: {stopy}")
 
     strana = iter(range(1, 100))
+    if args.stranky and os.path.isdir(args.stranky):
+        # Only this run's pages.
+        for stary in os.listdir(args.stranky):
+            if stary.endswith(".png"):
+                os.remove(os.path.join(args.stranky, stary))
 
     def obrazovka(nazev=None):
         """Wine's desktop, where the installer's windows are, as PNG; saved when named."""
