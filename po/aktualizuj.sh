@@ -31,7 +31,7 @@ xgettext --its=/usr/share/gettext/its/metainfo.its --from-code=UTF-8 \
 python3 "$po/preklady.py" sablona-manual packaging/man/zorvilka.h2m packaging/man/zorvilka-cli.h2m \
   packaging/man/common.h2m >"$tmp/manual.pot"
 # The installer's own texts, written as a template by hand (each with its NSIS name).
-if [[ -f win/instalator.pot ]]; then cp win/instalator.pot "$tmp/instalator.pot"; else : >"$tmp/instalator.pot"; fi
+cp win/instalator/texty.pot "$tmp/instalator.pot"
 {
   printf '# The translations of Zorvilka: the template, from the Czech texts (po/aktualizuj.sh).\n'
   # (written in two parts, so that no tool takes this script's own licence from these lines)

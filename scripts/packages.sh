@@ -59,7 +59,7 @@ web_packages=(cmake ninja-build emscripten librsvg2-bin pngquant)
 web_test_packages=(chromium)
 # Windows (windows.sh): the cross compiler, the installer's maker and the icon; for the tests
 # GoogleTest's sources, and Wine with a display and a keyboard.
-windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis imagemagick)
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis imagemagick librsvg2-bin)
 windows_test_packages=(googletest wine64 xvfb dbus xdotool python3 locales)
 
 install_missing() {

@@ -2,9 +2,20 @@
 # SPDX-FileCopyrightText: 2026 Zorvilka contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zorvilka and runs every test. With --sanitize, builds a separate copy with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests on that.
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests on that. Either way it
+# checks at the end that nothing in the user's home (~/.local/share, ~/.config) has changed.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# What the test command must leave as it found it: every file in the user's data and settings
+# folders with its size and time, every folder by name.
+domov() {
+  local d
+  for d in "${XDG_DATA_HOME:-$HOME/.local/share}" "${XDG_CONFIG_HOME:-$HOME/.config}"; do
+    if [[ -d $d ]]; then find "$d" \( -type d -printf '%y %p\n' \) -o -printf '%y %p %s %T@\n'; fi
+  done | LC_ALL=C sort
+}
+pred=$(domov)
 if [[ ${1:-} == --sanitize ]]; then
   "$root/scripts/setup.sh" --preset sanitize
   preset=sanitize
@@ -15,4 +26,13 @@ else
   preset=default
 fi
 cd "$root"
-ctest --preset "$preset" -j"$(nproc)"
+status=0
+ctest --preset "$preset" -j"$(nproc)" || status=$?
+
+if ! diff <(echo "$pred") <(domov) >/dev/null; then
+  echo "The tests changed the user's home (< before, > after):"
+  diff <(echo "$pred") <(domov) || true
+  exit 1
+fi
+echo "The user's home (~/.local/share, ~/.config): unchanged"
+exit "$status"

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Zorvilka for Windows: installs from Debian's packages what the cross build needs and the machine
 # lacks, configures the `windows` preset (build-windows), builds the program and its installer
-# build-windows/zorvilka-VERSION-win64.exe; with --tests, installs what the tests need too and runs
-# them under Wine (the end-to-end test compares with build/cli/zorvilka-cli, which it builds).
+# build-windows/zorvilka-VERSION-win64-setup.exe; with --tests, installs what the tests need too
+# and runs them under Wine (the end-to-end test compares with build/cli/zorvilka-cli, which it
+# builds).
 # Usage: scripts/windows.sh [--tests]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -25,7 +26,7 @@ elif ((tests)); then
 fi
 # Two jobs at most: the machine is shared.
 (cd "$root" && cmake --build --preset windows -j2 && cmake --build --preset windows --target instalator)
-ls -l "$build"/zorvilka-*-win64.exe "$build"/win/zorvilka.exe
+ls -l "$build"/zorvilka-*-win64-setup.exe "$build"/win/zorvilka.exe
 
 if ((tests)); then
   linux=$(build_dir default)

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Zorvilka contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installation: the programs, the desktop entry, the icons, the metainfo, the manual
-# pages (Czech, English, Slovak) and the documentation stand where a desktop, man in each locale and
+# pages (in each language) and the documentation stand where a desktop, man in each locale and
 # a user look for them; the installed
 # tool gives the starting reading; every part names the same release; the window program answers
 # --help and --version with no display; and no installed file names a made-up host.
@@ -60,37 +60,52 @@ for want in "Použití: " "--help-all" "--version" "Kelmora (Zorvilka)"; do
   grep -qF -- "$want" <<<"$help" || fail "zorvilka --help lacks: $want"
 done
 
-# The manual pages in each language: man renders them without a warning, with the letters whole,
-# each with its sections in its language from heading to heading, the release, and zorvilka-cli's
-# options as the tool writes them in that language. Czech, the untranslated page, is in man1;
-# English and Slovak in en/man1 and sk/man1.
-declare -A folder=([cs]=man1 [en]=en/man1 [sk]=sk/man1)
-declare -A headings=(
-  [cs]="JMÉNO|POUŽITÍ|POPIS|VOLBY|PROSTŘEDÍ|VSTUP|VÝSTUP|NÁVRATOVÝ KÓD|SOUBORY|PŘÍKLADY|AUTORSKÁ PRÁVA|VIZ TAKÉ"
-  [en]="NAME|SYNOPSIS|DESCRIPTION|OPTIONS|ENVIRONMENT|INPUT|OUTPUT|EXIT STATUS|FILES|EXAMPLES|COPYRIGHT|SEE ALSO"
-  [sk]="MENO|POUŽITIE|POPIS|VOĽBY|PROSTREDIE|VSTUP|VÝSTUP|NÁVRATOVÝ KÓD|SÚBORY|PRÍKLADY|AUTORSKÉ PRÁVA|POZRI TIEŽ")
-declare -A manual=([cs]="Uživatelské příkazy" [en]="User Commands" [sk]="Používateľské príkazy")
-declare -A born=([cs]=narození [en]=birth [sk]=narodenia)
-declare -A cli_help=([cs]="Zobrazit tuto nápovědu." [en]="Show this help." [sk]="Zobraziť tohto pomocníka.")
-declare -A date_form=([cs]=D.M.RRRR [en]=D.M.YYYY [sk]=D.M.RRRR)
-for lang in cs en sk; do
-  IFS='|' read -ra want_headings <<<"${headings[$lang]}"
+# The manual pages in each language of po/LINGUAS: man renders them without a warning, with the
+# letters whole, each with its sections in its language from heading to heading, the release,
+# the program's description in that language (and, but in Czech, not the Czech one), and
+# zorvilka-cli's options as the tool writes them in that language. Czech, the untranslated
+# page, is in man1; each translation in <code>/man1. What each language says is read from its
+# PO file, as the build wrote it.
+po=$(cd "$(dirname "${BASH_SOURCE[0]}")/../po" && pwd)
+# (No-break spaces as plain ones: man may write either.)
+preklad() { python3 "$po/preklady.py" text "$po" "$@" | sed 's/\xc2\xa0/ /g'; }
+cesky_popis=$(preklad cs window "Zjistěte podle data narození, kým jste byli v minulém životě.")
+languages=$(python3 "$po/preklady.py" jazyky "$po")
+declare -A folder
+for lang in $languages; do
+  folder[$lang]=$lang/man1
+  [[ $lang == cs ]] && folder[$lang]=man1
+  headings=
+  for h in JMÉNO POUŽITÍ POPIS VOLBY PROSTŘEDÍ VSTUP VÝSTUP "NÁVRATOVÝ KÓD" SOUBORY PŘÍKLADY \
+    "AUTORSKÁ PRÁVA" "VIZ TAKÉ"; do
+    headings+=${headings:+|}$(preklad "$lang" "manual page heading" "$h")
+  done
+  manual=$(preklad "$lang" "manual page heading" "Uživatelské příkazy")
+  popis=$(preklad "$lang" window "Zjistěte podle data narození, kým jste byli v minulém životě.")
+  cli_help=$(preklad "$lang" "Qt's command-line help" "Zobrazit tuto nápovědu.")
+  date_form=$(preklad "$lang" "command-line tool" "D.M.RRRR")
+  IFS='|' read -ra want_headings <<<"$headings"
   for page in zorvilka zorvilka-cli; do
     source=$prefix/share/man/${folder[$lang]}/$page.1.gz
+    [[ -e $source ]] || fail "missing $source"
     warnings=$(MANWIDTH=80 man --warnings -l "$source" 2>&1 >/dev/null)
     [[ -z $warnings ]] || fail "man $lang $page warns: $warnings"
     text=$(MANWIDTH=80 man -l "$source" 2>/dev/null)
+    flat=$(sed 's/\xc2\xa0/ /g' <<<"$text" | tr -s ' \n' '  ')
     present=()
     for heading in "${want_headings[@]}"; do
       grep -qx -- "$heading" <<<"$text" && present+=("$heading")
     done
     # Every page has all but the tool's own sections (input, output, environment).
     ((${#present[@]} >= ${#want_headings[@]} - 3)) || fail "man $lang $page has only: ${present[*]}"
-    for want in "${manual[$lang]}" "${born[$lang]}" "--help" "--version" "$version" "GPLv3+"; do
-      grep -qF -- "$want" <<<"$text" || fail "man $lang $page lacks: $want"
+    for want in "$manual" "$popis" "--help" "--version" "$version" "GPLv3+"; do
+      grep -qF -- "$want" <<<"$flat" || fail "man $lang $page lacks: $want"
     done
+    if [[ $lang != cs ]] && grep -qF -- "$cesky_popis" <<<"$flat"; then
+      fail "man $lang $page has the Czech description"
+    fi
     # Any heading not of the page's language, and help2man's English header in a translation.
-    others=$(grep -E '^[[:upper:]][[:upper:] ]+$' <<<"$text" | grep -vxE "${headings[$lang]}" || true)
+    others=$(grep -E '^[[:upper:]][[:upper:] ]+$' <<<"$text" | grep -vxE "$headings" || true)
     [[ -z $others ]] || fail "man $lang $page has headings in another language: $others"
     if [[ $lang != en ]]; then
       english=$(grep -E 'User Commands|(January|February|March|April|May|June|July|August|September|October|November|December) [0-9]{4}' <<<"$text" || true)
@@ -101,8 +116,7 @@ for lang in cs en sk; do
     grep -qE '/bin/|\?\?' <<<"$text" && fail "man $lang $page: $(grep -E '/bin/|\?\?' <<<"$text" | head -1)"
   done
   cli_page=$(MANWIDTH=80 man -l "$prefix/share/man/${folder[$lang]}/zorvilka-cli.1.gz" 2>/dev/null)
-  for want in "--json" "--today <${date_form[$lang]}>" "--lang" "${cli_help[$lang]}" "zorvilka(1)" \
-    "LANGUAGE"; do
+  for want in "--json" "--today <$date_form>" "--lang" "$cli_help" "zorvilka(1)" "LANGUAGE"; do
     grep -qF -- "$want" <<<"$cli_page" || fail "man $lang zorvilka-cli lacks: $want"
   done
 done
@@ -111,10 +125,10 @@ done
 # privately, the machine's own left alone; man-db reads LC_MESSAGES and LANG, not LANGUAGE).
 if command -v localedef >/dev/null && [[ -d /usr/share/i18n/locales ]]; then
   locales=$(mktemp -d)
-  for l in cs_CZ en_US sk_SK; do
+  for l in cs_CZ en_US sk_SK uk_UA; do
     localedef -i $l -f UTF-8 "$locales/$l.UTF-8" 2>/dev/null || true
   done
-  for case in C:man1 cs_CZ.UTF-8:man1 en_US.UTF-8:en/man1 sk_SK.UTF-8:sk/man1; do
+  for case in C:man1 cs_CZ.UTF-8:man1 en_US.UTF-8:en/man1 sk_SK.UTF-8:sk/man1 uk_UA.UTF-8:uk/man1; do
     found=$(env -u LANGUAGE -u LC_MESSAGES LC_ALL= LANG=${case%%:*} LOCPATH="$locales" \
       MANPATH="$prefix/share/man" man -w zorvilka-cli 2>&1)
     [[ $found == "$prefix/share/man/${case#*:}/zorvilka-cli.1.gz" ]] ||

@@ -139,10 +139,14 @@ const std::set<std::string_view> kStejneVeSlovenstine{
     "Muž", "Žena", "muž", "žena",
     // captions, the window's words, the range messages' "až"
     "Rok", "Šťastné číslo", "Dnes je %1", "Zorvilka", "OK", "??"};
+const std::set<std::string_view> kStejneVUkrajinstine{"Zorvilka", "OK", "??"};
+// Each translation with what it keeps.
+const std::map<Jazyk, const std::set<std::string_view>*> kPreklady{
+    {en, &kStejneVAnglictine}, {sk, &kStejneVeSlovenstine}, {uk, &kStejneVUkrajinstine}};
 
 TEST(Katalog, NothingLeftCzechButTheListedNames) {
-  for (Jazyk j : {en, sk}) {
-    const auto& stejne = j == en ? kStejneVAnglictine : kStejneVeSlovenstine;
+  for (const auto& [j, seznam] : kPreklady) {
+    const auto& stejne = *seznam;
     std::set<std::string_view> pouzite;
     kazdyText(j, [&](std::string_view kde, std::string_view cesky, std::string_view preklad) {
       if (cesky.empty()) return;
@@ -162,7 +166,7 @@ TEST(Katalog, NothingLeftCzechButTheListedNames) {
 // The same Czech text in the same context has one translation, over every slot of the tables
 // (also the places that no day selects).
 TEST(Katalog, OneTranslationForEachCzechText) {
-  for (Jazyk j : {en, sk}) {
+  for (const auto& [j, stejne] : kPreklady) {
     std::map<std::pair<std::string_view, std::string_view>, std::string_view> preklady;
     kazdyText(j, [&](std::string_view kde, std::string_view cesky, std::string_view preklad) {
       const auto [it, novy] = preklady.try_emplace({kde, cesky}, preklad);
@@ -301,7 +305,7 @@ TEST_F(Cteni, EveryDateInEachLanguageFollowsTheCzech) {
   // The one translation of each Czech text in its context, read off the tables slot by slot:
   // the lookups by code and by name must agree with it.
   std::map<std::tuple<Jazyk, std::string_view, std::string_view>, std::string_view> preklady;
-  for (Jazyk j : {en, sk})
+  for (const auto& [j, stejne] : kPreklady)
     kazdyText(j, [&](std::string_view kde, std::string_view c, std::string_view t) {
       preklady.try_emplace({j, kde, c}, t);
     });
@@ -326,8 +330,8 @@ TEST_F(Cteni, EveryDateInEachLanguageFollowsTheCzech) {
     std::string json;
     pripojJson(json, stav, roky);
     const QJsonObject cesky = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
-    for (Jazyk j : {en, sk}) {
-      const auto& stejne = j == en ? kStejneVAnglictine : kStejneVeSlovenstine;
+    for (const auto& [j, seznam] : kPreklady) {
+      const auto& stejne = *seznam;
       const testing::ScopedTrace trace(__FILE__, __LINE__,
                                        std::string(kodJazyka(j)) + " " + datumVTextu(d));
       for (Co co : kCisla) EXPECT_EQ(hodnota(co, stav, roky, j), hodnota(co, stav, roky));

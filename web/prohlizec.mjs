@@ -3,6 +3,8 @@
 // Debian's Chromium, headless, driven by playwright-core (which never downloads a browser here),
 // and the built site served on 127.0.0.1: shared by the browser tests, the benchmark and the
 // screenshots.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 
@@ -13,9 +15,19 @@ export const SITE = process.env.ZORVILKA_SITE ?? join(slozka('web'), 'site');
 export const ENGINE = process.env.ZORVILKA_ENGINE ?? slozka('web');
 export const CLI = process.env.ZORVILKA_CLI ?? join(slozka('default'), 'cli', 'zorvilka-cli');
 
+// Chromium keeps its crash reports' settings in the user's configuration folder even with a
+// profile of its own: give it a configuration folder of this process's, removed at its end,
+// so that the tests leave the user's home as it was.
+let nastaveni;
+
 export function spustProhlizec() {
+  if (!nastaveni) {
+    nastaveni = mkdtempSync(join(tmpdir(), 'zorvilka-chromium-'));
+    process.on('exit', () => rmSync(nastaveni, { recursive: true, force: true }));
+  }
   return chromium.launch({
     executablePath: process.env.ZORVILKA_CHROMIUM ?? '/usr/bin/chromium',
+    env: { ...process.env, XDG_CONFIG_HOME: nastaveni },
     headless: true,
     args: [
       ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),

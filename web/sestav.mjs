@@ -46,6 +46,7 @@ for (const jazyk of JAZYKY) {
   for (const k of ['denMin', 'denMax', 'mesicMin', 'mesicMax', 'prvniRok', 'nejvyssiRok'])
     hodnoty[k] = String(m[k]);
   hodnoty.koren = koren;
+  hodnoty.verze = escapeHtml(verze);
   hodnoty.alternativy = JAZYKY.map((j) =>
     `<link rel="alternate" hreflang="${j}" href="${cesta(j)}">`).join('\n');
   hodnoty.odkazyJazyku = JAZYKY.filter((j) => j !== jazyk).map((j) =>

@@ -3,15 +3,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The installer and the installed program under Wine, as a user meets them.
 
-In a Wine prefix of its own: installs silently, starts the installed program, types birth dates
-into it one key at a time and presses Enter, reads every result back through the Windows API
-(ctenar.exe) and compares it with the Linux tool's reading (zorvilka-cli --json); then Ctrl+C,
-the credits box by keyboard, Ctrl+Q, and a silent uninstall that must leave nothing behind.
+In a Wine prefix and a home of their own (Wine's menu builder off): installs silently, starts the
+installed program, types birth dates into it one key at a time and presses Enter, reads every
+result back through the Windows API (ctenar.exe) and compares it with the Linux tool's reading
+(zorvilka-cli --json); then Ctrl+C, the credits box by keyboard, Ctrl+Q, and a silent uninstall.
+Then as a user clicks through it, by keyboard: the installer over an older installed copy (with
+--stary, another version's installer, installed silently first) and over itself, each answering
+the "already installed" question and starting the program from its last page, and the
+uninstaller. After each uninstall nothing is left: no file, shortcut, uninstall entry, nor any
+registry key or value that names Zorvilka. With --stranky, saves a picture of every page.
 Run under an X server of its own (scripts/displej.sh); needs xdotool, and ImageMagick for the
-screenshot.
+screenshots.
 """
 import argparse
 import datetime
+import hashlib
 import json
 import os
 import shutil
@@ -71,18 +77,32 @@ def main():
     a.add_argument("--ctenar", required=True)
     a.add_argument("--cli", required=True)
     a.add_argument("--snimek", help="where to save a screenshot of the window after OK")
+    a.add_argument("--verze", required=True, help="the installer's version")
+    a.add_argument("--stary", help="an older version's installer to install over")
+    a.add_argument("--stranky", help="a folder for pictures of the installer's pages")
+    a.add_argument("--jen-instalator", action="store_true",
+                   help="only the installer by hand, not the program's readings (which are Czech)")
+    a.add_argument("--jazyk", default="cs_CZ.UTF-8", help="the locale: Windows' language")
     args = a.parse_args()
 
     zacatek = time.monotonic()
     tmp = tempfile.mkdtemp(prefix="zorvilka-wine-")
+    # A home of its own, and no menu builder: Wine writes nothing into the user's home (menu
+    # entries, icons, file types).
+    domov = os.path.join(tmp, "domov")
     env = dict(os.environ, WINEPREFIX=os.path.join(tmp, "wine"), WINEDEBUG="-all",
-               WINEDLLOVERRIDES="mscoree,mshtml=")
-    # A Czech Windows: the program speaks the UI language's language, and Wine's C locale is
-    # English.
-    env.update(lokaly(os.path.join(tmp, "locale"), ["cs_CZ.UTF-8"]), LANG="cs_CZ.UTF-8",
-               LC_ALL="cs_CZ.UTF-8")
+               WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d", HOME=domov,
+               XDG_CONFIG_HOME=os.path.join(domov, ".config"),
+               XDG_DATA_HOME=os.path.join(domov, ".local", "share"),
+               XDG_CACHE_HOME=os.path.join(domov, ".cache"))
+    os.makedirs(domov)
+    # Windows in a language: the program and the installer speak the UI language's language,
+    # and Wine's C locale is English. Czech unless told.
+    env.update(lokaly(os.path.join(tmp, "locale"), [args.jazyk]), LANG=args.jazyk,
+               LC_ALL=args.jazyk)
     c = os.path.join(env["WINEPREFIX"], "drive_c")
     program = os.path.join(c, "Program Files", "Zorvilka")
+    exe = os.path.join(program, "zorvilka.exe")
     klic = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvilka"
     bezi = None
 
@@ -111,20 +131,152 @@ def main():
         return [os.path.join(d, f) for d, _, fs in os.walk(c) for f in fs
                 if f.lower().endswith(".lnk") and "zorvilka" in f.lower()]
 
-    try:
-        wine("wineboot", "--init", check=True)
-        # A desktop of Wine's own, which draws the windows' frames: X has no window manager here.
-        wine("reg", "add", r"HKCU\Software\Wine\Explorer", "/v", "Desktop", "/d", "Default",
-             "/f", check=True, capture_output=True)
-        wine("reg", "add", r"HKCU\Software\Wine\Explorer\Desktops", "/v", "Default", "/d",
-             "640x480", "/f", check=True, capture_output=True)
-        wineserver("-k")
-        print(f"prefix ready in {time.monotonic() - zacatek:.1f} s", flush=True)
+    def cekej(podminka, sekund):
+        konec = time.monotonic() + sekund
+        while time.monotonic() < konec:
+            if podminka():
+                return True
+            time.sleep(0.2)
+        return podminka()
 
+    def soubory_programu():
+        return sorted(os.listdir(program)) if os.path.isdir(program) else []
+
+    def zaznamy_odinstalace():
+        """The uninstall entries that name Zorvilka."""
+        r = wine("reg", "query", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall",
+                 "/s", capture_output=True, text=True)
+        zaznamy, klic_ = [], None
+        for radek in r.stdout.splitlines():
+            if radek.startswith("HKEY_"):
+                klic_ = radek.strip()
+            elif "DisplayName" in radek and "zorvilka" in radek.lower():
+                zaznamy.append(klic_)
+        return zaznamy
+
+    def registr():
+        """Every key and value of the registry's machine and user parts, as reg export writes."""
+        text = ""
+        for koren in ("HKLM", "HKCU"):
+            soubor = os.path.join(tmp, "registr.reg")
+            wine("reg", "export", koren, r"Z:" + soubor.replace("/", "\\"), "/y",
+                 check=True, capture_output=True)
+            with open(soubor, "rb") as f:
+                text += f.read().decode("utf-16")
+        return text
+
+    def nic_nezustalo(po):
+        over(not os.path.exists(program), f"{po}: left behind: {soubory_programu()}")
+        over(not lnk(), f"{po}: shortcuts left behind: {lnk()}")
+        soubory = [os.path.relpath(os.path.join(d, f), c) for d, _, fs in os.walk(c) for f in fs]
+        soubory = [s for s in soubory if "zorvilka" in s.lower()]
+        over(not soubory, f"{po}: files left behind: {soubory}")
+        stopy = [r for r in registr().splitlines() if "zorvilka" in r.lower()]
+        over(not stopy, f"{po}: the registry still names Zorvilka: {stopy}")
+
+    strana = iter(range(1, 100))
+    if args.stranky and os.path.isdir(args.stranky):
+        # Only this run's pages.
+        for stary in os.listdir(args.stranky):
+            if stary.endswith(".png"):
+                os.remove(os.path.join(args.stranky, stary))
+
+    def obrazovka(nazev=None):
+        """Wine's desktop, where the installer's windows are, as PNG; saved when named."""
+        plocha = subprocess.run(["xdotool", "search", "--name", "Wine desktop"],
+                                capture_output=True, text=True).stdout.split()
+        png = subprocess.run(["import", "-window", plocha[0] if plocha else "root", "png:-"],
+                             capture_output=True, check=True).stdout
+        if nazev and args.stranky:
+            os.makedirs(args.stranky, exist_ok=True)
+            cesta = os.path.join(args.stranky, f"{next(strana):02d}-{nazev}.png")
+            with open(cesta, "wb") as f:
+                f.write(png)
+        return png
+
+    def snimek():
+        """Wine's desktop as rows of pixels."""
+        plocha = subprocess.run(["xdotool", "search", "--name", "Wine desktop"],
+                                capture_output=True, text=True).stdout.split()
+        rgb = subprocess.run(["import", "-window", plocha[0] if plocha else "root", "rgb:-"],
+                             capture_output=True).stdout
+        return [rgb[i:i + 640 * 3] for i in range(0, len(rgb), 640 * 3)]
+
+    def ruzne(a, b):
+        """How many rows of pixels differ: a blinking caret changes a dozen, a new page far more."""
+        return abs(len(a) - len(b)) + sum(x != y for x, y in zip(a, b))
+
+    def klid(nazev, predtim=None, sekund=30):
+        """Waits until the screen has changed from `predtim` (a page goes) and then stays the
+        same, but for a caret, for a second; saves it as `nazev` and returns it."""
+        konec = time.monotonic() + sekund
+        posledni, od = None, time.monotonic()
+        while time.monotonic() < konec:
+            ted = snimek()
+            if predtim is not None and ruzne(ted, predtim) <= 20:
+                od = time.monotonic()
+            elif posledni is None or ruzne(ted, posledni) > 20:
+                posledni, od = ted, time.monotonic()
+            elif time.monotonic() - od >= 1.0:
+                break
+            time.sleep(0.2)
+        else:
+            print(f"{nazev}: the screen did not settle in {sekund} s", flush=True)
+        obrazovka(nazev)
+        return snimek()
+
+    def spusteny_program(kolo):
+        """The program the finish page started: its window is up; Ctrl+Q closes it."""
+        if not over(ctenar("cekej") is not None, f"{kolo}: the finish page started no program"):
+            return
+        okno = subprocess.run(["xdotool", "search", "--sync", "--name", "^Zorvilka$"],
+                              capture_output=True, text=True, timeout=30).stdout.split()
+        subprocess.run(["xdotool", "windowfocus", "--sync", okno[0]], check=True)
+        time.sleep(0.5)
+        texty = ctenar("texty")
+        over(texty is not None and texty.get("SpinEdit3"), f"{kolo}: the started program's fields: {texty}")
+        klavesy("ctrl+q")
+        over(cekej(lambda: ctenar("konec") is not None, 20), f"{kolo}: Ctrl+Q did not close it")
+
+    def klikej_instalator(kolo):
+        """The installer as a user goes through it, Enter on each page: the question about the
+        installed copy (OK), welcome, licence (I agree), folder (Install), and the finish page
+        with its box to start Zorvilka ticked."""
+        t = time.monotonic()
+        pred = snimek()
+        proces = subprocess.Popen([args.wine, args.instalator], env=env)
+        pred = klid(f"{kolo}-dotaz", pred)
+        for stranka in ("uvitani", "licence", "slozka"):
+            klavesy("Return")
+            pred = klid(f"{kolo}-{stranka}", pred)
+        klavesy("Return")
+        # The files go in; the finish page follows by itself.
+        cekej(lambda: os.path.isfile(os.path.join(program, "Uninstall.exe")), 60)
+        klid(f"{kolo}-konec", pred)
+        klavesy("Return")
+        proces.wait(timeout=60)
+        print(f"{kolo}: installed by hand in {time.monotonic() - t:.1f} s", flush=True)
+        spusteny_program(kolo)
+
+    def klikej_odinstalator():
+        """The uninstaller as a user goes through it: Uninstall, then Close."""
+        t = time.monotonic()
+        pred = snimek()
+        subprocess.Popen([args.wine, os.path.join(program, "Uninstall.exe")], env=env)
+        pred = klid("odinstalace-potvrzeni", pred)
+        klavesy("Return")
+        cekej(lambda: not os.path.exists(os.path.join(program, "zorvilka.exe")), 60)
+        klid("odinstalace-hotovo", pred)
+        klavesy("Return")
+        cekej(lambda: not os.path.exists(program), 30)
+        print(f"uninstalled by hand in {time.monotonic() - t:.1f} s", flush=True)
+
+    def cteni():
+        """Silent install, the readings, Ctrl+C, the credits box, Ctrl+Q, silent uninstall."""
+        nonlocal bezi
         t = time.monotonic()
         wine(args.instalator, "/S", check=True)
         print(f"installed in {time.monotonic() - t:.1f} s", flush=True)
-        exe = os.path.join(program, "bin", "zorvilka.exe")
         over(os.path.isfile(exe), f"no {exe}")
         over(os.path.isfile(os.path.join(program, "LICENCE.txt")), "no LICENCE.txt")
         zastupci = lnk()
@@ -133,7 +285,7 @@ def main():
              "no uninstall entry")
 
         t = time.monotonic()
-        bezi = subprocess.Popen([args.wine, r"C:\Program Files\Zorvilka\bin\zorvilka.exe"],
+        bezi = subprocess.Popen([args.wine, r"C:\Program Files\Zorvilka\zorvilka.exe"],
                                 env=env)
         if not over(ctenar("cekej") is not None, "the window did not appear"):
             return
@@ -215,15 +367,46 @@ def main():
         # The uninstaller copies itself away and returns at once: wait until it is done.
         t = time.monotonic()
         wine(os.path.join(program, "Uninstall.exe"), "/S", check=True)
-        for _ in range(300):
-            if not os.path.exists(program):
-                break
-            time.sleep(0.1)
+        cekej(lambda: not os.path.exists(program), 30)
         print(f"uninstalled in {time.monotonic() - t:.1f} s", flush=True)
-        over(not os.path.exists(program), f"left behind: {program}")
-        over(not lnk(), f"shortcuts left behind: {lnk()}")
-        over(wine("reg", "query", klic, capture_output=True).returncode != 0,
-             "the uninstall entry is left behind")
+        nic_nezustalo("the silent uninstall")
+
+
+    try:
+        wine("wineboot", "--init", check=True)
+        # A desktop of Wine's own, which draws the windows' frames: X has no window manager here.
+        wine("reg", "add", r"HKCU\Software\Wine\Explorer", "/v", "Desktop", "/d", "Default",
+             "/f", check=True, capture_output=True)
+        wine("reg", "add", r"HKCU\Software\Wine\Explorer\Desktops", "/v", "Default", "/d",
+             "640x480", "/f", check=True, capture_output=True)
+        wineserver("-k")
+        print(f"prefix ready in {time.monotonic() - zacatek:.1f} s", flush=True)
+
+        if not args.jen_instalator:
+            cteni()
+        # As a user clicks through it: over an older copy, if given one, and over itself.
+        predem = args.stary or args.instalator
+        wine(predem, "/S", check=True)
+        cekej(lambda: wine("reg", "query", klic, capture_output=True).returncode == 0, 30)
+        print(f"installed {os.path.basename(predem)} silently: "
+              f"{sorted(os.listdir(program)) if os.path.isdir(program) else 'nothing'}", flush=True)
+        for kolo in (["stary"] if args.stary else []) + ["tentyz"]:
+            klikej_instalator(kolo)
+            over(os.path.isfile(exe), f"{kolo}: no {exe}; left {soubory_programu()}")
+            over(soubory_programu() == ["LICENCE.txt", "Uninstall.exe", "zorvilka.exe"],
+                 f"{kolo}: the program's folder holds {soubory_programu()}")
+            zaznamy = zaznamy_odinstalace()
+            over(len(zaznamy) == 1, f"{kolo}: uninstall entries {zaznamy}")
+            verze = (wine("reg", "query", klic, "/v", "DisplayVersion", capture_output=True,
+                          text=True).stdout.split() or [""])[-1]
+            over(verze == args.verze, f"{kolo}: the uninstall entry's version is {verze!r}")
+            over(any("Start Menu" in z for z in lnk()), f"{kolo}: no Start menu shortcut: {lnk()}")
+            over(wine("reg", "query", r"HKLM\Software\Zorvilka contributors",
+                      capture_output=True).returncode != 0,
+                 f"{kolo}: the key of 1.1.0's maker is left")
+
+        klikej_odinstalator()
+        nic_nezustalo("the uninstall")
     finally:
         if bezi:
             bezi.kill()
