@@ -26,6 +26,7 @@ LOCALES = [
     ({"LANG": "en_US.UTF-8"}, "en"),
     ({"LANG": "en_US.UTF-8", "LANGUAGE": "sk"}, "sk"),
     ({"LC_ALL": "sk_SK.UTF-8"}, "sk"),
+    ({"LANG": "uk_UA.UTF-8"}, "uk"),
 ]
 DATES = [(31, 12, 1999), (5, 2, 2000), (1, 1, 1900), (15, 6, 1980)]
 # The result labels and the reading's JSON keys for the same values.
