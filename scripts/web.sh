@@ -34,6 +34,12 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
   (cd "$root" && cmake --preset web)
 fi
 (cd "$root" && cmake --build --preset web -j2)
+# For the tests, the same page with the pseudo-language too (build-web-pseudo), in which every
+# translated text stands in brackets.
+if [[ -n $tests ]]; then
+  [[ -f $(build_dir web-pseudo)/CMakeCache.txt ]] || (cd "$root" && cmake --preset web-pseudo)
+  (cd "$root" && cmake --build --preset web-pseudo -j2)
+fi
 
 if [[ -n $tests ]]; then
   # playwright-core drives the system's Chromium and never downloads a browser.

@@ -7,6 +7,8 @@
 include(${PROJECT_SOURCE_DIR}/cmake/slozky.cmake)
 zorvilka_slozka(web slozka)
 set(ZORVILKA_WEB_BUILD ${slozka} CACHE PATH "The web page's build folder")
+zorvilka_slozka(web-pseudo slozka)
+set(ZORVILKA_WEB_PSEUDO ${slozka} CACHE PATH "The web page's build with the pseudo-language")
 find_program(ZORVILKA_NODE node)
 if(NOT ZORVILKA_NODE)
   message(STATUS "No Node.js: the web page's tests are left out")
@@ -24,6 +26,13 @@ foreach(test parity site ${stranka} offline)
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/web)
   set_tests_properties(web_${test} PROPERTIES ENVIRONMENT "${web_prostredi}")
 endforeach()
+# The page in the pseudo-language, from its own build.
+add_test(NAME web_pseudo
+         COMMAND ${ZORVILKA_NODE} --test ${PROJECT_SOURCE_DIR}/web/tests/pseudo.test.mjs
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/web)
+set_tests_properties(web_pseudo PROPERTIES ENVIRONMENT
+                     "ZORVILKA_ENGINE=${ZORVILKA_WEB_PSEUDO};ZORVILKA_SITE=${ZORVILKA_WEB_PSEUDO}/site"
+                     TIMEOUT 300)
 # The browser tests start many pages one after another; give them the machine's cores alone.
 list(TRANSFORM stranka PREPEND web_ OUTPUT_VARIABLE web_stranka)
 set_tests_properties(${web_stranka} web_offline PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)

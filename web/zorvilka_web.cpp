@@ -69,7 +69,8 @@ class Objekt {
 
 // The language of its number, in the order of kJazyky (0 is Czech); Czech for any other.
 Jazyk jazyk(std::int32_t j) {
-  return j >= 0 && j < static_cast<std::int32_t>(kJazyky.size()) ? kJazyky[j] : Jazyk::cs;
+  return j >= 0 && j < static_cast<std::int32_t>(kVsechnyJazyky.size()) ? kVsechnyJazyky[j]
+                                                                        : Jazyk::cs;
 }
 
 // Reads den.mesic.rok into the engine's state when it is an accepted date on today's date
@@ -187,11 +188,12 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_barvy() {
 // The window's captions and texts and the page's own, in language j, keyed by their names in
 // okno/katalog.h (the captions and the window's texts with a k, as in okno/popis.h); the site's
 // build writes them into each language's page, and the page takes its messages from here.
-// The codes of the languages, in the order of their numbers: ["cs","en",...].
+// The codes of the languages, in the order of their numbers: ["cs","en",...] (in a build for
+// tests, the pseudo-language last).
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_jazyky() {
   static std::string t;
   t = "[";
-  for (Jazyk j : kJazyky) {
+  for (Jazyk j : kVsechnyJazyky) {
     if (t.size() > 1) t += ',';
     pripojJsonRetezec(t, kodJazyka(j));
   }
