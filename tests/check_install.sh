@@ -60,6 +60,20 @@ for want in "Použití: " "--help-all" "--version" "Kelmora (Zorvilka)"; do
   grep -qF -- "$want" <<<"$help" || fail "zorvilka --help lacks: $want"
 done
 
+# The desktop entry and the metainfo speak every language of po/LINGUAS (msgfmt leaves out a
+# text that has no translation, which would show the Czech).
+for lang in $(python3 "$(dirname "${BASH_SOURCE[0]}")/../po/preklady.py" jazyky \
+  "$(dirname "${BASH_SOURCE[0]}")/../po"); do
+  [[ $lang == cs ]] && continue
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=" "$prefix/share/applications/$id.desktop" ||
+      fail "the desktop entry has no $key in $lang"
+  done
+  czech=$(grep -c '<p>\|<summary>\|<developer_name>' "$metainfo")
+  translated=$(grep -c "xml:lang=\"$lang\"" "$metainfo")
+  ((translated == czech)) || fail "the metainfo has $translated of $czech texts in $lang"
+done
+
 # The manual pages in each language of po/LINGUAS: man renders them without a warning, with the
 # letters whole, each with its sections in its language from heading to heading, the release,
 # the program's description in that language (and, but in Czech, not the Czech one), and
