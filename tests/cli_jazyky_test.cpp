@@ -258,9 +258,10 @@ TEST(CliJazyky, HelpInEachLanguage) {
                           q(TextNastroje::popisArgumentu, j).arg(q(TextNastroje::tvarData, j))))
         << napoveda.toStdString();
     // Written out for the languages known here; a language added since has none to check.
-    if (const auto it = kNadpisy.find(j); it != kNadpisy.end())
+    if (const auto it = kNadpisy.find(j); it != kNadpisy.end()) {
       for (const QString& nadpis : it->second)
         EXPECT_TRUE(b.ven.contains(nadpis)) << nadpis.toStdString();
+    }
   }
   for (Jazyk j : kJazyky)
     for (Jazyk jiny : kJazyky) {
