@@ -78,10 +78,16 @@ std::variant<Datum, std::string> rozeberDnes(std::string_view text, Jazyk jazyk)
   const auto* d = std::get_if<Datum>(&rozbor);
   if (d == nullptr) return rozbor;
   const ZpravyRozsahu& z = texty(jazyk).rozsah;
-  if (!vRozsahu(d->den, 1, 31)) return odDo(z.den, 1, 31);
-  if (!vRozsahu(d->mesic, 1, 12)) return odDo(z.mesic, 1, 12);
+  // Every part out of its range, in one message.
+  std::string zprava;
+  const auto pridej = [&](std::string duvod) {
+    zprava = zprava.empty() ? std::move(duvod) : dosad(z.dveZpravy, {zprava, duvod});
+  };
+  if (!vRozsahu(d->den, 1, 31)) pridej(odDo(z.den, 1, 31));
+  if (!vRozsahu(d->mesic, 1, 12)) pridej(odDo(z.mesic, 1, 12));
   if (!vRozsahu(d->rok, kPrvniRok, kNejvyssiDnesniRok))
-    return odDo(cli::text(TextNastroje::rokMusiByt, jazyk), kPrvniRok, kNejvyssiDnesniRok);
+    pridej(odDo(cli::text(TextNastroje::rokMusiByt, jazyk), kPrvniRok, kNejvyssiDnesniRok));
+  if (!zprava.empty()) return zprava;
   namespace ch = std::chrono;
   const ch::year_month_day_last posledni{ch::year{d->rok} /
                                          ch::month{static_cast<unsigned>(d->mesic)} / ch::last};

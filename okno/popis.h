@@ -79,6 +79,8 @@ std::string dnesJe(Datum dnes);
 // A date as written in running text: "15. 6. 1980", in English "15 June 1980".
 std::string datumVTextu(Datum d, Jazyk jazyk);
 std::string datumVTextu(Datum d);
+// A day and month without the year: "21. 5.", in English "21 May".
+std::string denAMesic(std::int32_t den, std::int32_t mesic, Jazyk jazyk);
 
 // What a field's text became, said next to the field whenever it was not read as typed:
 // "Den 45 neexistuje, použit 31."; empty when it was. A long text is shortened to its start.
