@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -206,8 +205,11 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_barvy() {
                                   : v->co == Co::povolani  ? "textpovolani"
                                   : v->co == Co::znameni   ? "textznameni"
                                                            : "textcina";
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", v->barva.r, v->barva.g, v->barva.b);
+    // Written by hand: printf would bring a formatter as big as the engine into the module.
+    constexpr std::string_view kCislice = "0123456789abcdef";
+    std::string hex = "#";
+    for (const int c : {v->barva.r, v->barva.g, v->barva.b})
+      hex.append({kCislice[(c >> 4) & 15], kCislice[c & 15]});
     o.text(klic, hex);
   }
   return o.vrat();
