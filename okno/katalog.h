@@ -130,11 +130,13 @@ struct TextStrankyCs {
   std::string_view klic;  // the name the page knows it by
   std::string_view text;
 };
+// A one-letter preposition or conjunction is joined to the next word by a no-break space
+// (U+00A0), as Czech typography asks: the page's texts wrap.
 inline constexpr std::array<TextStrankyCs, 29> kTextyStrankyCs{{
     {"nazevJazyka", "Česky"},
     {"jazyky", "Jazyk"},
-    {"podtitul", "kým jste byli v minulém životě, podle data narození"},
-    {"vyzva", "Zadejte datum narození a stiskněte OK"},
+    {"podtitul", "kým jste byli v\xC2\xA0minulém životě, podle data narození"},
+    {"vyzva", "Zadejte datum narození a\xC2\xA0stiskněte OK"},
     {"napovedaDen", "Den"},
     {"napovedaMesic", "měsíc"},
     {"napovedaRok", "rok"},
@@ -167,7 +169,7 @@ inline constexpr std::array<TextStrankyCs, 29> kTextyStrankyCs{{
     // %1 the date read, as dates are written in running text.
     {"prectenoJako", "Přečteno jako %1"},
     // %1 the day and month ("31. 2."), which the calendar does not have.
-    {"denNeexistuje", "%1 v kalendáři není, výklad ho čte jako každý jiný den."},
+    {"denNeexistuje", "%1 v\xC2\xA0kalendáři není, výklad ho čte jako každý jiný den."},
 }};
 inline constexpr std::size_t kPocetTextuStranky = kTextyStrankyCs.size();
 static_assert(static_cast<std::size_t>(TextStranky::denNeexistuje) + 1 == kPocetTextuStranky,

@@ -401,7 +401,7 @@ TEST(Cli, Help) {
     EXPECT_TRUE(b.chyby.isEmpty()) << b.chyby.toStdString();
     EXPECT_FALSE(b.ven.contains(kCteni)) << "no reading";
     for (const char* radek :
-         {"Zjistěte podle data narození, kým jste byli v minulém životě.\n"
+         {"Zjistěte podle data narození, kým jste byli v\xC2\xA0minulém životě.\n"
           "Není-li zadáno žádné DATUM, čte data ze standardního vstupu (jedno na řádek).\n",
           "-h, --help            Zobrazit tuto nápovědu.\n",
           "-v, --version         Zobrazit informace o verzi.\n",

@@ -13,7 +13,7 @@ import {
 describe('the page', () => {
   test('waits for a date before the first reading: a hint, the fields, no results', async () => {
     const { kontext, stranka, chyby } = await otevri();
-    await stranka.getByText('Zadejte datum narození a stiskněte OK').waitFor();
+    await stranka.getByText('Zadejte datum narození a\u00a0stiskněte OK').waitFor();
     // A first visit's fields are empty: the hint gives the ranges, nothing is read until OK.
     assert.equal(await pole(stranka, 'Den').inputValue(), '');
     assert.equal(await pole(stranka, 'Měsíc').inputValue(), '');
@@ -28,7 +28,7 @@ describe('the page', () => {
     await zadej(stranka, 15, 6, 1980);
     await tlacitko(stranka, 'OK').click();
     await pockejNaCteni(stranka, '15.6.1980');
-    assert.equal(await stranka.getByText('Zadejte datum narození a stiskněte OK').isVisible(), false);
+    assert.equal(await stranka.getByText('Zadejte datum narození a\u00a0stiskněte OK').isVisible(), false);
     assert.deepEqual(await vysledky(stranka), ocekavane('15.6.1980'));
     assert.deepEqual(chyby, []);
     await kontext.close();

@@ -17,10 +17,10 @@ import {
 // user meets are written out here, so that a text lost from a language's table shows.
 const JAZYKY_STRANKY = [
   {
-    jazyk: 'cs', cesta: '', pole: ['Den', 'Měsíc', 'Rok'], vyzva: 'Zadejte datum narození a stiskněte OK',
+    jazyk: 'cs', cesta: '', pole: ['Den', 'Měsíc', 'Rok'], vyzva: 'Zadejte datum narození a\u00a0stiskněte OK',
     zprava: 'Den 45 neexistuje, použit 31.', kopirovat: 'Kopírovat výsledek', zkopirovano: 'Zkopírováno',
     znovu: 'Znovu. Zkopírováno', datum: 'Datum vašeho narození', nazev: 'Česky',
-    titulek: 'Zorvilka – kým jste byli v minulém životě, podle data narození',
+    titulek: 'Zorvilka – kým jste byli v\u00a0minulém životě, podle data narození',
     podekovani: 'Poděkování, 2026 tým Zorvilky', cina: 'Opice, živel kov: od 16.\u00a02.\u00a01980 do 4.\u00a02.\u00a01981',
     akce: ['Kopírovat výsledek', 'Sdílet', 'Uložit obrázek'], ulozeno: 'Obrázek uložen',
   },
