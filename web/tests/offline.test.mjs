@@ -153,6 +153,47 @@ test('a new release served with a max-age runs two loads later, online and offli
   }
 });
 
+// Release after release, each published while a page is open: the first load after it finds the
+// new worker at once (the page asks for an update on every load, past the HTTP cache), and the
+// second load runs it, every time. The new worker is given a few seconds after the first load,
+// as a user's next visit would, not waited for without end.
+test('the second load after a release runs it, release after release', async () => {
+  const koren = mkdtempSync(join(tmpdir(), 'zorvilka-vydani-'));
+  const { server, url } = await serve(koren, 0, '127.0.0.1', { cacheControl: 'public, max-age=600' });
+  const { kontext: k, stranka } = await kontext();
+  try {
+    vydani(koren, 1);
+    await stranka.goto(url);
+    await ovladana(stranka);
+    await stranka.reload();
+    assert.equal(await beziVydani(stranka), '1');
+    for (let n = 2; n <= 6; ++n) {
+      vydani(koren, n);
+      await stranka.reload();
+      assert.equal(await beziVydani(stranka), String(n - 1), `release ${n}: the first load runs the one before`);
+      // The new release's worker takes over within 5 s of this load: it has activated once its
+      // release's cache is the only one left (made at its install, the older ones dropped at its
+      // activation, after the page's controller has already changed).
+      const prevzal = await stranka.evaluate(async (r) => {
+        for (const konec = performance.now() + 5000; performance.now() < konec;) {
+          const klice = await caches.keys();
+          if (klice.length && klice.every((c) => c.split(' ')[0].endsWith(r))) return true;
+          await new Promise((ok) => setTimeout(ok, 50));
+        }
+        return false;
+      }, `-r${n}`);
+      assert.ok(prevzal, `release ${n}: no update found on the first load after it`);
+      await stranka.reload();
+      assert.equal(await beziVydani(stranka), String(n), `release ${n}: the second load runs it`);
+    }
+    await ctiAOver(stranka, '15.6.1980');
+  } finally {
+    await k.close();
+    server.close();
+    rmSync(koren, { recursive: true });
+  }
+});
+
 test('two copies of the site on one origin each keep their own cache and work offline', async () => {
   const koren = mkdtempSync(join(tmpdir(), 'zorvilka-kopie-'));
   const { server, url } = await serve(koren);
