@@ -248,7 +248,9 @@ TEST(CliJazyky, HelpInEachLanguage) {
     ASSERT_EQ(b.kod, kVsePrijato) << b.chyby.toStdString();
     const QString napoveda = jednimRadkem(b.ven);
     napovedy[j] = napoveda;
-    EXPECT_TRUE(napoveda.contains(q(zorvilka::okno::text(zorvilka::okno::Text::popisProgramu, j))));
+    // (simplified as the help is: its no-break spaces become spaces)
+    EXPECT_TRUE(napoveda.contains(
+        jednimRadkem(q(zorvilka::okno::text(zorvilka::okno::Text::popisProgramu, j)))));
     for (TextNastroje t : kPopisy)
       EXPECT_TRUE(napoveda.contains(jednimRadkem(q(t, j)))) << q(t, j).toStdString();
     EXPECT_TRUE(napoveda.contains("--today <" + q(TextNastroje::tvarData, j) + ">"));
