@@ -148,6 +148,27 @@ test('no date breaks inside at 320 px with 200 % text', async () => {
   }
 });
 
+// Czech typography in the page's own texts (not the captions and results the tables give): a
+// one-letter preposition or conjunction never ends a line, it is joined to the next word by a
+// no-break space.
+test('Czech: no one-letter preposition or conjunction before an ordinary space in our own texts', async () => {
+  const { kontext, stranka } = await otevri({ viewport: { width: 320, height: 640 }, pisma: 32 });
+  const VLASTNI = ['#popis', '#vyzva', '#napoveda', '#precteno-datum', '#precteno-zpravy', '.zprava-pole',
+    '#fakta-znameni', '#fakta-cina'];
+  const spatne = async () => stranka.evaluate((selektory) => selektory.flatMap((sel) =>
+    [...document.querySelectorAll(sel)].filter((e) => /(^|[\s(„])[vkszaouiVKSZAOUI] /u.test(e.textContent))
+      .map((e) => `${sel}: ${e.textContent}`)), VLASTNI);
+  // Before a reading (the call to type a date), and after one with every message (a day the
+  // calendar lacks, a year out of range).
+  assert.deepEqual(await spatne(), [], 'before a reading');
+  for (const [i, jmeno] of ['Den', 'Měsíc', 'Rok'].entries()) await pole(stranka, jmeno).fill(['45', '2', '1850'][i]);
+  await tlacitko(stranka, 'OK').click();
+  await pockejNaCteni(stranka, '31.2.1900');
+  assert.ok((await stranka.locator('#precteno-zpravy').textContent()).includes('kalendáři'));
+  assert.deepEqual(await spatne(), [], 'after a reading with every message');
+  await kontext.close();
+});
+
 test('desktop 1280×800: captions on one line, the whole reading in view after OK', async () => {
   for (const [jazyk, cesta] of JAZYKY) {
     const { kontext, stranka } = await otevri({ adresa: cesta, viewport: { width: 1280, height: 800 } });
