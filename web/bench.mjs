@@ -19,7 +19,9 @@
 // the second load ran it.
 // Usage: node web/bench.mjs   (after scripts/web.sh --build --tests)
 import { createHash } from 'node:crypto';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  cpSync, mkdtempSync, readFileSync, renameSync, rmSync, symlinkSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -115,13 +117,19 @@ try {
 
   // Releases: a copy of the site as release n, its script marking the page and its worker's
   // cache named anew, as a new build's is.
-  const koren = mkdtempSync(join(tmpdir(), 'zorvilka-bench-'));
+  // Each release is made whole in its own folder and published at once, by turning the served
+  // link to it, as a host swaps a release in.
+  const vydaniSlozka = mkdtempSync(join(tmpdir(), 'zorvilka-bench-'));
+  const koren = join(vydaniSlozka, 'web');
   const zverejni = (n) => {
-    cpSync(SITE, koren, { recursive: true });
-    writeFileSync(join(koren, 'app.js'),
+    const cil = join(vydaniSlozka, `r${n}`);
+    cpSync(SITE, cil, { recursive: true });
+    writeFileSync(join(cil, 'app.js'),
       `${readFileSync(join(SITE, 'app.js'), 'utf8')}\ndocument.documentElement.dataset.vydani = '${n}';\n`);
-    writeFileSync(join(koren, 'sw.js'), readFileSync(join(SITE, 'sw.js'), 'utf8')
+    writeFileSync(join(cil, 'sw.js'), readFileSync(join(SITE, 'sw.js'), 'utf8')
       .replace(/const VYDANI = '([^']+)';/, `const VYDANI = '$1-r${n}';`));
+    symlinkSync(cil, `${koren}.novy`);
+    renameSync(`${koren}.novy`, koren);
   };
   zverejni(0);
   const web = await serve(koren, 0, '127.0.0.1', { cacheControl: 'public, max-age=600' });
@@ -150,7 +158,7 @@ try {
   } finally {
     await kontext.close();
     web.server.close();
-    rmSync(koren, { recursive: true });
+    rmSync(vydaniSlozka, { recursive: true });
   }
 } finally {
   await prohlizec.close();

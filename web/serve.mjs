@@ -57,7 +57,9 @@ export function serve(slozka, port = 0, host = '127.0.0.1', { cacheControl = 'no
         'Cache-Control': cacheControl,
       });
       if (req.method === 'HEAD') res.end();
-      else createReadStream(soubor).pipe(res);
+      // A file removed between its stat and its reading (a release being copied in) ends the
+      // answer cut short rather than the server.
+      else createReadStream(soubor).on('error', () => res.destroy()).pipe(res);
     } catch {
       res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('404\n');
     }
