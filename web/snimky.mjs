@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the page on a phone-sized screen (360 x 740 CSS px at 2x) after a reading of
 // 15.6.1980: light and dark (docs/web-light.png, docs/web-dark.png), with the text at 200 %
-// (docs/web-200.png), the English and Slovak pages (docs/web-en.png, docs/web-sk.png), and the
-// picture that "Uložit obrázek" makes (docs/web-obrazek.png).
+// (docs/web-200.png), the English and Slovak pages (docs/web-en.png, docs/web-sk.png), the
+// picture that "Uložit obrázek" makes (docs/web-obrazek.png); a first visit (docs/web-prvni.png),
+// the screen after OK with 45.13.1850 (docs/web-chyba.png) and the printout (docs/web-tisk.png).
 // Usage: node web/snimky.mjs [OUT_DIR]   (after scripts/web.sh --build and npm ci in web/)
 import { copyFileSync } from 'node:fs';
 import { join } from 'node:path';
