@@ -112,8 +112,12 @@ struct Radka {
                    QString::fromStdString(kodyJazyku("|"))) {
     // What Qt's tools offer as help with Qt's own options; this tool has none, so it is the help.
     napovedaVse.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.setApplicationDescription(qText(okno::text(okno::Text::popisProgramu, j)) + u'\n' +
-                                     t(TextNastroje::popisVstupu));
+    parser.setApplicationDescription(
+        qText(okno::text(okno::Text::popisProgramu, j)) + u'\n' + t(TextNastroje::popisVstupu) +
+        u'\n' +
+        qText(cli::text(TextNastroje::rokyNarozeni, j,
+                        {std::to_string(kPrvniRok), std::to_string(kNejvyssiRok)})) +
+        u'\n' + qText(cli::text(TextNastroje::manualovaStranka, j, {kPrikaz})));
     parser.addOptions({napoveda, napovedaVse, verze, json, dnes, volbaJazyk});
     const QString datum = t(TextNastroje::jmenoArgumentu);
     parser.addPositionalArgument(datum,
@@ -227,10 +231,11 @@ int main(int argc, char* argv[]) {
     return kSpatnaVolba;
   }
   if (spatnyJazyk) {
-    naChybovyVystup(zpravaOVolbach(kPrikaz,
-                                   "--lang: " + vUvozovkach(*spatnyJazyk, jazyk) + ": " +
-                                       cli::text(TextNastroje::jazykMusiByt, jazyk, {kodyJazyku(", ")}),
-                                   jazyk));
+    naChybovyVystup(
+        zpravaOVolbach(kPrikaz,
+                       "--lang: " + vUvozovkach(*spatnyJazyk, jazyk) + ": " +
+                           cli::text(TextNastroje::jazykMusiByt, jazyk, {kodyJazyku(", ")}),
+                       jazyk));
     return kSpatnaVolba;
   }
   // A closed stream that the tool would use: its output always, its input when no date is given

@@ -55,8 +55,8 @@ bool cislo(std::string_view t, std::int32_t& vysledek) {
 }
 
 // "den musí být od 1 do 31": a message with the range's two ends.
-std::string odDo(std::string_view zprava, std::int32_t od, std::int32_t po) {
-  return dosad(zprava, {std::to_string(od), std::to_string(po)});
+std::string odDo(std::string_view zprava, Meze m) {
+  return dosad(zprava, {std::to_string(m.min), std::to_string(m.max)});
 }
 
 }  // namespace
@@ -78,10 +78,19 @@ std::variant<Datum, std::string> rozeberDnes(std::string_view text, Jazyk jazyk)
   const auto* d = std::get_if<Datum>(&rozbor);
   if (d == nullptr) return rozbor;
   const ZpravyRozsahu& z = texty(jazyk).rozsah;
-  if (!vRozsahu(d->den, 1, 31)) return odDo(z.den, 1, 31);
-  if (!vRozsahu(d->mesic, 1, 12)) return odDo(z.mesic, 1, 12);
-  if (!vRozsahu(d->rok, kPrvniRok, kNejvyssiDnesniRok))
-    return odDo(cli::text(TextNastroje::rokMusiByt, jazyk), kPrvniRok, kNejvyssiDnesniRok);
+  // Every part out of its range, in one message.
+  std::string zprava;
+  const auto pridej = [&](std::string duvod) {
+    zprava = zprava.empty() ? std::move(duvod) : dosad(z.dveZpravy, {zprava, duvod});
+  };
+  // The fields' bounds as the windows' field rule takes them; today's year up to the new-year
+  // table's last.
+  constexpr Meze kRokyDneska{kPrvniRok, kNejvyssiDnesniRok};
+  if (!vRozsahu(d->den, kDny.min, kDny.max)) pridej(odDo(z.den, kDny));
+  if (!vRozsahu(d->mesic, kMesice.min, kMesice.max)) pridej(odDo(z.mesic, kMesice));
+  if (!vRozsahu(d->rok, kRokyDneska.min, kRokyDneska.max))
+    pridej(odDo(cli::text(TextNastroje::rokMusiByt, jazyk), kRokyDneska));
+  if (!zprava.empty()) return zprava;
   namespace ch = std::chrono;
   const ch::year_month_day_last posledni{ch::year{d->rok} /
                                          ch::month{static_cast<unsigned>(d->mesic)} / ch::last};

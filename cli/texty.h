@@ -21,6 +21,8 @@ namespace zorvilka::cli {
 enum class TextNastroje {
   // The help.
   popisVstupu,
+  rokyNarozeni,
+  manualovaStranka,
   volbaNapoveda,
   volbaNapovedaVse,
   volbaVerze,
@@ -72,7 +74,7 @@ enum class TextNastroje {
   chybaEconnreset,
   chybaEpipe,
 };
-inline constexpr std::size_t kPocetTextuNastroje = 45;
+inline constexpr std::size_t kPocetTextuNastroje = 47;
 using TextyNastroje = std::array<std::string_view, kPocetTextuNastroje>;
 // The months by number 1..12 (slot 0 empty), as the message on a month's length names them.
 using Mesice = std::array<std::string_view, 13>;
@@ -80,6 +82,8 @@ using Mesice = std::array<std::string_view, 13>;
 // clang-format off
 inline constexpr TextyNastroje kTextyNastrojeCs{
     "Není-li zadáno žádné DATUM, čte data ze standardního vstupu (jedno na řádek).",
+    "Rok narození musí být od %1 do letošního roku (nejvýše %2), psaný čtyřmi číslicemi.",
+    "Klíče výstupu JSON a vše ostatní vysvětluje manuálová stránka: man %1",
     "Zobrazit tuto nápovědu.",
     "Totéž co --help.",
     "Zobrazit informace o verzi.",

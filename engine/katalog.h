@@ -63,8 +63,9 @@ consteval TextyEnginu textyEnginu(Jazyk j) {
   t.zvirata = preloz(kKontextZvirete, kZvirata, j);
   t.pohlavi = preloz(kKontextPohlavi, kPohlavi, j);
   const ZpravyRozsahu& r = kZpravyRozsahu;
-  t.rozsah = {preloz(kKontextRozsahu, r.den, j), preloz(kKontextRozsahu, r.mesic, j),
-              preloz(kKontextRozsahu, r.drivejsi, j), preloz(kKontextRozsahu, r.pozdejsi, j)};
+  t.rozsah = {preloz(kKontextRozsahu, r.den, j),      preloz(kKontextRozsahu, r.mesic, j),
+              preloz(kKontextRozsahu, r.drivejsi, j), preloz(kKontextRozsahu, r.pozdejsi, j),
+              preloz(kKontextRozsahu, r.ctyrmi, j),   preloz(kKontextRozsahu, r.dveZpravy, j)};
   return t;
 }
 

@@ -12,11 +12,19 @@ std::string zkontrolujDatum(const Datum& d, std::int32_t posledni, Jazyk jazyk) 
   const auto meze = [](std::string_view zprava, Meze m) {
     return dosad(zprava, {std::to_string(m.min), std::to_string(m.max)});
   };
-  if (!vRozsahu(d.den, kDny.min, kDny.max)) return meze(z.den, kDny);
-  if (!vRozsahu(d.mesic, kMesice.min, kMesice.max)) return meze(z.mesic, kMesice);
-  if (d.rok < kPrvniRok) return dosad(z.drivejsi, {std::to_string(kPrvniRok)});
-  if (d.rok > posledni) return dosad(z.pozdejsi, {std::to_string(posledni)});
-  return {};
+  std::string zprava;
+  const auto pridej = [&](std::string duvod) {
+    zprava = zprava.empty() ? std::move(duvod) : dosad(z.dveZpravy, {zprava, duvod});
+  };
+  if (!vRozsahu(d.den, kDny.min, kDny.max)) pridej(meze(z.den, kDny));
+  if (!vRozsahu(d.mesic, kMesice.min, kMesice.max)) pridej(meze(z.mesic, kMesice));
+  if (vRozsahu(d.rok, 0, kNejmensiCtyrmistnyRok - 1))
+    pridej(std::string(z.ctyrmi));
+  else if (d.rok < kPrvniRok)
+    pridej(dosad(z.drivejsi, {std::to_string(kPrvniRok)}));
+  else if (d.rok > posledni)
+    pridej(dosad(z.pozdejsi, {std::to_string(posledni)}));
+  return zprava;
 }
 
 std::string zkontrolujDatum(const Datum& d, std::int32_t posledni) {

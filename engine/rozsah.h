@@ -46,19 +46,30 @@ constexpr Meze mezeRoku(std::int32_t dnesniRok) {
 }
 
 // Why a date is refused: a day or month outside its range, a year before the first or after the
-// last accepted one.
+// last accepted one, a year written with one or two digits (80 for 1980, the commonest slip), and
+// how the reasons of one date are joined into one message.
 struct ZpravyRozsahu {
-  std::string_view den;       // %1, %2: the first and the last day
-  std::string_view mesic;     // %1, %2: the first and the last month
-  std::string_view drivejsi;  // %1: the first accepted year
-  std::string_view pozdejsi;  // %1: the last accepted year
+  std::string_view den;        // %1, %2: the first and the last day
+  std::string_view mesic;      // %1, %2: the first and the last month
+  std::string_view drivejsi;   // %1: the first accepted year
+  std::string_view pozdejsi;   // %1: the last accepted year
+  std::string_view ctyrmi;     // no values
+  std::string_view dveZpravy;  // %1, %2: two reasons (or %1 two already joined)
 };
-inline constexpr ZpravyRozsahu kZpravyRozsahu{
-    "den musí být od %1 do %2", "měsíc musí být od %1 do %2",
-    "rok narození nesmí být dřívější než %1", "rok narození nesmí být pozdější než %1"};
+inline constexpr ZpravyRozsahu kZpravyRozsahu{"den musí být od %1 do %2",
+                                              "měsíc musí být od %1 do %2",
+                                              "rok narození nesmí být dřívější než %1",
+                                              "rok narození nesmí být pozdější než %1",
+                                              "rok zadejte čtyřmi číslicemi (1980, ne 80)",
+                                              "%1; %2"};
 
-// Whether `d` is an accepted birth date when the last accepted year is `posledni`. Returns the
-// reason in `jazyk` ("den musí být od 1 do 31"), or an empty string when the date is accepted.
+// A year below this is a year written short ("80"), not one of long ago: the reading asks for
+// four digits instead of naming the first accepted year.
+inline constexpr std::int32_t kNejmensiCtyrmistnyRok = 100;
+
+// Whether `d` is an accepted birth date when the last accepted year is `posledni`. Returns every
+// reason in `jazyk`, the day's, the month's and the year's in this order, in one message ("den
+// musí být od 1 do 31; měsíc musí být od 1 do 12"), or an empty string when the date is accepted.
 std::string zkontrolujDatum(const Datum& d, std::int32_t posledni, Jazyk jazyk);
 // The same in Czech.
 std::string zkontrolujDatum(const Datum& d, std::int32_t posledni);

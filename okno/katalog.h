@@ -36,9 +36,9 @@ inline constexpr std::size_t kPocetPopisku = 13;
 using Popisky = std::array<std::string_view, kPocetPopisku>;
 
 inline constexpr Popisky kPopiskyCs{
-    popisky::kDatumNarozeni, popisky::kDen, popisky::kMesic, popisky::kRok,
-    popisky::kStastneCislo, popisky::kVek, popisky::kZnameni, popisky::kCinskyHoroskop,
-    popisky::kMinulyZivot, popisky::kKolemRoku, popisky::kByl, popisky::kNaMiste,
+    popisky::kDatumNarozeni, popisky::kDen,       popisky::kMesic,   popisky::kRok,
+    popisky::kStastneCislo,  popisky::kVek,       popisky::kZnameni, popisky::kCinskyHoroskop,
+    popisky::kMinulyZivot,   popisky::kKolemRoku, popisky::kByl,     popisky::kNaMiste,
     popisky::kPracoval,
 };
 static_assert(static_cast<std::size_t>(Popisek::pracoval) + 1 == kPocetPopisku,
@@ -70,9 +70,24 @@ inline constexpr std::size_t kPocetTextu = 19;
 using TextyOkna = std::array<std::string_view, kPocetTextu>;
 
 inline constexpr TextyOkna kTextyOknaCs{
-    kTitulek, kOk, kVekNeznamy, kKopirovat, kOProgramu, kOProgramuTitulek,
-    kPodekovani, kSpoluprace, kPodekovaniJmeno, kPodekovaniPopis, kPopisProgramu, kNapovedaOkna,
-    kLicence, kDnesJe, kOhlaseniDatum, kOhlaseniZnameni, kOhlaseniMinulyZivot, kOhlaseniMuz,
+    kTitulek,
+    kOk,
+    kVekNeznamy,
+    kKopirovat,
+    kOProgramu,
+    kOProgramuTitulek,
+    kPodekovani,
+    kSpoluprace,
+    kPodekovaniJmeno,
+    kPodekovaniPopis,
+    kPopisProgramu,
+    kNapovedaOkna,
+    kLicence,
+    kDnesJe,
+    kOhlaseniDatum,
+    kOhlaseniZnameni,
+    kOhlaseniMinulyZivot,
+    kOhlaseniMuz,
     kOhlaseniZena,
 };
 static_assert(static_cast<std::size_t>(Text::ohlaseniZena) + 1 == kPocetTextu,
@@ -108,16 +123,20 @@ enum class TextStranky {
   zivelDrevo,
   zivelOhen,
   zivelZeme,
+  prectenoJako,   // the reading's first line when a field was not read as typed
+  denNeexistuje,  // a day past its month's end, read as the tables read it
 };
 struct TextStrankyCs {
   std::string_view klic;  // the name the page knows it by
   std::string_view text;
 };
-inline constexpr std::array<TextStrankyCs, 27> kTextyStrankyCs{{
+// A one-letter preposition or conjunction is joined to the next word by a no-break space
+// (U+00A0), as Czech typography asks: the page's texts wrap.
+inline constexpr std::array<TextStrankyCs, 29> kTextyStrankyCs{{
     {"nazevJazyka", "Česky"},
     {"jazyky", "Jazyk"},
-    {"podtitul", "kým jste byli v minulém životě, podle data narození"},
-    {"vyzva", "Zadejte datum narození a stiskněte OK"},
+    {"podtitul", "kým jste byli v\xC2\xA0minulém životě, podle data narození"},
+    {"vyzva", "Zadejte datum narození a\xC2\xA0stiskněte OK"},
     {"napovedaDen", "Den"},
     {"napovedaMesic", "měsíc"},
     {"napovedaRok", "rok"},
@@ -147,20 +166,27 @@ inline constexpr std::array<TextStrankyCs, 27> kTextyStrankyCs{{
     {"zivelDrevo", "dřevo"},
     {"zivelOhen", "oheň"},
     {"zivelZeme", "země"},
+    // %1 the date read, as dates are written in running text.
+    {"prectenoJako", "Přečteno jako %1"},
+    // %1 the day and month ("31. 2."), which the calendar does not have.
+    {"denNeexistuje", "%1 v\xC2\xA0kalendáři není, výklad ho čte jako každý jiný den."},
 }};
 inline constexpr std::size_t kPocetTextuStranky = kTextyStrankyCs.size();
-static_assert(static_cast<std::size_t>(TextStranky::zivelZeme) + 1 == kPocetTextuStranky,
+static_assert(static_cast<std::size_t>(TextStranky::denNeexistuje) + 1 == kPocetTextuStranky,
               "one text of the page for each key");
 using TextyStranky = std::array<std::string_view, kPocetTextuStranky>;
 
 // The dates as each language writes them: %1 the day, %2 the month as kMesiceVDatu gives it,
 // %3 the year.
 enum class TvarData {
-  kratky,      // at the head of the copied text and in the age's hint: "15.6.1980"
-  vTextu,      // in running text and in the announcement: "15. 6. 1980"
-  denAMesic,   // a day and month without the year: "21. 5."
+  kratky,     // at the head of the copied text and in the age's hint: "15.6.1980"
+  vTextu,     // in running text and in the announcement: "15. 6. 1980", no-break spaces
+  denAMesic,  // a day and month without the year: "21. 5.", a no-break space
 };
-inline constexpr std::array<std::string_view, 3> kTvaryDataCs{"%1.%2.%3", "%1. %2. %3", "%1. %2."};
+// In running text the parts are joined by no-break spaces (U+00A0): a date never breaks across
+// lines.
+inline constexpr std::array<std::string_view, 3> kTvaryDataCs{
+    "%1.%2.%3", "%1.\xC2\xA0%2.\xC2\xA0%3", "%1.\xC2\xA0%2."};
 // The months 1..12 as the dates write them (slot 0 empty): Czech writes the number, a language
 // that writes the month's name translates each number into it.
 inline constexpr std::array<std::string_view, 13> kMesiceVDatuCs{

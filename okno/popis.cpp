@@ -49,9 +49,9 @@ namespace {
 // number.
 std::string datum(Datum d, TvarData tvar, Jazyk jazyk) {
   const TextyFrontEndu& t = kTextyFrontEndu[index(jazyk)];
-  const std::string mesic =
-      vRozsahu(d.mesic, 1, 12) ? std::string(t.mesiceVDatu[static_cast<std::size_t>(d.mesic)])
-                               : cislo(d.mesic);
+  const std::string mesic = vRozsahu(d.mesic, 1, 12)
+                                ? std::string(t.mesiceVDatu[static_cast<std::size_t>(d.mesic)])
+                                : cislo(d.mesic);
   return dosad(t.tvaryData[static_cast<std::size_t>(tvar)], {cislo(d.den), mesic, cislo(d.rok)});
 }
 
@@ -121,12 +121,11 @@ std::string zpravaPole(Cast c, std::string_view text, Precteno p, std::int32_t d
   return dosad(w(poleNeniCislo), {nazev, zacatek(text), pouzit});
 }
 
-namespace {
-
-// A day and month without the year: "21. 5.", in English "21 May".
 std::string denAMesic(std::int32_t den, std::int32_t mesic, Jazyk jazyk) {
   return datum({den, mesic, 0}, TvarData::denAMesic, jazyk);
 }
+
+namespace {
 
 // The element of a Chinese year (a text of kZivly) in `jazyk`.
 std::string_view nazevZivlu(std::string_view cesky, Jazyk jazyk) {

@@ -51,10 +51,12 @@ inline constexpr std::string_view kSpoluprace = "Technická spolupráce: vývoj�
 inline constexpr std::string_view kPodekovaniJmeno = "Poděkování, 2026 tým Zorvilky";
 inline constexpr std::string_view kPodekovaniPopis = "Otevře poděkování, mezerníkem nebo Enterem";
 // What the program does, in one sentence: the about box, the help, the page's description.
+// In texts that wrap, a one-letter preposition or conjunction (v, k, s, z, a, o, u, i) is joined
+// to the word after it by a no-break space (U+00A0), as Czech typography asks.
 inline constexpr std::string_view kPopisProgramu =
-    "Zjistěte podle data narození, kým jste byli v minulém životě.";
+    "Zjistěte podle data narození, kým jste byli v\xC2\xA0minulém životě.";
 inline constexpr std::string_view kLicence =
-    "Tento program je svobodný software: můžete jej šířit a upravovat podle licence GNU GPL "
+    "Tento program je svobodný software: můžete jej šířit a\xC2\xA0upravovat podle licence GNU GPL "
     "verze 3 nebo pozdější (GPL-3.0-or-later).";
 
 // The age group's hint before today's date, "Dnes je 16.12.2026" (%1: the date).
@@ -79,6 +81,8 @@ std::string dnesJe(Datum dnes);
 // A date as written in running text: "15. 6. 1980", in English "15 June 1980".
 std::string datumVTextu(Datum d, Jazyk jazyk);
 std::string datumVTextu(Datum d);
+// A day and month without the year: "21. 5.", in English "21 May".
+std::string denAMesic(std::int32_t den, std::int32_t mesic, Jazyk jazyk);
 
 // What a field's text became, said next to the field whenever it was not read as typed:
 // "Den 45 neexistuje, použit 31."; empty when it was. A long text is shortened to its start.

@@ -40,8 +40,7 @@ void zaznam(std::string_view soubor, std::string_view kontext, std::string_view 
             const std::string& poznamka = {}) {
   if (cesky.empty() || !gVypsane.emplace(kontext, cesky).second) return;
   if (!poznamka.empty()) std::printf("#. %s\n", poznamka.c_str());
-  if (cesky.find('%') != std::string_view::npos)
-    std::printf("#, c-format\n");
+  if (cesky.find('%') != std::string_view::npos) std::printf("#, c-format\n");
   std::printf("#: %.*s\nmsgctxt %s\nmsgid %s\nmsgstr \"\"\n\n", static_cast<int>(soubor.size()),
               soubor.data(), poRetezec(kontext).c_str(), poRetezec(cesky).c_str());
 }
@@ -71,14 +70,16 @@ int main() {
   tabulka("engine/cina.h", kKontextZvirete, kZvirata);
   tabulka("engine/pohlavi.h", kKontextPohlavi, kPohlavi);
   const ZpravyRozsahu& r = kZpravyRozsahu;
-  for (std::string_view t : {r.den, r.mesic, r.drivejsi, r.pozdejsi})
+  for (std::string_view t : {r.den, r.mesic, r.drivejsi, r.pozdejsi, r.ctyrmi})
     zaznam("engine/rozsah.h", kKontextRozsahu, t, "a birth date the tool refuses; %1, %2: numbers");
+  zaznam("engine/rozsah.h", kKontextRozsahu, r.dveZpravy,
+         "two reasons why one date is refused, in one message; %1 may itself hold two");
 
   tabulka("okno/popis.h", okno::kKontextPopisku, okno::kPopiskyCs);
   tabulka("okno/popis.h", okno::kKontextOkna, okno::kTextyOknaCs);
   for (const auto& t : okno::kTextyStrankyCs)
-    zaznam("okno/katalog.h", okno::kKontextStranky, t.text, std::string("page: ") +
-                                                               std::string(t.klic));
+    zaznam("okno/katalog.h", okno::kKontextStranky, t.text,
+           std::string("page: ") + std::string(t.klic));
   zaznam("okno/katalog.h", okno::kKontextTvaruData, okno::kTvaryDataCs[0],
          "a date written short (copied text, today's date): %1 day, %2 month, %3 year");
   zaznam("okno/katalog.h", okno::kKontextTvaruData, okno::kTvaryDataCs[1],

@@ -35,14 +35,14 @@ START_RESULTS = sorted([
 # Date, parts of its announced reading (the age depends on today and is left out), and the
 # occupation's result label.
 READINGS = [
-    ((31, 12, 1999), ["Datum narození 31. 12. 1999. Šťastné číslo 8, věk ",
+    ((31, 12, 1999), ["Datum narození 31.\u00a012.\u00a01999. Šťastné číslo 8, věk ",
                       ", znamení Kozoroh, čínský horoskop Králík. V minulém životě kolem roku "
                       "1400, žena, místo Moskva, povolání Porodní bába."],
      "pracoval(a) jako: Porodní bába"),
-    ((15, 6, 1980), ["Datum narození 15. 6. 1980.", "povolání Alchymista."],
+    ((15, 6, 1980), ["Datum narození 15.\u00a06.\u00a01980.", "povolání Alchymista."],
      "pracoval(a) jako: Alchymista"),
     # The same reading again is announced again.
-    ((15, 6, 1980), ["Datum narození 15. 6. 1980.", "povolání Alchymista."],
+    ((15, 6, 1980), ["Datum narození 15.\u00a06.\u00a01980.", "povolání Alchymista."],
      "pracoval(a) jako: Alchymista"),
 ]
 

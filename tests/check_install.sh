@@ -76,14 +76,17 @@ done
 
 # The manual pages in each language of po/LINGUAS: man renders them without a warning, with the
 # letters whole, each with its sections in its language from heading to heading, the release,
-# the program's description in that language (and, but in Czech, not the Czech one), and
+# the program's description in that language as the tool's help gives it (and, but in Czech,
+# not the Czech one), and
 # zorvilka-cli's options as the tool writes them in that language. Czech, the untranslated
 # page, is in man1; each translation in <code>/man1. What each language says is read from its
 # PO file, as the build wrote it.
 po=$(cd "$(dirname "${BASH_SOURCE[0]}")/../po" && pwd)
 # (No-break spaces as plain ones: man may write either.)
 preklad() { python3 "$po/preklady.py" text "$po" "$@" | sed 's/\xc2\xa0/ /g'; }
-cesky_popis=$(preklad cs window "Zjistěte podle data narození, kým jste byli v minulém životě.")
+# The program's description in a language, as the installed tool's help gives it (its second line).
+popis() { env -u LANGUAGE LC_ALL="$1.UTF-8" "$prefix/bin/zorvilka-cli" --help | sed -n '2s/\xc2\xa0/ /g;2p'; }
+cesky_popis=$(popis cs)
 languages=$(python3 "$po/preklady.py" jazyky "$po")
 declare -A folder
 for lang in $languages; do
@@ -95,7 +98,7 @@ for lang in $languages; do
     headings+=${headings:+|}$(preklad "$lang" "manual page heading" "$h")
   done
   manual=$(preklad "$lang" "manual page heading" "Uživatelské příkazy")
-  popis=$(preklad "$lang" window "Zjistěte podle data narození, kým jste byli v minulém životě.")
+  popis=$(popis "$lang")
   cli_help=$(preklad "$lang" "Qt's command-line help" "Zobrazit tuto nápovědu.")
   date_form=$(preklad "$lang" "command-line tool" "D.M.RRRR")
   IFS='|' read -ra want_headings <<<"$headings"

@@ -249,10 +249,18 @@ TEST(CliJazyky, HelpInEachLanguage) {
     ASSERT_EQ(b.kod, kVsePrijato) << b.chyby.toStdString();
     const QString napoveda = jednimRadkem(b.ven);
     napovedy[j] = napoveda;
-    EXPECT_TRUE(napoveda.contains(q(zorvilka::okno::text(zorvilka::okno::Text::popisProgramu, j))));
+    // (simplified as the help is: its no-break spaces become spaces)
+    EXPECT_TRUE(napoveda.contains(
+        jednimRadkem(q(zorvilka::okno::text(zorvilka::okno::Text::popisProgramu, j)))));
     for (TextNastroje t : kPopisy)
       EXPECT_TRUE(napoveda.contains(jednimRadkem(q(t, j)))) << q(t, j).toStdString();
     EXPECT_TRUE(napoveda.contains("--today <" + q(TextNastroje::tvarData, j) + ">"));
+    // The accepted years and where the JSON keys are explained.
+    EXPECT_TRUE(
+        napoveda.contains(q(zorvilka::cli::text(TextNastroje::rokyNarozeni, j, {"1900", "2099"}))))
+        << napoveda.toStdString();
+    EXPECT_TRUE(napoveda.contains(
+        q(zorvilka::cli::text(TextNastroje::manualovaStranka, j, {"zorvilka-cli"}))));
     EXPECT_TRUE(
         napoveda.contains(q(TextNastroje::jmenoArgumentu, j) + u' ' +
                           q(TextNastroje::popisArgumentu, j).arg(q(TextNastroje::tvarData, j))))
@@ -313,6 +321,21 @@ TEST(CliJazyky, MessagesInEachLanguage) {
          {},
          kNecoOdmitnuto,
          radek1 + uvozovky("1.1.1899", j) + ": " + q(dosad(r.drivejsi, {"1900"})) + "\n"},
+        // Every reason of one date in one message, joined as the language joins them.
+        {kDnes,
+         "45.13.1850\n",
+         {},
+         kNecoOdmitnuto,
+         radek1 + uvozovky("45.13.1850", j) + ": " +
+             q(dosad(r.dveZpravy,
+                     {dosad(r.dveZpravy, {dosad(r.den, {"1", "31"}), dosad(r.mesic, {"1", "12"})}),
+                      dosad(r.drivejsi, {"1900"})})) +
+             u'\n'},
+        {kDnes,
+         "15.6.80\n",
+         {},
+         kNecoOdmitnuto,
+         radek1 + uvozovky("15.6.80", j) + ": " + q(r.ctyrmi) + u'\n'},
         {kDnes + QStringList{"1.1.2025"},
          {},
          {},
@@ -419,11 +442,11 @@ TEST(CliJazyky, WrongLang) {
   for (const auto& c : kCases) {
     SCOPED_TRACE((c.prostredi.join(u' ') + u' ' + c.argumenty.join(u' ')).toStdString());
     const Beh b = spust(kDnes + c.argumenty, "15.6.1980\n", {.prostredi = c.prostredi});
-    const QString chyba = c.hodnota ? "--lang: " + q(cli::vUvozovkach(c.hodnota, c.jazyk)) + ": " +
-                                          q(cli::text(TextNastroje::jazykMusiByt, c.jazyk,
-                                                      {cli::kodyJazyku(", ")}))
-                                    : q(cli::text(TextNastroje::chybiHodnota, c.jazyk,
-                                                  {cli::vUvozovkach("--lang", c.jazyk)}));
+    const QString chyba =
+        c.hodnota ? "--lang: " + q(cli::vUvozovkach(c.hodnota, c.jazyk)) + ": " +
+                        q(cli::text(TextNastroje::jazykMusiByt, c.jazyk, {cli::kodyJazyku(", ")}))
+                  : q(cli::text(TextNastroje::chybiHodnota, c.jazyk,
+                                {cli::vUvozovkach("--lang", c.jazyk)}));
     EXPECT_EQ(b.kod, kSpatnaVolba);
     EXPECT_TRUE(b.ven.isEmpty()) << b.ven.toStdString();
     EXPECT_EQ(b.chyby, "zorvilka-cli: " + chyba + u'\n' +

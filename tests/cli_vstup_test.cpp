@@ -80,6 +80,12 @@ TEST(Cli, InputLines) {
       {"1.1.1899", "rok narození nesmí být dřívější než 1900"},
       {"1.1.2025", "rok narození nesmí být pozdější než 2024"},
       {"99999999999.1.1980", "den musí být od 1 do 31"},
+      {"45.13.1850",
+       "den musí být od 1 do 31; měsíc musí být od 1 do 12; rok narození nesmí být dřívější než "
+       "1900"},
+      {"15.6.80", "rok zadejte čtyřmi číslicemi (1980, ne 80)"},
+      {"15.6.08", "rok zadejte čtyřmi číslicemi (1980, ne 80)"},
+      {"0.6.92", "den musí být od 1 do 31; rok zadejte čtyřmi číslicemi (1980, ne 80)"},
       {"15/6/1980", "datum musí mít tvar D.M.RRRR"},
       {"15.6", "datum musí mít tvar D.M.RRRR"},
       {"15.6.1980.1", "datum musí mít tvar D.M.RRRR"},
@@ -356,6 +362,9 @@ TEST(Cli, Options) {
       {{"--today", "1.1.99999999999", "15.6.1980"}, kSpatnaVolba, "rok musí být od 1900 do 9999"},
       {{"--today", "31.12.1899", "15.6.1980"}, kSpatnaVolba, "rok musí být od 1900 do 9999"},
       {{"--today", "29.2.2023", "15.6.1980"}, kSpatnaVolba, "únor roku 2023 má jen 28 dní"},
+      {{"--today", "0.13.24", "15.6.1980"},
+       kSpatnaVolba,
+       "den musí být od 1 do 31; měsíc musí být od 1 do 12; rok musí být od 1900 do 9999"},
       {{"--", "-1.6.1980"}, kNecoOdmitnuto, "argument 1: „-1.6.1980“"},
   };
   for (const auto& c : kCases) {
@@ -392,13 +401,17 @@ TEST(Cli, Help) {
     EXPECT_TRUE(b.chyby.isEmpty()) << b.chyby.toStdString();
     EXPECT_FALSE(b.ven.contains(kCteni)) << "no reading";
     for (const char* radek :
-         {"Zjistěte podle data narození, kým jste byli v minulém životě.\n"
+         {"Zjistěte podle data narození, kým jste byli v\xC2\xA0minulém životě.\n"
           "Není-li zadáno žádné DATUM, čte data ze standardního vstupu (jedno na řádek).\n",
           "-h, --help            Zobrazit tuto nápovědu.\n",
           "-v, --version         Zobrazit informace o verzi.\n",
           "--json                Vypsat výsledky jako JSON, jeden objekt na řádek (JSON\n",
           "--today <D.M.RRRR>    Počítat věk k zadanému datu místo dnešního.\n",
-          "DATUM                 Datum narození ve tvaru D.M.RRRR, např. 15.6.1980.\n"})
+          "DATUM                 Datum narození ve tvaru D.M.RRRR, např. 15.6.1980.\n",
+          // Which years, and where the rest is explained.
+          "Rok narození musí být od 1900 do letošního roku (nejvýše 2099), psaný čtyřmi "
+          "číslicemi.\n",
+          "Klíče výstupu JSON a vše ostatní vysvětluje manuálová stránka: man zorvilka-cli\n"})
       EXPECT_TRUE(b.ven.contains(QString::fromUtf8(radek))) << radek << b.ven.toStdString();
     for (const char* anglicky : {"Displays", "help on", "YYYY", "Usage", "Options"})
       EXPECT_FALSE(b.ven.contains(QString::fromUtf8(anglicky))) << b.ven.toStdString();

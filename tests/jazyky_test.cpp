@@ -114,8 +114,10 @@ void kazdyText(Jazyk j, const auto& f) {
   f("rozsah", c.rozsah.mesic, t.rozsah.mesic);
   f("rozsah", c.rozsah.drivejsi, t.rozsah.drivejsi);
   f("rozsah", c.rozsah.pozdejsi, t.rozsah.pozdejsi);
-  for (std::size_t i = 0; i < kPocetPopisku; ++i) f("popisek", kPopiskyCs[i], popisek(static_cast<Popisek>(i), j));
-  for (std::size_t i = 0; i < kPocetTextu; ++i) f("okno", kTextyOknaCs[i], text(static_cast<Text>(i), j));
+  for (std::size_t i = 0; i < kPocetPopisku; ++i)
+    f("popisek", kPopiskyCs[i], popisek(static_cast<Popisek>(i), j));
+  for (std::size_t i = 0; i < kPocetTextu; ++i)
+    f("okno", kTextyOknaCs[i], text(static_cast<Text>(i), j));
 }
 
 // The texts a translation keeps as Czech writes them, each on purpose: names that read the same,
@@ -247,7 +249,7 @@ class Cteni : public ::testing::Test {
 TEST_F(Cteni, AsTextAndAnnouncementInEachLanguage) {
   nastav(15, 6, 1980);
   EXPECT_EQ(jakoText(stav, 44, en),
-            "Your date of birth: 15 June 1980\n"
+            "Your date of birth: 15\u00A0June\u00A01980\n"
             "Lucky number: 3\n"
             "Age: 44\n"
             "Signs: Gemini\n"
@@ -271,22 +273,24 @@ TEST_F(Cteni, AsTextAndAnnouncementInEachLanguage) {
   EXPECT_EQ(jakoText(stav, 44, cs), jakoText(stav, 44));
   nastav(3, 11, 1992);
   EXPECT_EQ(ohlaseni(stav, 34, en),
-            "Date of birth 3 November 1992. Lucky number 8, age 34, zodiac sign Scorpio, Chinese "
+            "Date of birth 3\u00A0November\u00A01992. Lucky number 8, age 34, zodiac sign Scorpio, "
+            "Chinese "
             "sign Monkey. In a past life around the year 1100, a woman, place Korea, "
             "occupation Wise woman.");
-  EXPECT_EQ(ohlaseni(stav, 34, sk),
-            "Dátum narodenia 3. 11. 1992. Šťastné číslo 8, vek 34, znamenie Škorpión, čínsky "
-            "horoskop Opica. V minulom živote okolo roku 1100, žena, miesto Kórea, povolanie "
-            "Veštica.");
+  EXPECT_EQ(
+      ohlaseni(stav, 34, sk),
+      "Dátum narodenia 3.\u00A011.\u00A01992. Šťastné číslo 8, vek 34, znamenie Škorpión, čínsky "
+      "horoskop Opica. V minulom živote okolo roku 1100, žena, miesto Kórea, povolanie "
+      "Veštica.");
   EXPECT_EQ(ohlaseni(stav, 34, cs), ohlaseni(stav, 34));
 }
 
 TEST(Texty, TodayInEachLanguage) {
-  EXPECT_EQ(dnesJe({16, 12, 2026}, en), "Today is 16 December 2026");
+  EXPECT_EQ(dnesJe({16, 12, 2026}, en), "Today is 16\u00A0December\u00A02026");
   EXPECT_EQ(dnesJe({16, 12, 2026}, sk), "Dnes je 16.12.2026");
   EXPECT_EQ(dnesJe({16, 12, 2026}, cs), dnesJe({16, 12, 2026}));
-  EXPECT_EQ(datumVTextu({1, 1, 1900}, en), "1 January 1900");
-  EXPECT_EQ(datumVTextu({1, 1, 1900}, sk), "1. 1. 1900");
+  EXPECT_EQ(datumVTextu({1, 1, 1900}, en), "1\u00A0January\u00A01900");
+  EXPECT_EQ(datumVTextu({1, 1, 1900}, sk), "1.\u00A01.\u00A01900");
 }
 
 // Every date in each language: the same numbers as the Czech reading, every text the one

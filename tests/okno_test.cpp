@@ -228,11 +228,13 @@ TEST_F(Cteni, AsAnnouncement) {
   } kCases[] = {
       {{15, 6, 1980},
        46,
-       "Datum narození 15. 6. 1980. Šťastné číslo 3, věk 46, znamení Blíženci, čínský horoskop "
+       "Datum narození 15.\u00A06.\u00A01980. Šťastné číslo 3, věk 46, znamení Blíženci, čínský "
+       "horoskop "
        "Opice. V minulém životě kolem roku 1200, muž, místo Jih Ameriky, povolání Alchymista."},
       {{3, 11, 1992},
        34,
-       "Datum narození 3. 11. 1992. Šťastné číslo 8, věk 34, znamení Štír, čínský horoskop "
+       "Datum narození 3.\u00A011.\u00A01992. Šťastné číslo 8, věk 34, znamení Štír, čínský "
+       "horoskop "
        "Opice. V minulém životě kolem roku 1100, žena, místo Korea, povolání Vědma."},
   };
   for (const auto& c : kCases) {
@@ -259,7 +261,7 @@ TEST(Json, StringsAsQtWritesThem) {
 
 TEST(Texty, TodayAndRunningTextDates) {
   EXPECT_EQ(dnesJe({16, 12, 2026}), "Dnes je 16.12.2026");
-  EXPECT_EQ(datumVTextu({1, 1, 1900}), "1. 1. 1900");
+  EXPECT_EQ(datumVTextu({1, 1, 1900}), "1.\u00A01.\u00A01900");
   EXPECT_EQ(nadpisOProgramu("1.2.0", Jazyk::cs), "Zorvilka 1.2.0");
 }
 
@@ -291,11 +293,12 @@ TEST(Texty, FieldMessages) {
 }
 
 TEST(Texty, FactsOfTheSigns) {
-  EXPECT_EQ(faktaZnameni(znameniDne(15, 6)), "Blíženci: 21. 5. – 21. 6.");
-  EXPECT_EQ(faktaZnameni(znameniDne(31, 12)), "Kozoroh: 22. 12. – 20. 1.");
-  EXPECT_EQ(faktaCiny(rokCiny({15, 6, 1980})), "Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981");
-  EXPECT_EQ(faktaCiny(rokCiny({1, 1, 1900})), "Kanec, živel země: do 30. 1. 1900");
-  EXPECT_EQ(faktaCiny(rokCiny({1, 6, 2099})), "Koza, živel země: od 21. 1. 2099");
+  EXPECT_EQ(faktaZnameni(znameniDne(15, 6)), "Blíženci: 21.\u00A05. – 21.\u00A06.");
+  EXPECT_EQ(faktaZnameni(znameniDne(31, 12)), "Kozoroh: 22.\u00A012. – 20.\u00A01.");
+  EXPECT_EQ(faktaCiny(rokCiny({15, 6, 1980})),
+            "Opice, živel kov: od 16.\u00A02.\u00A01980 do 4.\u00A02.\u00A01981");
+  EXPECT_EQ(faktaCiny(rokCiny({1, 1, 1900})), "Kanec, živel země: do 30.\u00A01.\u00A01900");
+  EXPECT_EQ(faktaCiny(rokCiny({1, 6, 2099})), "Koza, živel země: od 21.\u00A01.\u00A02099");
 }
 
 // The same messages and facts in the other languages: the words come from their tables, the
@@ -314,19 +317,21 @@ TEST(Texty, FieldMessagesAndFactsTranslated) {
       {Jazyk::sk, Cast::den, "45", "Deň 45 neexistuje, použije sa 31."},
       {Jazyk::sk, Cast::mesic, "", "Mesiac nie je vyplnený, použije sa 1."},
       {Jazyk::sk, Cast::den, "x", "Deň „x“ nie je celé číslo, použije sa 1."},
-      {Jazyk::sk, Cast::rok, "2100", "Rok 2100 nie je v rozsahu rokov 1900 až 2026, použije sa 2026."},
+      {Jazyk::sk, Cast::rok, "2100",
+       "Rok 2100 nie je v rozsahu rokov 1900 až 2026, použije sa 2026."},
   };
   for (const auto& c : kZpravy) {
     const Precteno p = ctiPole(c.text, mezePole(c.cast, 2026));
     EXPECT_EQ(zpravaPole(c.cast, c.text, p, 2026, c.jazyk), c.zprava) << c.text;
   }
-  EXPECT_EQ(faktaZnameni(znameniDne(15, 6), Jazyk::en), "Gemini: 21 May – 21 June");
-  EXPECT_EQ(faktaZnameni(znameniDne(15, 6), Jazyk::sk), "Blíženci: 21. 5. – 21. 6.");
+  EXPECT_EQ(faktaZnameni(znameniDne(15, 6), Jazyk::en), "Gemini: 21\u00A0May – 21\u00A0June");
+  EXPECT_EQ(faktaZnameni(znameniDne(15, 6), Jazyk::sk), "Blíženci: 21.\u00A05. – 21.\u00A06.");
   EXPECT_EQ(faktaCiny(rokCiny({15, 6, 1980}), Jazyk::en),
-            "Metal Monkey: from 16 February 1980 to 4 February 1981");
-  EXPECT_EQ(faktaCiny(rokCiny({1, 1, 1900}), Jazyk::sk), "Diviak, živel zem: do 30. 1. 1900");
+            "Metal Monkey: from 16\u00A0February\u00A01980 to 4\u00A0February\u00A01981");
+  EXPECT_EQ(faktaCiny(rokCiny({1, 1, 1900}), Jazyk::sk),
+            "Diviak, živel zem: do 30.\u00A01.\u00A01900");
   EXPECT_EQ(faktaCiny(rokCiny({1, 6, 2099}), Jazyk::en),
-            "Earth Goat: from 21 January 2099");
+            "Earth Goat: from 21\u00A0January\u00A02099");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(WindowProgram, OptionsWithoutADisplay) {
       {"",
        {"--help"},
        kHotovo,
-       "Zjistěte podle data narození, kým jste byli v minulém životě.\n",
+       "Zjistěte podle data narození, kým jste byli v\xC2\xA0minulém životě.\n",
        ""},
       {"", {"-h"}, kHotovo, "  -h, --help     Zobrazit tuto nápovědu.\n", ""},
       {"", {"--help-all"}, kHotovo, "Zobrazit nápovědu včetně voleb Qt.", ""},

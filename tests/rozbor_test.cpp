@@ -86,7 +86,22 @@ TEST(Rozbor, AcceptedRange) {
       {{1, 13, 1980}, 2024, "měsíc musí být od 1 do 12"},
       {{1, 1, 1899}, 2024, "rok narození nesmí být dřívější než 1900"},
       {{1, 1, 2025}, 2024, "rok narození nesmí být pozdější než 2024"},
-      {{-1, 13, 2025}, 2024, "den musí být od 1 do 31"},  // the day is named first
+      // Every part out of its range in one message: the day's, the month's, the year's.
+      {{-1, 13, 2025},
+       2024,
+       "den musí být od 1 do 31; měsíc musí být od 1 do 12; rok narození nesmí být pozdější než "
+       "2024"},
+      {{45, 13, 1850},
+       2024,
+       "den musí být od 1 do 31; měsíc musí být od 1 do 12; rok narození nesmí být dřívější než "
+       "1900"},
+      {{32, 6, 80}, 2024, "den musí být od 1 do 31; rok zadejte čtyřmi číslicemi (1980, ne 80)"},
+      // A year of one or two digits is one written short, not one of long ago.
+      {{15, 6, 80}, 2024, "rok zadejte čtyřmi číslicemi (1980, ne 80)"},
+      {{15, 6, 0}, 2024, "rok zadejte čtyřmi číslicemi (1980, ne 80)"},
+      {{15, 6, 99}, 2024, "rok zadejte čtyřmi číslicemi (1980, ne 80)"},
+      {{15, 6, 100}, 2024, "rok narození nesmí být dřívější než 1900"},
+      {{15, 6, -5}, 2024, "rok narození nesmí být dřívější než 1900"},
       // The years end where the tables end, whatever today's year.
       {{31, 12, 2099}, 2500, ""},
       {{1, 1, 2100}, 2500, "rok narození nesmí být pozdější než 2099"},
@@ -119,6 +134,8 @@ TEST(Rozbor, TodayGivenByHand) {
       {"0.1.2024", "den musí být od 1 do 31"},
       {"32.1.2024", "den musí být od 1 do 31"},
       {"1.13.2024", "měsíc musí být od 1 do 12"},
+      {"45.13.10000",
+       "den musí být od 1 do 31; měsíc musí být od 1 do 12; rok musí být od 1900 do 9999"},
       {"31.12.1899", "rok musí být od 1900 do 9999"},
       {"1.1.10000", "rok musí být od 1900 do 9999"},
       {"1.1.99999999999", "rok musí být od 1900 do 9999"},

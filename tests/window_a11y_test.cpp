@@ -149,11 +149,12 @@ class WindowA11yTest : public OknoTest {
     QCOMPARE(hlaseni->role(), QAccessible::Notification);
     QVERIFY(w->Hlaseni->isVisible());
     QVERIFY(!hlaseni->state().invisible);
-    QCOMPARE(hlaseni->text(QAccessible::Name),
-             QStringLiteral(
-                 "Datum narození 31. 12. 1999. Šťastné číslo 8, věk 24, znamení Kozoroh, čínský "
-                 "horoskop Králík. V minulém životě kolem roku 1400, žena, místo Moskva, "
-                 "povolání Porodní bába."));
+    QCOMPARE(
+        hlaseni->text(QAccessible::Name),
+        QStringLiteral("Datum narození 31.\u00A012.\u00A01999. Šťastné číslo 8, věk 24, znamení "
+                       "Kozoroh, čínský "
+                       "horoskop Králík. V minulém životě kolem roku 1400, žena, místo Moskva, "
+                       "povolání Porodní bába."));
   }
 
   // The credits line is a button to screen readers, and their press opens the credits box.

@@ -10,11 +10,18 @@
 //   - navigation to a link's reading (#15.6.1980) computed and shown (the engine loaded),
 //   - one OK, from the press to the reading in the page,
 // and the engine's own reading through the page's wrapper (rozhrani.js: call, text to
-// JavaScript, JSON.parse) averaged over 100,000. The two first paints alternate, so that the
-// load of a shared machine falls on both alike.
+// JavaScript, JSON.parse) averaged over 100,000. The first paints alternate, so that the
+// load of a shared machine falls on all alike. The two aims are printed with their ratios: the
+// first paint within 1.05x the markup alone's, a link's reading within 1.3x the first paint.
+// Then releases, as a user meets them: ten new releases published one after another while the
+// page is installed and open (served with a max-age, as static hosts do), each loaded twice; how
+// long after the first load's start the new release's worker took the page over, and whether
+// the second load ran it.
 // Usage: node web/bench.mjs   (after scripts/web.sh --build --tests)
 import { createHash } from 'node:crypto';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  cpSync, mkdtempSync, readFileSync, renameSync, rmSync, symlinkSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -47,6 +54,8 @@ const holeZnaceni = await kopieStranky((html) => html.replace(STYL, '')
 const prohlizec = await spustProhlizec();
 const vysledky = { hola: [], fcp: [], vlozeny: [], znaceni: [], odkaz: [], ok: [] };
 let engine;
+const VYDANI = 10;
+const vydani = { prevzeti: [], druhe: 0 };
 try {
   const cekej = (stranka, jmeno) => stranka.waitForFunction(
     (j) => performance.getEntriesByName(j).length, jmeno).then(() => stranka.evaluate(
@@ -105,6 +114,52 @@ try {
     }
     await kontext.close();
   }
+
+  // Releases: a copy of the site as release n, its script marking the page and its worker's
+  // cache named anew, as a new build's is.
+  // Each release is made whole in its own folder and published at once, by turning the served
+  // link to it, as a host swaps a release in.
+  const vydaniSlozka = mkdtempSync(join(tmpdir(), 'zorvilka-bench-'));
+  const koren = join(vydaniSlozka, 'web');
+  const zverejni = (n) => {
+    const cil = join(vydaniSlozka, `r${n}`);
+    cpSync(SITE, cil, { recursive: true });
+    writeFileSync(join(cil, 'app.js'),
+      `${readFileSync(join(SITE, 'app.js'), 'utf8')}\ndocument.documentElement.dataset.vydani = '${n}';\n`);
+    writeFileSync(join(cil, 'sw.js'), readFileSync(join(SITE, 'sw.js'), 'utf8')
+      .replace(/const VYDANI = '([^']+)';/, `const VYDANI = '$1-r${n}';`));
+    symlinkSync(cil, `${koren}.novy`);
+    renameSync(`${koren}.novy`, koren);
+  };
+  zverejni(0);
+  const web = await serve(koren, 0, '127.0.0.1', { cacheControl: 'public, max-age=600' });
+  const kontext = await prohlizec.newContext();
+  try {
+    const stranka = await kontext.newPage();
+    await stranka.goto(web.url);
+    await stranka.evaluate(() => navigator.serviceWorker.ready);
+    for (let n = 1; n <= VYDANI; ++n) {
+      zverejni(n);
+      await stranka.reload();
+      // From the first load's start until the new release's worker has activated (its release's
+      // cache the only one left: made at its install, the older ones dropped at its activation),
+      // looked at every 20 ms; 10 s at most, then counted as 10 s.
+      vydani.prevzeti.push(await stranka.evaluate(async (r) => {
+        while (performance.now() < 10000) {
+          const klice = await caches.keys();
+          if (klice.length && klice.every((c) => c.split(' ')[0].endsWith(r))) break;
+          await new Promise((ok) => setTimeout(ok, 20));
+        }
+        return performance.now();
+      }, `-r${n}`));
+      await stranka.reload();
+      if (await stranka.evaluate(() => document.documentElement.dataset.vydani) === String(n)) ++vydani.druhe;
+    }
+  } finally {
+    await kontext.close();
+    web.server.close();
+    rmSync(vydaniSlozka, { recursive: true });
+  }
 } finally {
   await prohlizec.close();
   server.close();
@@ -123,5 +178,11 @@ console.log(`first paint, the page against the bare page:          ${(median(vys
 console.log(`first paint, the page with its stylesheet inlined:     ${pomer('vlozeny')}`);
 console.log(`first paint, the page's markup alone (no CSS, no JS):  ${pomer('znaceni')}`);
 console.log(`navigation -> a link's reading shown (engine loaded):   ${median(vysledky.odkaz).toFixed(1)} ms`);
+const znaceni = median(vysledky.fcp) / median(vysledky.znaceni);
+const odkaz = median(vysledky.odkaz) / median(vysledky.fcp);
+console.log(`aim: first paint / the markup alone's first paint:     ${znaceni.toFixed(2)}x (at most 1.05x: ${znaceni <= 1.05 ? 'met' : 'not met'})`);
+console.log(`aim: a link's reading / the first paint:                ${odkaz.toFixed(2)}x (at most 1.3x: ${odkaz <= 1.3 ? 'met' : 'not met'})`);
 console.log(`one OK, press -> reading in the page:                  ${median(vysledky.ok).toFixed(2)} ms`);
 console.log(`the engine's reading alone (call + text + JSON.parse):  ${engine.us.toFixed(2)} us`);
+console.log(`releases: the second load ran the new release:       ${vydani.druhe} of ${VYDANI}`);
+console.log(`releases: first load's start -> new worker in control: median ${median(vydani.prevzeti).toFixed(0)} ms, at most ${Math.max(...vydani.prevzeti).toFixed(0)} ms`);

@@ -40,7 +40,16 @@ export function serve(slozka, port = 0, host = '127.0.0.1', { cacheControl = 'no
       return;
     }
     try {
-      if ((await stat(soubor)).isDirectory()) soubor = join(soubor, 'index.html');
+      if ((await stat(soubor)).isDirectory()) {
+        // A folder without its trailing slash (/en) is redirected to it (/en/), as static hosts
+        // do: relative addresses in its page (the manifest) then resolve inside it.
+        if (!cesta.endsWith('/')) {
+          const { search } = new URL(req.url, 'http://x');
+          res.writeHead(301, { Location: `${encodeURI(cesta)}/${search}` }).end();
+          return;
+        }
+        soubor = join(soubor, 'index.html');
+      }
       const info = await stat(soubor);
       res.writeHead(200, {
         'Content-Type': TYPY[extname(soubor)] ?? 'application/octet-stream',
@@ -48,7 +57,9 @@ export function serve(slozka, port = 0, host = '127.0.0.1', { cacheControl = 'no
         'Cache-Control': cacheControl,
       });
       if (req.method === 'HEAD') res.end();
-      else createReadStream(soubor).pipe(res);
+      // A file removed between its stat and its reading (a release being copied in) ends the
+      // answer cut short rather than the server.
+      else createReadStream(soubor).on('error', () => res.destroy()).pipe(res);
     } catch {
       res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('404\n');
     }

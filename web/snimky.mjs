@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the page on a phone-sized screen (360 x 740 CSS px at 2x) after a reading of
 // 15.6.1980: light and dark (docs/web-light.png, docs/web-dark.png), with the text at 200 %
-// (docs/web-200.png), the English and Slovak pages (docs/web-en.png, docs/web-sk.png), and the
-// picture that "Uložit obrázek" makes (docs/web-obrazek.png).
+// (docs/web-200.png), the English and Slovak pages (docs/web-en.png, docs/web-sk.png), the
+// picture that "Uložit obrázek" makes (docs/web-obrazek.png); a first visit (docs/web-prvni.png),
+// the screen after OK with 45.13.1850 (docs/web-chyba.png) and the printout (docs/web-tisk.png).
 // Usage: node web/snimky.mjs [OUT_DIR]   (after scripts/web.sh --build and npm ci in web/)
 import { copyFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -20,6 +21,10 @@ try {
     { soubor: 'web-200.png', schema: 'light', pismo: 32 },
     { soubor: 'web-en.png', schema: 'light', pismo: 16, cesta: 'en/', locale: 'en-GB' },
     { soubor: 'web-sk.png', schema: 'light', pismo: 16, cesta: 'sk/', locale: 'sk-SK' },
+    // A first visit, nothing typed; a wrong date on a phone, the screen as OK leaves it; print.
+    { soubor: 'web-prvni.png', schema: 'light', pismo: 16, datum: null },
+    { soubor: 'web-chyba.png', schema: 'light', pismo: 16, datum: ['45', '13', '1850'], obrazovka: true },
+    { soubor: 'web-tisk.png', schema: 'light', pismo: 16, tisk: true },
   ];
   for (const c of kCases) {
     const kontext = await prohlizec.newContext({
@@ -33,14 +38,30 @@ try {
     await cdp.send('Page.setFontSizes', { fontSizes: { standard: c.pismo, fixed: c.pismo } });
     await stranka.clock.setFixedTime(new Date(2026, 0, 15, 12));
     await stranka.goto(url + (c.cesta ?? ''));
-    await stranka.getByRole('button', { name: 'OK', exact: true }).click();
-    await stranka.waitForFunction(() => location.hash === '#15.6.1980');
-    await stranka.evaluate(() => scrollTo(0, 0));
+    const datum = c.datum === undefined ? ['15', '6', '1980'] : c.datum;
+    if (datum) {
+      for (const [i, cast] of ['den', 'mesic', 'rok'].entries()) await stranka.locator(`#${cast}`).fill(datum[i]);
+      await stranka.locator('#ok').click();
+      await stranka.waitForFunction(() => document.getElementById('odkaz').getAttribute('href') !== '#');
+    } else {
+      await stranka.waitForFunction(() => document.getElementById('posledni-rok').textContent === '2026');
+    }
     const soubor = join(ven, c.soubor);
+    if (c.obrazovka) {
+      await stranka.screenshot({ path: soubor });
+      console.log(soubor);
+      await kontext.close();
+      continue;
+    }
+    if (c.tisk) {
+      await stranka.emulateMedia({ media: 'print' });
+      await stranka.setViewportSize({ width: 794, height: 1123 });
+    }
+    await stranka.evaluate(() => scrollTo(0, 0));
     // The whole page in a viewport of its height: a full-page capture would resize the screen
     // itself and lose the text size set above.
     const vyska = await stranka.evaluate(() => document.documentElement.scrollHeight);
-    await stranka.setViewportSize({ width: 360, height: vyska });
+    if (!c.tisk) await stranka.setViewportSize({ width: 360, height: vyska });
     await stranka.screenshot({ path: soubor });
     console.log(soubor);
     if (c.soubor === 'web-light.png') {

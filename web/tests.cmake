@@ -19,7 +19,8 @@ set(web_prostredi
     ZORVILKA_CLI=$<TARGET_FILE:zorvilka-cli> ZORVILKA_ENGINE=${ZORVILKA_WEB_BUILD}
     ZORVILKA_SITE=${ZORVILKA_WEB_BUILD}/site)
 # The page's browser tests by job (tests/stranka-*.test.mjs, over tests/stranka.mjs).
-set(stranka stranka-cteni stranka-akce stranka-pristupnost stranka-vzhled stranka-jazyky)
+set(stranka stranka-cteni stranka-akce stranka-pristupnost stranka-vzhled stranka-jazyky
+            stranka-prvni)
 foreach(test parity site ${stranka} offline)
   add_test(NAME web_${test}
            COMMAND ${ZORVILKA_NODE} --test ${PROJECT_SOURCE_DIR}/web/tests/${test}.test.mjs

@@ -6,8 +6,8 @@
 // owned by the module, valid until the next call; objects as one line of JSON.
 #include <emscripten/emscripten.h>
 
+#include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -135,16 +135,44 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_fakta(std::int32_t den, std::int32_t m
 }
 
 // The field rule for the text (UTF-8) of field `cast` (0 day, 1 month, 2 year) when today's
-// year is dnesniRok: {"hodnota":31,"presne":false,"zprava":"Den 45 neexistuje, použit 31."},
-// the message empty when the text was read as typed.
+// year is dnesniRok: {"hodnota":31,"presne":false,"zprava":"Den 45 neexistuje, použit 31.",
+// "ctyrmi":false}, the message empty when the text was read as typed. A year of one or two digits
+// ("80") is no year to read as 1900: "ctyrmi" is true and the message asks for four digits.
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole(const char* text, std::int32_t cast,
                                                std::int32_t dnesniRok, std::int32_t j) {
   const auto c = cast == 0 ? okno::Cast::den : cast == 1 ? okno::Cast::mesic : okno::Cast::rok;
   const okno::Precteno p = okno::ctiPole(text, okno::mezePole(c, dnesniRok));
+  std::string_view t(text);
+  while (!t.empty() && okno::jeMezera(t.front())) t.remove_prefix(1);
+  while (!t.empty() && okno::jeMezera(t.back())) t.remove_suffix(1);
+  const bool ctyrmi = c == okno::Cast::rok && !t.empty() && t.size() <= 2 &&
+                      t.find_first_not_of("0123456789") == std::string_view::npos;
   return Objekt()
       .cislo("hodnota", p.hodnota)
       .pravda("presne", p.cteni == okno::Cteni::presne)
-      .text("zprava", okno::zpravaPole(c, text, p, dnesniRok, jazyk(j)))
+      .text("zprava", ctyrmi ? std::string(texty(jazyk(j)).rozsah.ctyrmi)
+                             : okno::zpravaPole(c, text, p, dnesniRok, jazyk(j)))
+      .pravda("ctyrmi", ctyrmi)
+      .vrat();
+}
+
+// What the page says of the date it read, den.mesic.rok (an accepted date): {"datum":"Přečteno
+// jako 31. 12. 1900","kalendar":""}, "kalendar" saying that the calendar has no such day when
+// the day is past its month's end in that year (31. 2., or 29. 2. of a common year), which the
+// reading's tables read like any other day.
+EMSCRIPTEN_KEEPALIVE const char* zorvilka_precteno(std::int32_t den, std::int32_t mesic,
+                                                   std::int32_t rok, std::int32_t j) {
+  const Jazyk l = jazyk(j);
+  namespace ch = std::chrono;
+  const ch::year_month_day_last posledni{ch::year{rok} / ch::month{static_cast<unsigned>(mesic)} /
+                                         ch::last};
+  const bool neni = den > static_cast<std::int32_t>(static_cast<unsigned>(posledni.day()));
+  return Objekt()
+      .text("datum", dosad(okno::text(okno::TextStranky::prectenoJako, l),
+                           {okno::datumVTextu({den, mesic, rok}, l)}))
+      .text("kalendar", neni ? dosad(okno::text(okno::TextStranky::denNeexistuje, l),
+                                     {okno::denAMesic(den, mesic, l)})
+                             : std::string())
       .vrat();
 }
 
@@ -178,8 +206,11 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_barvy() {
                                   : v->co == Co::povolani  ? "textpovolani"
                                   : v->co == Co::znameni   ? "textznameni"
                                                            : "textcina";
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", v->barva.r, v->barva.g, v->barva.b);
+    // Written by hand: printf would bring a formatter as big as the engine into the module.
+    constexpr std::string_view kCislice = "0123456789abcdef";
+    std::string hex = "#";
+    for (const int c : {v->barva.r, v->barva.g, v->barva.b})
+      hex.append({kCislice[(c >> 4) & 15], kCislice[c & 15]});
     o.text(klic, hex);
   }
   return o.vrat();

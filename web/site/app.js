@@ -6,28 +6,30 @@
 // no text is written here: every word comes from the engine in the page's language (<html lang>),
 // and the shared files are found beside this module, whichever language's folder the page is in.
 import { CASTI, rozhrani } from './rozhrani.js';
+// Every module of the page up front: an open page runs one release's files to the end, even when
+// a new release's worker takes over while it is open.
+import { obrazek } from './obrazek.js';
 
 const $ = (id) => document.getElementById(id);
 // The result elements, by the key of the engine's reading they show.
 const VYSLEDKY = ['stastne', 'vek', 'textznameni', 'textcina', 'rokzivota', 'pohlavi',
   'textmista', 'textpovolani'];
 
-// The engine (its glue script zorvilka.js and the wasm it fetches), loaded once the page has
-// painted its first frame: fetched and compiled sooner, it takes the cores that the first paint
-// needs (a Chromium trace shows raster and presentation waiting on it). A hidden page, which
-// paints no frame, loads it a moment later.
-const poPrvnimSnimku = new Promise((ok) => {
-  requestAnimationFrame(() => setTimeout(ok, 0));
-  setTimeout(ok, 250);
-});
-const engine = poPrvnimSnimku.then(() => new Promise((ok, chyba) => {
-  const s = document.createElement('script');
-  s.src = new URL('zorvilka.js', import.meta.url).href;
-  s.onload = ok;
-  s.onerror = chyba;
-  document.head.append(s);
-})).then(() => globalThis.Zorvilka()).then((m) => rozhrani(m, document.documentElement.lang))
+// The engine: its glue script zorvilka.js comes deferred with the page and the wasm it compiles
+// is preloaded beside the page (streaming compilation), so a shared link's reading follows the
+// first paint closely.
+const engine = Promise.resolve().then(() => globalThis.Zorvilka())
+  .then((m) => rozhrani(m, document.documentElement.lang))
   .then((e) => Object.assign(e, { texty: e.popisky() }));
+
+// The links to the other languages carry the date in the address from the start, before the
+// engine has loaded: the other page opens the same reading.
+function jazykySDatem() {
+  for (const a of document.querySelectorAll('a[hreflang]')) a.hash = location.hash;
+}
+jazykySDatem();
+window.addEventListener('hashchange', jazykySDatem);
+
 // The page's messages, which come after the engine has loaded.
 let slova = {};
 engine.then((e) => { slova = e.texty; });
@@ -67,27 +69,42 @@ function zpravaPole(cast, text) {
   $(cast).classList.toggle('upraveno', !!text);
 }
 
-// Brings the reading into view when the page has scrolled past it or it starts in the lower half
-// (a phone, its keyboard up); the focus stays where it is.
+// Brings the reading's start into view when it is not at the top of the screen (a phone, its
+// keyboard up, or a long form above it); the focus stays where it is. Its first line is what was
+// read, so the date and any message about it are on screen.
 function ukazVysledky() {
   const r = $('vysledky').getBoundingClientRect();
   const vyska = globalThis.visualViewport?.height ?? innerHeight;
-  if (r.top < 0 || r.top > vyska / 2) $('vysledky').scrollIntoView({ block: 'start' });
+  if (r.top < 0 || r.bottom > vyska) $('vysledky').scrollIntoView({ block: 'start' });
+}
+
+function skryjCteni() {
+  $('vysledky').hidden = true;
+  $('akce').hidden = true;
+  cteni = null;
 }
 
 async function ukazCteni(texty) {
   const e = await engine;
   const d = dnes();
-  const narozeni = {};
-  const zpravy = [];
-  CASTI.forEach((cast, i) => {
-    const p = e.pole(texty[i] ?? '', cast, d.rok);
-    narozeni[cast] = p.hodnota;
-    $(cast).value = String(p.hodnota);
-    zpravaPole(cast, p.zprava);
-    if (p.zprava) zpravy.push(p.zprava);
-  });
+  const pole = CASTI.map((cast, i) => e.pole(texty[i] ?? '', cast, d.rok));
+  const zpravy = pole.map((p) => p.zprava).filter(Boolean);
+  CASTI.forEach((cast, i) => zpravaPole(cast, pole[i].zprava));
   $('posledni-rok').textContent = String(e.posledniRok(d.rok));
+  // A year of one or two digits is not read: the page asks for four, in the year's field.
+  if (pole[2].ctyrmi) {
+    CASTI.forEach((cast, i) => { $(cast).value = texty[i] ?? ''; });
+    skryjCteni();
+    $('vyzva').hidden = false;
+    rekni(zpravy.join(' '));
+    $('rok').focus();
+    return;
+  }
+  const narozeni = {};
+  CASTI.forEach((cast, i) => {
+    narozeni[cast] = pole[i].hodnota;
+    $(cast).value = String(pole[i].hodnota);
+  });
   const r = e.cteni(narozeni, d);
   if (r.chyba) {
     rekni([...zpravy, r.chyba].join(' '));
@@ -97,18 +114,26 @@ async function ukazCteni(texty) {
   const fakta = e.fakta(narozeni);
   $('fakta-znameni').textContent = fakta.znameni;
   $('fakta-cina').textContent = fakta.cina;
+  // What was read, first, whenever a field was not read as typed or the calendar has no such day.
+  const precteno = e.precteno(narozeni);
+  const proc = [...zpravy, precteno.kalendar].filter(Boolean);
+  $('precteno').hidden = proc.length === 0;
+  $('precteno-datum').textContent = precteno.datum;
+  $('precteno-zpravy').textContent = proc.join(' ');
   const adresa = `#${narozeni.den}.${narozeni.mesic}.${narozeni.rok}`;
   history.replaceState(null, '', adresa);
   $('odkaz').href = adresa;
   $('odkaz').textContent = location.href;
-  // The other languages open the same reading.
-  for (const a of document.querySelectorAll('a[hreflang]')) a.hash = adresa;
+  jazykySDatem();
   cteni = { datum: narozeni, text: e.text(narozeni, d) };
+  $('datum-tisk').textContent = cteni.text.split('\n')[0];
   $('vyzva').hidden = true;
   $('vysledky').hidden = false;
   $('akce').hidden = false;
   $('zprava').textContent = '';
-  oznam([...zpravy, e.ohlaseni(narozeni, d)].join(' '));
+  // Heard as seen: what was read and why before the reading.
+  const uvod = proc.length ? [precteno.datum + '.', ...proc] : [];
+  oznam([...uvod, e.ohlaseni(narozeni, d)].join(' '));
   ukazVysledky();
   performance.mark('zorvilka-cteni');
 }
@@ -169,7 +194,6 @@ $('sdilet').addEventListener('click', async () => {
 });
 
 $('obrazek').addEventListener('click', async () => {
-  const { obrazek } = await import('./obrazek.js');
   const barvy = (await engine).barvy();
   const skupina = (id) => ({
     popisek: $(id).previousElementSibling.textContent, hodnota: $(id).textContent, barva: barvy[id],
@@ -216,6 +240,9 @@ $('podekovani').addEventListener('click', () => {
   zAdresy();
 })();
 
+// The worker is asked for an update on every load, past the HTTP cache, so that a new release
+// always runs from the second load.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register(new URL('sw.js', import.meta.url)).catch(() => {});
+  navigator.serviceWorker.register(new URL('sw.js', import.meta.url), { updateViaCache: 'none' })
+    .then((r) => r.update()).catch(() => {});
 }

@@ -34,7 +34,8 @@ export function rozhrani(m, jazyk = 'cs') {
     // The facts behind its signs: { znameni, cina }.
     fakta: (d) => json(m._zorvilka_fakta(d.den, d.mesic, d.rok, j)),
     // The field rule: what the text typed into field `cast` ('den', 'mesic' or 'rok') reads as
-    // when today's year is dnesniRok: { hodnota, presne, zprava }.
+    // when today's year is dnesniRok: { hodnota, presne, zprava, ctyrmi } (ctyrmi: a year of
+    // one or two digits, which is not read).
     pole(textPole, cast, dnesniRok) {
       const s = String(textPole);
       const delka = m.lengthBytesUTF8(s) + 1;
@@ -47,6 +48,9 @@ export function rozhrani(m, jazyk = 'cs') {
         m._free(u);
       }
     },
+    // What the page says of a date it read: { datum: 'Přečteno jako …', kalendar: '' } (kalendar
+    // says that the calendar has no such day, as 31. 2.).
+    precteno: (d) => json(m._zorvilka_precteno(d.den, d.mesic, d.rok, j)),
     // The window's colours of the results, '#rrggbb' by the key of the reading they show.
     barvy: () => json(m._zorvilka_barvy()),
     posledniRok: (dnesniRok) => m._zorvilka_posledni_rok(dnesniRok),

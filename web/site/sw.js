@@ -26,9 +26,18 @@ self.addEventListener('activate', (ev) => {
     .then(() => self.clients.claim()));
 });
 
+// A language's address without its trailing slash (/en) is its folder, as static hosts redirect
+// it, offline too; the browser keeps the address's #date across the redirect.
+const SLOZKY = SOUBORY.filter((f) => f.endsWith('/') && f !== './');
+
 self.addEventListener('fetch', (ev) => {
   const r = ev.request;
-  if (r.method !== 'GET' || new URL(r.url).origin !== self.location.origin) return;
+  const adresa = new URL(r.url);
+  if (r.method !== 'GET' || adresa.origin !== self.location.origin) return;
+  if (r.mode === 'navigate' && SLOZKY.some((f) => new URL(f, SCOPE).pathname === `${adresa.pathname}/`)) {
+    ev.respondWith(Response.redirect(`${adresa.origin}${adresa.pathname}/${adresa.search}`, 301));
+    return;
+  }
   ev.respondWith(caches.open(CACHE)
     .then((c) => c.match(r, { ignoreSearch: true }))
     .then((ulozeno) => ulozeno ?? fetch(r)));

@@ -153,6 +153,47 @@ test('a new release served with a max-age runs two loads later, online and offli
   }
 });
 
+// Release after release, each published while a page is open: the first load after it finds the
+// new worker at once (the page asks for an update on every load, past the HTTP cache), and the
+// second load runs it, every time. The new worker is given a few seconds after the first load,
+// as a user's next visit would, not waited for without end.
+test('the second load after a release runs it, release after release', async () => {
+  const koren = mkdtempSync(join(tmpdir(), 'zorvilka-vydani-'));
+  const { server, url } = await serve(koren, 0, '127.0.0.1', { cacheControl: 'public, max-age=600' });
+  const { kontext: k, stranka } = await kontext();
+  try {
+    vydani(koren, 1);
+    await stranka.goto(url);
+    await ovladana(stranka);
+    await stranka.reload();
+    assert.equal(await beziVydani(stranka), '1');
+    for (let n = 2; n <= 6; ++n) {
+      vydani(koren, n);
+      await stranka.reload();
+      assert.equal(await beziVydani(stranka), String(n - 1), `release ${n}: the first load runs the one before`);
+      // The new release's worker takes over within 5 s of this load: it has activated once its
+      // release's cache is the only one left (made at its install, the older ones dropped at its
+      // activation, after the page's controller has already changed).
+      const prevzal = await stranka.evaluate(async (r) => {
+        for (const konec = performance.now() + 5000; performance.now() < konec;) {
+          const klice = await caches.keys();
+          if (klice.length && klice.every((c) => c.split(' ')[0].endsWith(r))) return true;
+          await new Promise((ok) => setTimeout(ok, 50));
+        }
+        return false;
+      }, `-r${n}`);
+      assert.ok(prevzal, `release ${n}: no update found on the first load after it`);
+      await stranka.reload();
+      assert.equal(await beziVydani(stranka), String(n), `release ${n}: the second load runs it`);
+    }
+    await ctiAOver(stranka, '15.6.1980');
+  } finally {
+    await k.close();
+    server.close();
+    rmSync(koren, { recursive: true });
+  }
+});
+
 test('two copies of the site on one origin each keep their own cache and work offline', async () => {
   const koren = mkdtempSync(join(tmpdir(), 'zorvilka-kopie-'));
   const { server, url } = await serve(koren);
@@ -176,5 +217,97 @@ test('two copies of the site on one origin each keep their own cache and work of
     await k.close();
     server.close();
     rmSync(koren, { recursive: true });
+  }
+});
+
+// The four hostile cases of a first contact.
+test('offline, every language opens without its trailing slash and reads the date in the address', async () => {
+  const { server, url } = await servirujWeb();
+  const { kontext: k, stranka } = await kontext();
+  try {
+    await stranka.goto(url);
+    await ovladana(stranka);
+    await k.setOffline(true);
+    for (const jazyk of ['en', 'sk', 'uk']) {
+      await stranka.goto(`${url}${jazyk}#15.6.1980`);
+      await stranka.waitForFunction(() => document.getElementById('odkaz')?.getAttribute('href') === '#15.6.1980');
+      assert.equal(stranka.url(), `${url}${jazyk}/#15.6.1980`);
+      assert.equal(await stranka.evaluate(() => document.documentElement.lang), jazyk);
+    }
+  } finally {
+    await k.close();
+    server.close();
+  }
+});
+
+test('the local server redirects /en to /en/, as static hosts do, keeping the query', async () => {
+  const { server, url } = await servirujWeb();
+  try {
+    for (const [cesta, cil] of [['en', '/en/'], ['sk?x=1', '/sk/?x=1']]) {
+      const r = await fetch(`${url}${cesta}`, { redirect: 'manual' });
+      assert.equal(r.status, 301, cesta);
+      assert.equal(r.headers.get('location'), cil, cesta);
+    }
+    assert.equal((await fetch(`${url}en/`, { redirect: 'manual' })).status, 200);
+  } finally {
+    server.close();
+  }
+});
+
+test('language links carry the date in the address before the engine has loaded', async () => {
+  const { server, url } = await servirujWeb();
+  const { kontext: k, stranka } = await kontext();
+  try {
+    // The engine arrives 3 s late.
+    await stranka.route('**/zorvilka.wasm', async (r) => {
+      await new Promise((ok) => setTimeout(ok, 3000));
+      await r.continue();
+    });
+    await stranka.goto(`${url}en/#3.11.1992`);
+    await stranka.getByRole('link', { name: 'Česky' }).click();
+    await stranka.waitForURL(/#3\.11\.1992$/, { timeout: 2500 });
+    assert.equal(stranka.url(), `${url}#3.11.1992`);
+  } finally {
+    await k.close();
+    server.close();
+  }
+});
+
+test('an open page runs one release to the end when a new release takes over', async () => {
+  const slozka = mkdtempSync(join(tmpdir(), 'zorvilka-vydani-'));
+  vydani(slozka, 1);
+  const { server, url } = await serve(slozka, 0);
+  const { kontext: k, stranka } = await kontext();
+  try {
+    await stranka.goto(url);
+    await ovladana(stranka);
+    await stranka.reload();
+    await stranka.waitForFunction(() => document.getElementById('posledni-rok').textContent === '2026');
+    assert.equal(await beziVydani(stranka), '1');
+    // Release 2 is published, and its worker takes over the open page.
+    rmSync(slozka, { recursive: true });
+    vydani(slozka, 2);
+    writeFileSync(join(slozka, 'obrazek.js'), 'throw new Error("release 2 in a release 1 page");\n');
+    const nacteno = [];
+    stranka.on('request', (r) => nacteno.push(new URL(r.url()).pathname));
+    await stranka.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    // Release 2's worker active, release 1's cache gone.
+    await stranka.waitForFunction(async () => {
+      const klice = await caches.keys();
+      return klice.some((k) => k.includes('-r2 ')) && !klice.some((k) => k.includes('-r1 '));
+    });
+    await stranka.getByRole('textbox', { name: 'Den', exact: true }).fill('3');
+    await stranka.getByRole('textbox', { name: 'Měsíc', exact: true }).fill('11');
+    await stranka.getByRole('textbox', { name: 'Rok', exact: true }).fill('1992');
+    await stranka.getByRole('button', { name: 'OK', exact: true }).click();
+    await stranka.waitForFunction(() => location.hash === '#3.11.1992');
+    const stazeno = stranka.waitForEvent('download');
+    await stranka.getByRole('button', { name: 'Uložit obrázek', exact: true }).click();
+    assert.match((await stazeno).suggestedFilename(), /^zorvilka-3-11-1992\.png$/);
+    assert.deepEqual(nacteno.filter((c) => c.endsWith('.js') || c.endsWith('.wasm')), []);
+  } finally {
+    await k.close();
+    server.close();
+    rmSync(slozka, { recursive: true, force: true });
   }
 });

@@ -128,7 +128,7 @@ describe('the page', () => {
   test('the tab, a bookmark and a share sheet say what the page does, as the manifest does', async () => {
     const { kontext, stranka } = await otevri();
     const popis = engine.popisky().kPopisProgramu;
-    assert.equal(await stranka.title(), 'Zorvilka – kým jste byli v minulém životě, podle data narození');
+    assert.equal(await stranka.title(), 'Zorvilka – kým jste byli v\u00a0minulém životě, podle data narození');
     assert.equal(await stranka.locator('meta[name="description"]').getAttribute('content'), popis);
     const manifest = await stranka.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
     assert.equal(manifest.description, popis);

@@ -13,10 +13,11 @@ import {
 describe('the page', () => {
   test('waits for a date before the first reading: a hint, the fields, no results', async () => {
     const { kontext, stranka, chyby } = await otevri();
-    await stranka.getByText('Zadejte datum narození a stiskněte OK').waitFor();
-    assert.equal(await pole(stranka, 'Den').inputValue(), '15');
-    assert.equal(await pole(stranka, 'Měsíc').inputValue(), '6');
-    assert.equal(await pole(stranka, 'Rok').inputValue(), '1980');
+    await stranka.getByText('Zadejte datum narození a\u00a0stiskněte OK').waitFor();
+    // A first visit's fields are empty: the hint gives the ranges, nothing is read until OK.
+    assert.equal(await pole(stranka, 'Den').inputValue(), '');
+    assert.equal(await pole(stranka, 'Měsíc').inputValue(), '');
+    assert.equal(await pole(stranka, 'Rok').inputValue(), '');
     for (const n of ['Šťastné číslo', 'Věk', 'Znamení', 'Čínský horoskop', 'V minulém životě jste...'])
       assert.equal(await stranka.getByRole('heading', { name: n }).count(), 0, n);
     for (const id of VYSLEDKY) assert.equal(await stranka.locator(`#${id}`).isVisible(), false, id);
@@ -24,9 +25,10 @@ describe('the page', () => {
       assert.equal(await tlacitko(stranka, b).count(), 0, b);
     assert.equal(new URL(stranka.url()).hash, '');
     // After OK the hint gives way to the reading.
+    await zadej(stranka, 15, 6, 1980);
     await tlacitko(stranka, 'OK').click();
     await pockejNaCteni(stranka, '15.6.1980');
-    assert.equal(await stranka.getByText('Zadejte datum narození a stiskněte OK').isVisible(), false);
+    assert.equal(await stranka.getByText('Zadejte datum narození a\u00a0stiskněte OK').isVisible(), false);
     assert.deepEqual(await vysledky(stranka), ocekavane('15.6.1980'));
     assert.deepEqual(chyby, []);
     await kontext.close();
@@ -54,12 +56,12 @@ describe('the page', () => {
   test('the facts behind the signs: the zodiac sign\'s dates and the Chinese year\'s span', async () => {
     // January dates before and after the Chinese new year, and the ends of the table.
     const kCases = [
-      { datum: '15.1.1980', znameni: 'Kozoroh: 22. 12. – 20. 1.', cina: 'Koza, živel země: od 28. 1. 1979 do 15. 2. 1980' },
-      { datum: '20.2.1980', znameni: 'Vodnář: 21. 1. – 20. 2.', cina: 'Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981' },
-      { datum: '15.6.1980', znameni: 'Blíženci: 21. 5. – 21. 6.', cina: 'Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981' },
-      { datum: '22.1.2023', znameni: 'Vodnář: 21. 1. – 20. 2.', cina: 'Králík, živel voda: od 22. 1. 2023 do 9. 2. 2024' },
-      { datum: '21.1.2023', znameni: 'Vodnář: 21. 1. – 20. 2.', cina: 'Tygr, živel voda: od 1. 2. 2022 do 21. 1. 2023' },
-      { datum: '1.1.1900', znameni: 'Kozoroh: 22. 12. – 20. 1.', cina: 'Kanec, živel země: do 30. 1. 1900' },
+      { datum: '15.1.1980', znameni: 'Kozoroh: 22.\u00a012. – 20.\u00a01.', cina: 'Koza, živel země: od 28.\u00a01.\u00a01979 do 15.\u00a02.\u00a01980' },
+      { datum: '20.2.1980', znameni: 'Vodnář: 21.\u00a01. – 20.\u00a02.', cina: 'Opice, živel kov: od 16.\u00a02.\u00a01980 do 4.\u00a02.\u00a01981' },
+      { datum: '15.6.1980', znameni: 'Blíženci: 21.\u00a05. – 21.\u00a06.', cina: 'Opice, živel kov: od 16.\u00a02.\u00a01980 do 4.\u00a02.\u00a01981' },
+      { datum: '22.1.2023', znameni: 'Vodnář: 21.\u00a01. – 20.\u00a02.', cina: 'Králík, živel voda: od 22.\u00a01.\u00a02023 do 9.\u00a02.\u00a02024' },
+      { datum: '21.1.2023', znameni: 'Vodnář: 21.\u00a01. – 20.\u00a02.', cina: 'Tygr, živel voda: od 1.\u00a02.\u00a02022 do 21.\u00a01.\u00a02023' },
+      { datum: '1.1.1900', znameni: 'Kozoroh: 22.\u00a012. – 20.\u00a01.', cina: 'Kanec, živel země: do 30.\u00a01.\u00a01900' },
     ];
     const { kontext, stranka } = await otevri();
     for (const c of kCases) {
@@ -119,7 +121,7 @@ describe('the page', () => {
       { pole: 'Měsíc', text: 'xyz', cas: R, dnes: DNES, cte: '1', zprava: 'Měsíc „xyz“ není celé číslo, použit 1.' },
       { pole: 'Rok', text: '1850', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok 1850 je mimo roky 1900 až 2026, použit 1900.' },
       { pole: 'Rok', text: '2100', cas: R, dnes: DNES, cte: '2026', zprava: 'Rok 2100 je mimo roky 1900 až 2026, použit 2026.' },
-      { pole: 'Rok', text: '0', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok 0 je mimo roky 1900 až 2026, použit 1900.' },
+      { pole: 'Rok', text: '000', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok 000 je mimo roky 1900 až 2026, použit 1900.' },
       { pole: 'Rok', text: '', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok není vyplněn, použit 1900.' },
       { pole: 'Rok', text: 'rok', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok „rok“ není celé číslo, použit 1900.' },
       { pole: 'Rok', text: '9'.repeat(400), cas: R, dnes: DNES, cte: '2026', zprava: 'Rok 999999999999… je mimo roky 1900 až 2026, použit 2026.' },
@@ -130,6 +132,7 @@ describe('the page', () => {
     for (const c of kCases) {
       const { kontext, stranka } = await otevri({ cas: c.cas });
       await sledujHlaseni(stranka);
+      await zadej(stranka, 15, 6, 1980);
       const p = pole(stranka, c.pole);
       await p.fill('');
       // Typed key by key, as a person would; a long run pasted.
@@ -151,7 +154,9 @@ describe('the page', () => {
       if (c.zprava) {
         assert.deepEqual(zpravy, [c.zprava], popis);
         assert.equal(popisPole, c.zprava, `${popis}: the field is described by its message`);
-        assert.equal(hlaseni, `${c.zprava} ${ohlaseni}`, popis);
+        // What was read first, then why, then the reading.
+        const { datum: precteno, kalendar } = engine.precteno(naDatum(datum));
+        assert.equal(hlaseni, [`${precteno}.`, c.zprava, kalendar, ohlaseni].filter(Boolean).join(' '), popis);
       } else {
         assert.deepEqual(zpravy, [], popis);
         assert.equal(popisPole, '', popis);
@@ -163,7 +168,7 @@ describe('the page', () => {
 
   test('a message goes once the field is read as typed', async () => {
     const { kontext, stranka } = await otevri();
-    await pole(stranka, 'Den').fill('45');
+    await zadej(stranka, 45, 6, 1980);
     await tlacitko(stranka, 'OK').click();
     await zpravaPole(stranka, 'Den 45 neexistuje, použit 31.').waitFor();
     await precti(stranka, '3.4.1950');
@@ -177,7 +182,7 @@ describe('the page', () => {
       { adresa: '#31.12.1999', datum: '31.12.1999' },
       { adresa: '#1.1.1900', datum: '1.1.1900' },
       { adresa: '#40.13.2500', datum: '31.12.2026' },
-      { adresa: '#0.0.0', datum: '1.1.1900' },
+      { adresa: '#0.0.000', datum: '1.1.1900' },
       { adresa: '#abc', datum: '1.1.1900' },
       { adresa: '#15.6', datum: '15.6.1900' },
       { adresa: '#%E2%80.6.1980', datum: '1.6.1980' },

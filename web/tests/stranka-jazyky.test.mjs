@@ -17,11 +17,11 @@ import {
 // user meets are written out here, so that a text lost from a language's table shows.
 const JAZYKY_STRANKY = [
   {
-    jazyk: 'cs', cesta: '', pole: ['Den', 'Měsíc', 'Rok'], vyzva: 'Zadejte datum narození a stiskněte OK',
+    jazyk: 'cs', cesta: '', pole: ['Den', 'Měsíc', 'Rok'], vyzva: 'Zadejte datum narození a\u00a0stiskněte OK',
     zprava: 'Den 45 neexistuje, použit 31.', kopirovat: 'Kopírovat výsledek', zkopirovano: 'Zkopírováno',
     znovu: 'Znovu. Zkopírováno', datum: 'Datum vašeho narození', nazev: 'Česky',
-    titulek: 'Zorvilka – kým jste byli v minulém životě, podle data narození',
-    podekovani: 'Poděkování, 2026 tým Zorvilky', cina: 'Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981',
+    titulek: 'Zorvilka – kým jste byli v\u00a0minulém životě, podle data narození',
+    podekovani: 'Poděkování, 2026 tým Zorvilky', cina: 'Opice, živel kov: od 16.\u00a02.\u00a01980 do 4.\u00a02.\u00a01981',
     akce: ['Kopírovat výsledek', 'Sdílet', 'Uložit obrázek'], ulozeno: 'Obrázek uložen',
   },
   {
@@ -30,7 +30,7 @@ const JAZYKY_STRANKY = [
     znovu: 'Again. Copied', datum: 'Your date of birth', nazev: 'English',
     titulek: 'Zorvilka – who you were in a past life, from your date of birth',
     podekovani: 'Credits, 2026 the Zorvilka team',
-    cina: 'Metal Monkey: from 16 February 1980 to 4 February 1981',
+    cina: 'Metal Monkey: from 16\u00a0February\u00a01980 to 4\u00a0February\u00a01981',
     akce: ['Copy result', 'Share', 'Save picture'], ulozeno: 'Picture saved',
   },
   {
@@ -38,7 +38,7 @@ const JAZYKY_STRANKY = [
     zprava: 'Deň 45 neexistuje, použije sa 31.', kopirovat: 'Kopírovať výsledok', zkopirovano: 'Skopírované',
     znovu: 'Znova. Skopírované', datum: 'Dátum vášho narodenia', nazev: 'Slovensky',
     titulek: 'Zorvilka – kým ste boli v minulom živote, podľa dátumu narodenia',
-    podekovani: 'Poďakovanie, 2026 tím Zorvilky', cina: 'Opica, živel kov: od 16. 2. 1980 do 4. 2. 1981',
+    podekovani: 'Poďakovanie, 2026 tím Zorvilky', cina: 'Opica, živel kov: od 16.\u00a02.\u00a01980 do 4.\u00a02.\u00a01981',
     akce: ['Kopírovať výsledok', 'Zdieľať', 'Uložiť obrázok'], ulozeno: 'Obrázok bol uložený',
   },
   {
@@ -46,7 +46,7 @@ const JAZYKY_STRANKY = [
     zprava: 'День 45 не існує, використано 31.', kopirovat: 'Копіювати результат', zkopirovano: 'Скопійовано',
     znovu: 'Ще раз. Скопійовано', datum: 'Ваша дата народження', nazev: 'Українська',
     titulek: 'Zorvilka – ким ви були в минулому житті, за датою народження',
-    podekovani: 'Подяки, 2026 команда Zorvilka', cina: 'Мавпа, стихія метал: від 16 лютого 1980 до 4 лютого 1981',
+    podekovani: 'Подяки, 2026 команда Zorvilka', cina: 'Мавпа, стихія метал: від 16\u00a0лютого\u00a01980 до 4\u00a0лютого\u00a01981',
     akce: ['Копіювати результат', 'Поділитися', 'Зберегти зображення'], ulozeno: 'Зображення збережено',
   },
 ];

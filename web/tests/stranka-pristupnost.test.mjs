@@ -24,7 +24,7 @@ describe('the page', () => {
     }
     const hlaseni = await stranka.evaluate(() => window.hlaseni);
     // The announcement is the engine's, written to be heard.
-    assert.equal(hlaseni[0], 'Datum narození 15. 6. 1980. Šťastné číslo 3, věk 45, znamení Blíženci, ' +
+    assert.equal(hlaseni[0], 'Datum narození 15.\u00a06.\u00a01980. Šťastné číslo 3, věk 45, znamení Blíženci, ' +
       'čínský horoskop Opice. V minulém životě kolem roku 1200, muž, místo Jih Ameriky, povolání Alchymista.');
     assert.equal(hlaseni[1], `Znovu. ${hlaseni[0]}`);
     assert.equal(hlaseni[2], engine.ohlaseni(naDatum('2.8.1931'), DNES_DATUM));

@@ -9,7 +9,7 @@ import { describe, test } from 'node:test';
 
 import { CLI } from '../prohlizec.mjs';
 import {
-  DNES, VYSLEDKY, url, otevri, pole, tlacitko, vysledky, pockejNaCteni,
+  DNES, VYSLEDKY, cliText, url, otevri, pole, tlacitko, vysledky, pockejNaCteni,
 } from './stranka.mjs';
 
 describe('the page', () => {
@@ -177,6 +177,9 @@ describe('the page', () => {
         const { kontext, stranka } = await otevri({
           viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, pisma,
         });
+        // The fields are empty on a first visit: the whole date typed, the year last.
+        await pole(stranka, 'Den').fill('15');
+        await pole(stranka, 'Měsíc').fill('6');
         await pole(stranka, 'Rok').fill('1984');
         if (jak === 'OK tapped') await tlacitko(stranka, 'OK').tap();
         else await pole(stranka, 'Rok').press('Enter');
@@ -202,8 +205,11 @@ describe('the page', () => {
     for (const b of ['OK', 'Kopírovat výsledek', 'Sdílet', 'Uložit obrázek', 'Poděkování, 2026 tým Zorvilky'])
       assert.equal(await tlacitko(stranka, b).isVisible(), false, b);
     assert.ok(await stranka.getByRole('link', { name: `${url}#15.6.1980` }).isVisible());
-    assert.equal(await pole(stranka, 'Rok').inputValue(), '1980');
-    assert.ok(await pole(stranka, 'Rok').isVisible());
+    // The date as text, as the tool writes it, in place of the form's fields.
+    assert.equal(await stranka.locator('input:visible').count(), 0);
+    const datum = stranka.locator('#datum-tisk');
+    assert.ok(await datum.isVisible());
+    assert.equal(await datum.textContent(), cliText('15.6.1980').split('\n')[0]);
     const slabe = await stranka.evaluate(() => {
       const jas = (rgb) => {
         const k = rgb.match(/[\d.]+/g).slice(0, 3).map((x) => {
