@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the page on a phone-sized screen (360 x 740 CSS px at 2x) after a reading of
 // 15.6.1980: light and dark (docs/web-light.png, docs/web-dark.png), with the text at 200 %
-// (docs/web-200.png), the English and Slovak pages (docs/web-en.png, docs/web-sk.png), the
+// (docs/web-200.png), the English, Slovak and Ukrainian pages (docs/web-en.png, web-sk.png,
+// web-uk.png), the
 // picture that "Uložit obrázek" makes (docs/web-obrazek.png); a first visit (docs/web-prvni.png),
 // the screen after OK with 45.13.1850 (docs/web-chyba.png) and the printout (docs/web-tisk.png).
 // Usage: node web/snimky.mjs [OUT_DIR]   (after scripts/web.sh --build and npm ci in web/)
@@ -21,6 +22,7 @@ try {
     { soubor: 'web-200.png', schema: 'light', pismo: 32 },
     { soubor: 'web-en.png', schema: 'light', pismo: 16, cesta: 'en/', locale: 'en-GB' },
     { soubor: 'web-sk.png', schema: 'light', pismo: 16, cesta: 'sk/', locale: 'sk-SK' },
+    { soubor: 'web-uk.png', schema: 'light', pismo: 16, cesta: 'uk/', locale: 'uk-UA' },
     // A first visit, nothing typed; a wrong date on a phone, the screen as OK leaves it; print.
     { soubor: 'web-prvni.png', schema: 'light', pismo: 16, datum: null },
     { soubor: 'web-chyba.png', schema: 'light', pismo: 16, datum: ['45', '13', '1850'], obrazovka: true },
