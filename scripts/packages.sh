@@ -41,13 +41,14 @@ build_packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fontconfig
-  python3 dpkg-dev help2man man-db gzip reuse gettext
+  python3 dpkg-dev help2man man-db gzip reuse
+  gettext appstream  # the translations: msgfmt, and the metainfo's rules for msgfmt --xml
 )
 # What its tests need besides.
 test_packages=(
   python3-lunardate time
   clang libclang-rt-14-dev  # the fuzz target (tests/fuzz)
-  desktop-file-utils appstream
+  desktop-file-utils
   lintian  # the package's checks
   locales  # the locale definitions that the installation check builds privately for man
   xvfb dbus at-spi2-core python3-pyatspi  # the window through a screen reader's eyes
