@@ -396,11 +396,25 @@ def page(run, site, server, cli):
     wait_for("Orca reading the page", lambda: "WEB: Doing SayAll" in read(run.orca_log))
     keys(run, "Control_L")
     settle(run, 0.5)
-    log_at = len(read(run.orca_log))
-    keys(run, "Tab")
-    wait_for("Orca in focus mode in the day field",
-             lambda: re.search(r"WEB: Using focus mode because \[[^|\]]+ \| Den\]",
-                               read(run.orca_log)[log_at:]))
+    # Orca leaves its reading of the page only when the speech that Control cut off reports
+    # back, which may come after the Tab: the field then gets the focus in browse mode
+    # ("Not using focus mode because we're in SayAll"). Out of the field and back, as a user
+    # would, then brings focus mode.
+    for pokus in range(3):
+        log_at = len(read(run.orca_log))
+        if pokus:
+            keys(run, "shift+Tab")
+            settle(run, 0.5)
+        keys(run, "Tab")
+        try:
+            wait_for("Orca in focus mode in the day field",
+                     lambda: re.search(r"WEB: Using focus mode because \[[^|\]]+ \| Den\]",
+                                       read(run.orca_log)[log_at:]),
+                     WAIT_S if pokus == 2 else 5)
+            break
+        except Failure:
+            if pokus == 2:
+                raise
     settle(run, 0.5)
     type_text(run, DATE[0])
     for value in DATE[1:]:
