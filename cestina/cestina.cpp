@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the program's language.
 #include "cestina/cestina.h"
-#include "cestina/doplnky.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -10,6 +9,8 @@
 #include <QTranslator>
 #include <array>
 #include <string_view>
+
+#include "cestina/doplnky.h"
 
 namespace zorvilka {
 
@@ -43,7 +44,8 @@ class Doplnky : public QTranslator {
 
 // Qt's locale for the language: its own code, in the language's main country.
 QLocale lokal(Jazyk j) {
-  return QLocale(QString::fromLatin1(kodJazyka(j).data(), static_cast<qsizetype>(kodJazyka(j).size())));
+  return QLocale(
+      QString::fromLatin1(kodJazyka(j).data(), static_cast<qsizetype>(kodJazyka(j).size())));
 }
 
 // What the last call installed, to be taken out by the next one.

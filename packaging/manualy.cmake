@@ -29,34 +29,29 @@ foreach(program zorvilka zorvilka-cli)
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/man/usage-for-help2man.sh ${links}/${program}
        SYMBOLIC)
 endforeach()
-file(STRINGS ${ZORVILKA_PO}/LINGUAS lingvy REGEX "^[a-z]")
-file(GLOB pofiles ${ZORVILKA_PO}/*.po)
 set(preklady ${ZORVILKA_PO}/preklady.py)
-foreach(jazyk cs ${lingvy})
+foreach(jazyk cs ${ZORVILKA_JAZYKY})
   set(pages)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/man/${jazyk})
   file(MAKE_DIRECTORY ${dir})
+  # The include files in this language: each page's own and the common end.
+  foreach(zdroj zorvilka zorvilka-cli common)
+    add_custom_command(
+      OUTPUT ${dir}/${zdroj}.h2m
+      COMMAND ${ZORVILKA_PYTHON} ${preklady} manual ${ZORVILKA_PO} ${jazyk}
+              ${CMAKE_CURRENT_SOURCE_DIR}/man/${zdroj}.h2m ${dir}/${zdroj}.h2m
+              --set=ZORVILKA_APP_ID=${ZORVILKA_APP_ID} --set=JAZYK=${jazyk}
+      DEPENDS ${ZORVILKA_PO_ZDROJE} ${CMAKE_CURRENT_SOURCE_DIR}/man/${zdroj}.h2m
+      VERBATIM)
+  endforeach()
   foreach(program zorvilka zorvilka-cli)
     set(page ${dir}/${program}.1)
-    set(includes)
-    foreach(zdroj ${program} common)
-      set(include ${dir}/${zdroj}.h2m)
-      add_custom_command(
-        OUTPUT ${include}
-        COMMAND ${ZORVILKA_PYTHON} ${preklady} manual ${ZORVILKA_PO} ${jazyk}
-                ${CMAKE_CURRENT_SOURCE_DIR}/man/${zdroj}.h2m ${include}
-                --set=ZORVILKA_APP_ID=${ZORVILKA_APP_ID} --set=JAZYK=${jazyk}
-        DEPENDS ${preklady} ${pofiles} ${ZORVILKA_PO}/zorvilka.pot
-                ${CMAKE_CURRENT_SOURCE_DIR}/man/${zdroj}.h2m
-        VERBATIM)
-      list(APPEND includes --include=${include})
-      list(APPEND include_files ${include})
-    endforeach()
     add_custom_command(
       OUTPUT ${page}.gz
       COMMAND ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:${program}>:$ENV{PATH}"
               SOURCE_DATE_EPOCH=${ZORVILKA_RELEASE_TIMESTAMP} ZORVILKA_LOKAL=${jazyk}.UTF-8
-              ${ZORVILKA_HELP2MAN} --no-info --locale=C.UTF-8 --section=1 ${includes}
+              ${ZORVILKA_HELP2MAN} --no-info --locale=C.UTF-8 --section=1
+              --include=${dir}/${program}.h2m --include=${dir}/common.h2m
               --output=${page} ${links}/${program}
       COMMAND ${ZORVILKA_PYTHON} ${preklady} nadpisy ${ZORVILKA_PO} ${jazyk} ${page}
       COMMAND ${ZORVILKA_GZIP} -9nf ${page}

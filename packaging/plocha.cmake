@@ -9,17 +9,16 @@ set(ZORVILKA_DESKTOP ${CMAKE_CURRENT_BINARY_DIR}/${ZORVILKA_APP_ID}.desktop)
 set(ZORVILKA_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/${ZORVILKA_APP_ID}.metainfo.xml)
 configure_file(zorvilka.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/cs.desktop @ONLY)
 configure_file(zorvilka.metainfo.xml.in ${CMAKE_CURRENT_BINARY_DIR}/cs.metainfo.xml @ONLY)
-file(GLOB pofiles ${ZORVILKA_PO}/*.po)
 add_custom_command(
   OUTPUT ${ZORVILKA_DESKTOP}
   COMMAND ${ZORVILKA_MSGFMT} --desktop --template=${CMAKE_CURRENT_BINARY_DIR}/cs.desktop
           -d ${ZORVILKA_PO} -o ${ZORVILKA_DESKTOP}
-  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/cs.desktop ${pofiles} ${ZORVILKA_PO}/LINGUAS VERBATIM)
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/cs.desktop ${ZORVILKA_PO_ZDROJE} VERBATIM)
 add_custom_command(
   OUTPUT ${ZORVILKA_METAINFO}
   COMMAND ${ZORVILKA_MSGFMT} --xml --template=${CMAKE_CURRENT_BINARY_DIR}/cs.metainfo.xml
           -d ${ZORVILKA_PO} -o ${ZORVILKA_METAINFO}
-  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/cs.metainfo.xml ${pofiles} ${ZORVILKA_PO}/LINGUAS VERBATIM)
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/cs.metainfo.xml ${ZORVILKA_PO_ZDROJE} VERBATIM)
 add_custom_target(zorvilka_plocha ALL DEPENDS ${ZORVILKA_DESKTOP} ${ZORVILKA_METAINFO})
 
 install(FILES ${ZORVILKA_DESKTOP} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

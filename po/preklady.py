@@ -21,8 +21,6 @@
       the template entries of help2man include files, on standard output
   preklady.py nsis PO_DIR OUT.nsh
       the installer's own texts as NSIS LangStrings, one block per language
-  preklady.py pseudo PO_DIR OUT.po
-      the pseudo-language: every text of the template accented, longer, in brackets
 
 A check that fails names the file, the line and the text, and ends with exit status 1.
 """
@@ -399,16 +397,6 @@ def nsis(po, ven):
     _zapis(ven, "\n".join(r) + "\n")
 
 
-def pseudo_po(po, ven):
-    r = ['msgid ""', 'msgstr ""', '"Content-Type: text/plain; charset=UTF-8\\n"',
-         f'"Language: {PSEUDO}\\n"', ""]
-    for z in nacti(Path(po) / "zorvilka.pot"):
-        if z.kontext is not None:
-            r.append(f"msgctxt {_po(z.kontext)}")
-        r += [f"msgid {_po(z.msgid)}", f"msgstr {_po(pseudo(z.msgid))}", ""]
-    _zapis(ven, "\n".join(r))
-
-
 def main(a):
     if len(a) >= 3 and a[0] == "hlavicka":
         hlavicka(a[1], a[2], "--pseudo" in a[3:])
@@ -426,8 +414,6 @@ def main(a):
         sablona_manualu(a[1:])
     elif len(a) == 3 and a[0] == "nsis":
         nsis(a[1], a[2])
-    elif len(a) == 3 and a[0] == "pseudo":
-        pseudo_po(a[1], a[2])
     else:
         sys.stderr.write(__doc__)
         raise SystemExit(2)

@@ -120,9 +120,9 @@ void button1Click(HWND h) {
 }
 
 void oProgramu(HWND h) {
-  const std::wstring zprava = siroky(okno::nadpisOProgramu(ZORVILKA_VERSION, form(h)->jazyk) + "\n\n" +
-                                     std::string(text(h, okno::Text::popisProgramu)) + "\n\n" +
-                                     std::string(text(h, okno::Text::licence)));
+  const std::wstring zprava = siroky(okno::nadpisOProgramu(ZORVILKA_VERSION, form(h)->jazyk) +
+                                     "\n\n" + std::string(text(h, okno::Text::popisProgramu)) +
+                                     "\n\n" + std::string(text(h, okno::Text::licence)));
   const std::wstring titulek = siroky(text(h, okno::Text::oProgramuTitulek));
   MSGBOXPARAMSW p{};
   p.cbSize = sizeof p;

@@ -119,7 +119,10 @@ test('after a visit to the Czech page, the English and Slovak pages open and rea
   }
 });
 
-test('a new release served with a max-age runs two loads later, online and offline', async () => {
+// A site served as a static host serves it, with a max-age, whose first release runs in a page
+// that its worker controls: `telo` gets the site's folder, the context and the page, then all is
+// taken down.
+async function sPrvnimVydanim(telo) {
   const koren = mkdtempSync(join(tmpdir(), 'zorvilka-vydani-'));
   const { server, url } = await serve(koren, 0, '127.0.0.1', { cacheControl: 'public, max-age=600' });
   const { kontext: k, stranka } = await kontext();
@@ -129,7 +132,16 @@ test('a new release served with a max-age runs two loads later, online and offli
     await ovladana(stranka);
     await stranka.reload();
     assert.equal(await beziVydani(stranka), '1');
+    await telo(koren, k, stranka);
+  } finally {
+    await k.close();
+    server.close();
+    rmSync(koren, { recursive: true });
+  }
+}
 
+test('a new release served with a max-age runs two loads later, online and offline', () =>
+  sPrvnimVydanim(async (koren, k, stranka) => {
     vydani(koren, 2);
     await stranka.reload();
     // The browser finds the new worker on this load and installs it while the page runs.
@@ -146,27 +158,14 @@ test('a new release served with a max-age runs two loads later, online and offli
     await stranka.reload();
     assert.equal(await beziVydani(stranka), '2', 'offline too');
     await ctiAOver(stranka, '2.3.1984');
-  } finally {
-    await k.close();
-    server.close();
-    rmSync(koren, { recursive: true });
-  }
-});
+  }));
 
 // Release after release, each published while a page is open: the first load after it finds the
 // new worker at once (the page asks for an update on every load, past the HTTP cache), and the
 // second load runs it, every time. The new worker is given a few seconds after the first load,
 // as a user's next visit would, not waited for without end.
-test('the second load after a release runs it, release after release', async () => {
-  const koren = mkdtempSync(join(tmpdir(), 'zorvilka-vydani-'));
-  const { server, url } = await serve(koren, 0, '127.0.0.1', { cacheControl: 'public, max-age=600' });
-  const { kontext: k, stranka } = await kontext();
-  try {
-    vydani(koren, 1);
-    await stranka.goto(url);
-    await ovladana(stranka);
-    await stranka.reload();
-    assert.equal(await beziVydani(stranka), '1');
+test('the second load after a release runs it, release after release', () =>
+  sPrvnimVydanim(async (koren, k, stranka) => {
     for (let n = 2; n <= 6; ++n) {
       vydani(koren, n);
       await stranka.reload();
@@ -187,12 +186,7 @@ test('the second load after a release runs it, release after release', async () 
       assert.equal(await beziVydani(stranka), String(n), `release ${n}: the second load runs it`);
     }
     await ctiAOver(stranka, '15.6.1980');
-  } finally {
-    await k.close();
-    server.close();
-    rmSync(koren, { recursive: true });
-  }
-});
+  }));
 
 test('two copies of the site on one origin each keep their own cache and work offline', async () => {
   const koren = mkdtempSync(join(tmpdir(), 'zorvilka-kopie-'));
