@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a running Zorvilka window through the Windows API, as assistive tools do, and prints
 // what it finds as one JSON object (UTF-8) for the end-to-end test.
-// Usage: ctenar cekej | texty | schranka | okenko | konec
+// Usage: ctenar cekej | texty | schranka | okenko | popredi | konec
 //   cekej     waits (10 s at most) until the main window is shown
 //   texty     the fields, the results, the announcement, the focused control's name and the
 //             window's place on the screen ("x y width height")
 //   schranka  the clipboard's text
 //   okenko    the message box the window shows (its caption and text), if any
+//   popredi   the foreground window, any program's: its caption, and the text of the control
+//             that has the keyboard focus in it (exit status 1 when no window is foreground)
 //   konec     exit status 0 when no Zorvilka window is left
 #include <windows.h>
 
@@ -132,6 +134,19 @@ int vypisOkenko(HWND form) {
   return 0;
 }
 
+int popredi() {
+  HWND h = GetForegroundWindow();
+  if (!h) return 1;
+  GUITHREADINFO vlakno{};
+  vlakno.cbSize = sizeof vlakno;
+  GetGUIThreadInfo(GetWindowThreadProcessId(h, nullptr), &vlakno);
+  Objekt o;
+  o.pridej("titulek", textOkna(h));
+  o.pridej("fokus", vlakno.hwndFocus ? textOkna(vlakno.hwndFocus) : "");
+  o.vypis();
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
@@ -144,6 +159,7 @@ int wmain(int argc, wchar_t* argv[]) {
     return 1;
   }
   if (prikaz == L"schranka") return schranka();
+  if (prikaz == L"popredi") return popredi();
   HWND form = hlavni();
   if (prikaz == L"konec") return form ? 1 : 0;
   if (!form) return 2;

@@ -20,6 +20,7 @@ import datetime
 import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -238,6 +239,33 @@ def main():
         klavesy("ctrl+q")
         over(cekej(lambda: ctenar("konec") is not None, 20), f"{kolo}: Ctrl+Q did not close it")
 
+    def popredi():
+        """The foreground window (any program's): its caption and its focused control's text."""
+        return ctenar("popredi") or {}
+
+    def x_fokus():
+        return subprocess.run(["xdotool", "getwindowfocus", "getwindowname"],
+                              capture_output=True, text=True).stdout.strip()
+
+    def stiskni(klavesa, kde):
+        """`klavesa` on the installer's page `kde`, as a user presses it: once a Zorvilka
+        window is in the foreground, with X's focus in it, as a click on it gives (X has no
+        window manager here, and keys go nowhere while X focuses no window), and then until the
+        page goes (the foreground window or its focused control changes). A key the page never
+        got is said and pressed once more."""
+        over(cekej(lambda: "Zorvilka" in popredi().get("titulek", ""), 30),
+             f"{kde}: no Zorvilka window in the foreground: {popredi()}")
+        pred = popredi()
+        for pokus in range(2):
+            subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                            f"^{re.escape(pred.get('titulek', ''))}$", "windowfocus", "--sync"])
+            klavesy(klavesa)
+            if cekej(lambda: popredi() != pred, 10):
+                return
+            print(f"{kde}: {klavesa} changed nothing in 10 s: the foreground {pred}, "
+                  f"X's focus on {x_fokus()!r}", flush=True)
+        over(False, f"{kde}: {klavesa} changed nothing")
+
     def klikej_instalator(kolo):
         """The installer as a user goes through it, Enter on each page: the question about the
         installed copy (OK), welcome, licence (I agree), folder (Install), and the finish page
@@ -246,14 +274,14 @@ def main():
         pred = snimek()
         proces = subprocess.Popen([args.wine, args.instalator], env=env)
         pred = klid(f"{kolo}-dotaz", pred)
-        for stranka in ("uvitani", "licence", "slozka"):
-            klavesy("Return")
-            pred = klid(f"{kolo}-{stranka}", pred)
-        klavesy("Return")
+        for tato, dalsi in (("dotaz", "uvitani"), ("uvitani", "licence"), ("licence", "slozka")):
+            stiskni("Return", f"{kolo}-{tato}")
+            pred = klid(f"{kolo}-{dalsi}", pred)
+        stiskni("Return", f"{kolo}-slozka")
         # The files go in; the finish page follows by itself.
         cekej(lambda: os.path.isfile(os.path.join(program, "Uninstall.exe")), 60)
         klid(f"{kolo}-konec", pred)
-        klavesy("Return")
+        stiskni("Return", f"{kolo}-konec")
         proces.wait(timeout=60)
         print(f"{kolo}: installed by hand in {time.monotonic() - t:.1f} s", flush=True)
         spusteny_program(kolo)
@@ -264,10 +292,10 @@ def main():
         pred = snimek()
         subprocess.Popen([args.wine, os.path.join(program, "Uninstall.exe")], env=env)
         pred = klid("odinstalace-potvrzeni", pred)
-        klavesy("Return")
+        stiskni("Return", "odinstalace-potvrzeni")
         cekej(lambda: not os.path.exists(os.path.join(program, "zorvilka.exe")), 60)
         klid("odinstalace-hotovo", pred)
-        klavesy("Return")
+        stiskni("Return", "odinstalace-hotovo")
         cekej(lambda: not os.path.exists(program), 30)
         print(f"uninstalled by hand in {time.monotonic() - t:.1f} s", flush=True)
 
