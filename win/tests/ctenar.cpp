@@ -8,8 +8,9 @@
 //             window's place on the screen ("x y width height")
 //   schranka  the clipboard's text
 //   okenko    the message box the window shows (its caption and text), if any
-//   popredi   the foreground window, any program's: its caption, and the text of the control
-//             that has the keyboard focus in it (exit status 1 when no window is foreground)
+//   popredi   the foreground window, any program's: its caption, the text of the control that
+//             has the keyboard focus in it, and its last static text, a message box's message
+//             (exit status 1 when no window is foreground)
 //   konec     exit status 0 when no Zorvilka window is left
 #include <windows.h>
 
@@ -117,19 +118,23 @@ int schranka() {
   return 0;
 }
 
-int vypisOkenko(HWND form) {
-  HWND h = okenko(form);
-  if (!h) return 1;
-  Objekt o;
-  o.pridej("titulek", textOkna(h));
-  // The message's text is the static control with the identifier 0xFFFF.
+// A message box's text: its last static control with a text.
+std::string textZpravy(HWND h) {
   std::string text;
   for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
     wchar_t trida[16] = {};
     GetClassNameW(c, trida, 16);
     if (_wcsicmp(trida, L"Static") == 0 && !textOkna(c).empty()) text = textOkna(c);
   }
-  o.pridej("text", text);
+  return text;
+}
+
+int vypisOkenko(HWND form) {
+  HWND h = okenko(form);
+  if (!h) return 1;
+  Objekt o;
+  o.pridej("titulek", textOkna(h));
+  o.pridej("text", textZpravy(h));
   o.vypis();
   return 0;
 }
@@ -143,6 +148,7 @@ int popredi() {
   Objekt o;
   o.pridej("titulek", textOkna(h));
   o.pridej("fokus", vlakno.hwndFocus ? textOkna(vlakno.hwndFocus) : "");
+  o.pridej("text", textZpravy(h));
   o.vypis();
   return 0;
 }

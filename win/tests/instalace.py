@@ -8,9 +8,9 @@ installed program, types birth dates into it one key at a time and presses Enter
 result back through the Windows API (ctenar.exe) and compares it with the Linux tool's reading
 (zorvilka-cli --json); then Ctrl+C, the credits box by keyboard, Ctrl+Q, and a silent uninstall.
 Then as a user clicks through it, by keyboard: the installer over an older installed copy (with
---stary, another version's installer, installed silently first) and over itself, each answering
-the "already installed" question and starting the program from its last page, and the
-uninstaller. After each uninstall nothing is left: no file, shortcut, uninstall entry, nor any
+--stary, another version's installer, installed silently first) and over itself, each reading
+back the "already installed" question (in Windows' language, naming the installed version and
+its folder), answering it and starting the program from its last page, and the uninstaller. After each uninstall nothing is left: no file, shortcut, uninstall entry, nor any
 registry key or value that names Zorvilka. With --stranky, saves a picture of every page.
 Run under an X server of its own (scripts/displej.sh); needs xdotool, and ImageMagick for the
 screenshots.
@@ -84,6 +84,8 @@ def main():
     a.add_argument("--jen-instalator", action="store_true",
                    help="only the installer by hand, not the program's readings (which are Czech)")
     a.add_argument("--jazyk", default="cs_CZ.UTF-8", help="the locale: Windows' language")
+    a.add_argument("--texty", required=True,
+                   help="the installer's own texts in each language (texty.nsh), for its question")
     args = a.parse_args()
 
     zacatek = time.monotonic()
@@ -142,6 +144,24 @@ def main():
 
     def soubory_programu():
         return sorted(os.listdir(program)) if os.path.isdir(program) else []
+
+    def hodnota(jmeno):
+        """A value of Zorvilka's uninstall entry."""
+        vystup = wine("reg", "query", klic, "/v", jmeno, capture_output=True, text=True).stdout
+        radky = [r for r in vystup.splitlines() if jmeno in r and "REG_SZ" in r]
+        return radky[0].split("REG_SZ", 1)[1].strip() if radky else ""
+
+    def otazka():
+        """The "already installed" question as the installer must ask it, in the installer's
+        language (Windows' language), of the copy the uninstall entry names."""
+        jazyk = {"cs": "CZECH", "en": "ENGLISH", "sk": "SLOVAK", "uk": "UKRAINIAN"}[args.jazyk[:2]]
+        predpis = f"LangString ZORVILKA_UZ_NAINSTALOVANA ${{LANG_{jazyk}}} "
+        with open(args.texty, encoding="utf-8") as f:
+            text = next(r[len(predpis):].strip()[1:-1] for r in f if r.startswith(predpis))
+        odinstalator = hodnota("UninstallString").strip('"')
+        return (text.replace("$StaraVerze", hodnota("DisplayVersion"))
+                .replace("$StaraSlozka", odinstalator.rsplit("\\", 1)[0])
+                .replace("${VERZE}", args.verze).replace("$\\n", "\n").replace('$\\"', '"'))
 
     def zaznamy_odinstalace():
         """The uninstall entries that name Zorvilka."""
@@ -272,8 +292,11 @@ def main():
         with its box to start Zorvilka ticked."""
         t = time.monotonic()
         pred = snimek()
+        ceka = otazka()
         proces = subprocess.Popen([args.wine, args.instalator], env=env)
         pred = klid(f"{kolo}-dotaz", pred)
+        text = popredi().get("text", "").replace("\r\n", "\n")
+        over(text == ceka, f"{kolo}: the question: {text!r}, not {ceka!r}")
         for tato, dalsi in (("dotaz", "uvitani"), ("uvitani", "licence"), ("licence", "slozka")):
             stiskni("Return", f"{kolo}-{tato}")
             pred = klid(f"{kolo}-{dalsi}", pred)
@@ -425,8 +448,7 @@ def main():
                  f"{kolo}: the program's folder holds {soubory_programu()}")
             zaznamy = zaznamy_odinstalace()
             over(len(zaznamy) == 1, f"{kolo}: uninstall entries {zaznamy}")
-            verze = (wine("reg", "query", klic, "/v", "DisplayVersion", capture_output=True,
-                          text=True).stdout.split() or [""])[-1]
+            verze = hodnota("DisplayVersion")
             over(verze == args.verze, f"{kolo}: the uninstall entry's version is {verze!r}")
             over(any("Start Menu" in z for z in lnk()), f"{kolo}: no Start menu shortcut: {lnk()}")
             over(wine("reg", "query", r"HKLM\Software\Zorvilka contributors",
