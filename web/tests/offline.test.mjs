@@ -11,10 +11,13 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { CLI, SITE, servirujWeb, spustProhlizec } from '../prohlizec.mjs';
+import { nactiModul } from '../modul.mjs';
+import { CLI, ENGINE, SITE, servirujWeb, spustProhlizec } from '../prohlizec.mjs';
 import { serve } from '../serve.mjs';
 
 const DNES_CAS = new Date('2026-01-15T12:00:00+01:00');
+// The languages besides Czech, each in a folder of the site's top.
+const DALSI_JAZYKY = (await nactiModul(ENGINE)).jazyky.filter((j) => j !== 'cs');
 
 let prohlizec;
 before(async () => {
@@ -38,6 +41,22 @@ const ovladana = (stranka) => stranka.evaluate(async () => {
     await new Promise((ok) => navigator.serviceWorker.addEventListener('controllerchange', ok));
   return caches.keys();
 });
+
+// The site served, visited once at its top until its worker controls the page, and the network
+// cut: `telo` gets the site's address, the context and the page, then all is taken down.
+async function poNavsteveBezSite(telo) {
+  const { server, url } = await servirujWeb();
+  const { kontext: k, stranka } = await kontext();
+  try {
+    await stranka.goto(url);
+    await ovladana(stranka);
+    await k.setOffline(true);
+    await telo(url, k, stranka);
+  } finally {
+    await k.close();
+    server.close();
+  }
+}
 
 // Reads `datum` through the page's own form and returns the lucky number shown, against the tool.
 async function ctiAOver(stranka, datum) {
@@ -93,15 +112,10 @@ test('installable, and after one visit the page opens and reads with the network
   }
 });
 
-// One worker at the top keeps every language: a visit to one page is enough for all three.
-test('after a visit to the Czech page, the English and Slovak pages open and read offline, installable too', async () => {
-  const { server, url } = await servirujWeb();
-  const { kontext: k, stranka } = await kontext();
-  try {
-    await stranka.goto(url);
-    await ovladana(stranka);
-    await k.setOffline(true);
-    for (const jazyk of ['en', 'sk']) {
+// One worker at the top keeps every language: a visit to one page is enough for all of them.
+test('after a visit to the Czech page, every other language\'s page opens and reads offline, installable too', () =>
+  poNavsteveBezSite(async (url, k, stranka) => {
+    for (const jazyk of DALSI_JAZYKY) {
       await stranka.goto(`${url}${jazyk}/#2.3.1984`);
       await stranka.waitForFunction(() => location.hash === '#2.3.1984' && document.getElementById('vek').textContent);
       assert.equal(await stranka.locator('html').getAttribute('lang'), jazyk);
@@ -113,11 +127,7 @@ test('after a visit to the Czech page, the English and Slovak pages open and rea
       assert.deepEqual(errors, [], jazyk);
       assert.equal(manifest, `${url}${jazyk}/manifest.webmanifest`);
     }
-  } finally {
-    await k.close();
-    server.close();
-  }
-});
+  }));
 
 // A site served as a static host serves it, with a max-age, whose first release runs in a page
 // that its worker controls: `telo` gets the site's folder, the context and the page, then all is
@@ -215,24 +225,15 @@ test('two copies of the site on one origin each keep their own cache and work of
 });
 
 // The four hostile cases of a first contact.
-test('offline, every language opens without its trailing slash and reads the date in the address', async () => {
-  const { server, url } = await servirujWeb();
-  const { kontext: k, stranka } = await kontext();
-  try {
-    await stranka.goto(url);
-    await ovladana(stranka);
-    await k.setOffline(true);
-    for (const jazyk of ['en', 'sk', 'uk']) {
+test('offline, every language opens without its trailing slash and reads the date in the address', () =>
+  poNavsteveBezSite(async (url, k, stranka) => {
+    for (const jazyk of DALSI_JAZYKY) {
       await stranka.goto(`${url}${jazyk}#15.6.1980`);
       await stranka.waitForFunction(() => document.getElementById('odkaz')?.getAttribute('href') === '#15.6.1980');
       assert.equal(stranka.url(), `${url}${jazyk}/#15.6.1980`);
       assert.equal(await stranka.evaluate(() => document.documentElement.lang), jazyk);
     }
-  } finally {
-    await k.close();
-    server.close();
-  }
-});
+  }));
 
 test('the local server redirects /en to /en/, as static hosts do, keeping the query', async () => {
   const { server, url } = await servirujWeb();

@@ -11,7 +11,8 @@ import { nactiModul } from '../modul.mjs';
 import { ENGINE } from '../prohlizec.mjs';
 import { otevri, pockejNaCteni, pole, sledujHlaseni, tlacitko } from './stranka.mjs';
 
-const JAZYKY = [['cs', ''], ['en', 'en/'], ['sk', 'sk/'], ['uk', 'uk/']];
+// Each language with its page's folder: Czech at the site's top.
+const JAZYKY = (await nactiModul(ENGINE)).jazyky.map((j) => [j, j === 'cs' ? '' : `${j}/`]);
 
 test('each language: the description under the title, empty fields, nothing read until OK', async () => {
   for (const [jazyk, cesta] of JAZYKY) {
