@@ -161,7 +161,7 @@ grep -qx 'License: GPL-3.0-or-later' "$doc/copyright" || fail "copyright lacks t
 
 # No made-up host: example domains, the reserved test/local names, or .invalid. The changelog's
 # sign-off lines are left out: Debian's format needs an address there and the project has none
-# (the README says why).
+# (docs/packaging.md says why).
 placeholder='(^|[^a-z0-9.-])(([a-z0-9-]+\.)+(example|invalid|test|localhost)|([a-z0-9-]+\.)*example\.(com|org|net)|localhost)([^a-z0-9-]|$)'
 if [[ $prefix == /usr ]] && dpkg-query -L zorvilka >/dev/null 2>&1; then
   mapfile -t installed < <(dpkg-query -L zorvilka)
