@@ -29,7 +29,7 @@ const JAZYKY_STRANKY = [
     zprava: 'Day 45 does not exist; using 31.', kopirovat: 'Copy result', zkopirovano: 'Copied',
     znovu: 'Again. Copied', datum: 'Your date of birth', nazev: 'English',
     titulek: 'Zorvilka – who you were in a past life, from your date of birth',
-    podekovani: 'Credits, 2026 the Zorvilka team',
+    podekovani: 'Credits, the Zorvilka team, 2026',
     cina: 'Metal Monkey: from 16\u00a0February\u00a01980 to 4\u00a0February\u00a01981',
     akce: ['Copy result', 'Share', 'Save picture'], ulozeno: 'Picture saved',
   },
@@ -46,7 +46,7 @@ const JAZYKY_STRANKY = [
     zprava: 'День 45 не існує, використано 31.', kopirovat: 'Копіювати результат', zkopirovano: 'Скопійовано',
     znovu: 'Ще раз. Скопійовано', datum: 'Ваша дата народження', nazev: 'Українська',
     titulek: 'Zorvilka – ким ви були в минулому житті, за датою народження',
-    podekovani: 'Подяки, 2026 команда Zorvilka', cina: 'Мавпа, стихія метал: від 16\u00a0лютого\u00a01980 до 4\u00a0лютого\u00a01981',
+    podekovani: 'Подяки, команда Zorvilka, 2026', cina: 'Мавпа, стихія метал: від 16\u00a0лютого\u00a01980 до 4\u00a0лютого\u00a01981',
     akce: ['Копіювати результат', 'Поділитися', 'Зберегти зображення'], ulozeno: 'Зображення збережено',
   },
 ];
