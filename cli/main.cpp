@@ -89,8 +89,8 @@ class Ctenar {
   // reading's tables read them like any other day.
   static bool vKalendari(const Datum& d) {
     namespace ch = std::chrono;
-    const ch::year_month_day_last posledni{
-        ch::year{d.rok} / ch::month{static_cast<unsigned>(d.mesic)} / ch::last};
+    const ch::year_month_day_last posledni{ch::year{d.rok} /
+                                           ch::month{static_cast<unsigned>(d.mesic)} / ch::last};
     return d.den <= static_cast<std::int32_t>(static_cast<unsigned>(posledni.day()));
   }
 
@@ -141,10 +141,10 @@ struct Radka {
         u'\n' + qText(cli::text(TextNastroje::manualovaStranka, j, {kPrikaz})));
     parser.addOptions({napoveda, napovedaVse, verze, json, dnes, volbaJazyk});
     const QString datum = t(TextNastroje::jmenoArgumentu);
-    parser.addPositionalArgument(datum,
-                                 t(TextNastroje::popisArgumentu)
-                                     .arg(t(TextNastroje::tvarData), t(TextNastroje::tvarIso)),
-                                 u'[' + datum + QStringLiteral("...]"));
+    parser.addPositionalArgument(
+        datum,
+        t(TextNastroje::popisArgumentu).arg(t(TextNastroje::tvarData), t(TextNastroje::tvarIso)),
+        u'[' + datum + QStringLiteral("...]"));
   }
   QString t(TextNastroje k) const { return qText(cli::text(k, jazyk)); }
 

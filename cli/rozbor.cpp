@@ -82,8 +82,9 @@ std::variant<Datum, std::string> rozeberDatum(std::string_view text, Jazyk jazyk
   if (tecka2 == t.npos || t.find('.', tecka2 + 1) != t.npos || !cislo(t.substr(0, tecka1), d.den) ||
       !cislo(bezMezerPoTecce(t.substr(tecka1 + 1, tecka2 - tecka1 - 1)), d.mesic) ||
       !cislo(bezMezerPoTecce(t.substr(tecka2 + 1)), d.rok))
-    return cli::text(TextNastroje::tvarDatumu, jazyk,
-                     {cli::text(TextNastroje::tvarData, jazyk), cli::text(TextNastroje::tvarIso, jazyk)});
+    return cli::text(
+        TextNastroje::tvarDatumu, jazyk,
+        {cli::text(TextNastroje::tvarData, jazyk), cli::text(TextNastroje::tvarIso, jazyk)});
   return d;
 }
 

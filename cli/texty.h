@@ -177,9 +177,11 @@ inline constexpr std::array<std::string_view, kPocetTextuNastroje> kPoznamkyNast
     "--today: „31.4.2024“: duben má jen 30 dní\"",
     "--lang with a code of no language: %1 the codes; \"zorvilka-cli: --lang: „de“: jazyk musí "
     "být jeden z: cs, en, sk, uk\"",
-    "a wrong command line: %1 the option; \"zorvilka-cli: neznámá volba --jsn\"",
-    "a wrong command line: %1 the option; \"zorvilka-cli: u volby --today chybí hodnota\"",
-    "a wrong command line: %1 the option; \"zorvilka-cli: volba --json nepřijímá hodnotu\"",
+    "a wrong command line: %1 the option, quoted; \"zorvilka-cli: neznámá volba „--jsn“\"",
+    "a wrong command line: %1 the option, quoted; \"zorvilka-cli: u volby „--today“ chybí "
+    "hodnota\"",
+    "a wrong command line: %1 the option, quoted; \"zorvilka-cli: volba „--json“ nepřijímá "
+    "hodnotu\"",
     "the line under a wrong command line: %1 the command; \"Nápovědu vypíše zorvilka-cli "
     "--help.\"",
     "a message when the tool starts: \"zorvilka-cli: standardní výstup není otevřen\"",

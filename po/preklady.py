@@ -306,7 +306,10 @@ def nadpisy(po, jazyk, stranka):
 def sablona_manualu(soubory):
     print('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n')
     for anglicky, cesky in NADPISY.items():
-        print(f"#. help2man's \"{anglicky}\"\n#: po/preklady.py\nmsgctxt \"{KONTEXT_NADPISU}\"")
+        poznamka = (" (whatis, man-db's lexgrog, finds a page's name only under a heading it knows: "
+                    "check the built page with lexgrog)" if anglicky == "NAME" else "")
+        print(f"#. help2man's \"{anglicky}\"{poznamka}\n#: po/preklady.py\n"
+              f"msgctxt \"{KONTEXT_NADPISU}\"")
         print(f'msgid {_po(cesky)}\nmsgstr ""\n')
     vypsane = set()
     for soubor in soubory:

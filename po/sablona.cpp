@@ -82,8 +82,9 @@ int main() {
   zaznam("engine/rozsah.h", kKontextRozsahu, r.pozdejsi,
          odmitnuto + "%1 the last year (this year): \"rok narození nesmí být pozdější než 2026\"");
   zaznam("engine/rozsah.h", kKontextRozsahu, r.ctyrmi,
-         odmitnuto + "a year of one or two digits: %1 the year they most likely mean, %2 the "
-                     "digits; \"rok zadejte čtyřmi číslicemi (1992, ne 92)\"");
+         odmitnuto +
+             "a year of one or two digits: %1 the year they most likely mean, %2 the "
+             "digits; \"rok zadejte čtyřmi číslicemi (1992, ne 92)\"");
   zaznam("engine/rozsah.h", kKontextRozsahu, r.dveZpravy,
          "two reasons why one date is refused, in one message; %1 may itself hold two: \"den musí "
          "být od 1 do 31; měsíc musí být od 1 do 12\". Each reason reads alike when joined");

@@ -61,8 +61,7 @@ TEST(Cli, DayPastTheMonthsEndIsReadWithANote) {
     const Beh b = spust(kDnes + c.argumenty, c.vstup);
     EXPECT_EQ(b.kod, kVsePrijato);
     EXPECT_EQ(b.chyby, c.chyby);
-    EXPECT_EQ(b.ven.count(u'\n') - b.ven.count(QStringLiteral("\n\n")),
-              c.vstup.isEmpty() ? 10 : 20)
+    EXPECT_EQ(b.ven.count(u'\n') - b.ven.count(QStringLiteral("\n\n")), c.vstup.isEmpty() ? 10 : 20)
         << "every date is still read: " << b.ven.toStdString();
   }
   // The reading is the tables' reading of the day as written: 31.2.2000 as JSON.
@@ -80,10 +79,9 @@ TEST(Cli, JsonHasExactlyTheReadingsKeys) {
   ASSERT_EQ(b.kod, kVsePrijato) << b.chyby.toStdString();
   const QStringList radky = b.ven.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(radky.size(), 2);
-  QStringList klice{"den",          "mesic",   "rok",         "kod",      "rokzivota",
-                    "pohlavi",      "skupina", "typ",         "misto",    "textmista",
-                    "textpovolani", "stastne", "textznameni", "textcina", "vek",
-                    "kodpohlavi"};
+  QStringList klice{"den",         "mesic",    "rok",   "kod",       "rokzivota",    "pohlavi",
+                    "skupina",     "typ",      "misto", "textmista", "textpovolani", "stastne",
+                    "textznameni", "textcina", "vek",   "kodpohlavi"};
   klice.sort();
   const QJsonObject prvni = QJsonDocument::fromJson(radky[0].toUtf8()).object();
   EXPECT_EQ(prvni.keys(), klice);
@@ -236,7 +234,8 @@ TEST(Cli, Messages) {
        {},
        {},
        kSpatnaVolba,
-       "zorvilka-cli: --today: „zítra“: datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\n" + kNapoveda},
+       "zorvilka-cli: --today: „zítra“: datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\n" +
+           kNapoveda},
       {{"--bogus", "15.6.1980"},
        {},
        {},
@@ -384,7 +383,8 @@ TEST(Cli, ArgumentsAreNamedByPosition) {
 // Bytes of an argument that are not UTF-8 are echoed as '?', as the same bytes on standard input
 // are; the arguments are not read through the locale's decoder.
 TEST(Cli, ArgumentBytesAreEchoedAsGiven) {
-  const QString kZprava = QStringLiteral("„??15.6.1980“: datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\n");
+  const QString kZprava =
+      QStringLiteral("„??15.6.1980“: datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\n");
   const Beh argument =
       spust(kDnes, {}, {.obal = R"sh(exec "$@" "$(printf '\xff\xfe15.6.1980')")sh"});
   EXPECT_EQ(argument.kod, kNecoOdmitnuto);
@@ -469,7 +469,8 @@ TEST(Cli, Help) {
           // Which years, and where the rest is explained.
           "Rok narození musí být od 1900 do letošního roku (nejvýše 2099), psaný čtyřmi "
           "číslicemi.\n",
-          "Klíče výstupu JSON a\xC2\xA0vše ostatní vysvětluje manuálová stránka: man zorvilka-cli\n"})
+          "Klíče výstupu JSON a\xC2\xA0vše ostatní vysvětluje manuálová stránka: man "
+          "zorvilka-cli\n"})
       EXPECT_TRUE(b.ven.contains(QString::fromUtf8(radek))) << radek << b.ven.toStdString();
     for (const char* anglicky : {"Displays", "help on", "YYYY", "Usage", "Options"})
       EXPECT_FALSE(b.ven.contains(QString::fromUtf8(anglicky))) << b.ven.toStdString();

@@ -61,7 +61,7 @@ TEST(Rozbor, Parsing) {
       // ISO 8601, as other programs write a date: year, month, day.
       {"1980-06-15", Datum{15, 6, 1980}},
       {" 1980-6-5\t", Datum{5, 6, 1980}},
-      {"2000-02-31", Datum{31, 2, 2000}},  // no calendar check here either
+      {"2000-02-31", Datum{31, 2, 2000}},   // no calendar check here either
       {"1980-13-45", Datum{45, 13, 1980}},  // well-formed; the range check refuses it
       {"0080-06-15", Datum{15, 6, 80}},     // four digits that write a short year
       {"80-06-15", std::nullopt},           // the year first, but not in four digits

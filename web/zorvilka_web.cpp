@@ -158,11 +158,10 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole(const char* text, std::int32_t ca
   return Objekt()
       .cislo("hodnota", p.hodnota)
       .pravda("presne", p.cteni == okno::Cteni::presne)
-      .text("zprava", ctyrmi ? dosad(texty(jazyk(j)).rozsah.ctyrmi,
-                                     {std::to_string(celyRok(cisliceRoku(t),
-                                                             posledniRok(dnesniRok))),
-                                      t})
-                             : okno::zpravaPole(c, text, p, dnesniRok, jazyk(j)))
+      .text("zprava",
+            ctyrmi ? dosad(texty(jazyk(j)).rozsah.ctyrmi,
+                           {std::to_string(celyRok(cisliceRoku(t), posledniRok(dnesniRok))), t})
+                   : okno::zpravaPole(c, text, p, dnesniRok, jazyk(j)))
       .pravda("ctyrmi", ctyrmi)
       .vrat();
 }

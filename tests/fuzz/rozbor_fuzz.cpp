@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer on the tool's date parsing and echo: whatever the bytes, the echo is short, valid
 // UTF-8 with no control or bidirectional formatting character; a parsed date reads back the same
-// from its compact form and, with a year of four digits, from its ISO form; today's date given by hand is a parsed date that the calendar has.
+// from its compact form and, with a year of four digits, from its ISO form; today's date given by
+// hand is a parsed date that the calendar has.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
