@@ -103,6 +103,7 @@ for lang in $languages; do
   popis=$(popis "$lang")
   cli_help=$(preklad "$lang" "Qt's command-line help" "Zobrazit tuto nápovědu.")
   date_form=$(preklad "$lang" "command-line tool" "D.M.RRRR")
+  arguments=$(preklad "$lang" "Qt's command-line help" "Argumenty:")
   IFS='|' read -ra want_headings <<<"$headings"
   for page in zorvilka zorvilka-cli; do
     source=$prefix/share/man/${folder[$lang]}/$page.1.gz
@@ -129,6 +130,20 @@ for lang in $languages; do
     if [[ $lang != en ]]; then
       english=$(grep -E 'User Commands|(January|February|March|April|May|June|July|August|September|October|November|December) [0-9]{4}' <<<"$text" || true)
       [[ -z $english ]] || fail "man $lang $page in English: $english"
+    fi
+    # help2man's sub-headings (over the arguments) in the page's language too, as the program's
+    # own help has them.
+    subheadings=$(zcat "$source" | sed -n 's/^\.SS "\?\([^"]*\)"\?$/\1/p' | sort -u)
+    [[ -z $subheadings || $subheadings == "$arguments" ]] ||
+      fail "man $lang $page has sub-headings $subheadings, not $arguments"
+    # Czech and Slovak join a one-letter preposition or conjunction to the word after it: no line
+    # ends on one, however wide the terminal.
+    if [[ $lang == cs || $lang == sk ]]; then
+      for width in 60 80 100; do
+        orphans=$(MANWIDTH=$width man -l "$source" 2>/dev/null |
+          grep -nE '(^|[[:space:]])[vkszaouiVKSZAOUI][[:space:]]*$' || true)
+        [[ -z $orphans ]] || fail "man $lang $page at $width columns ends a line on a one-letter word: $orphans"
+      done
     fi
     [[ $(lexgrog "$source") == *" - "* ]] || fail "man $lang $page: whatis cannot read its NAME"
     # A usage line that shows a build folder, or text help2man could not decode.

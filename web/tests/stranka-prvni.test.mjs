@@ -94,13 +94,14 @@ test('a year of two digits is asked for in four: message, focus in the year, no 
     await tlacitko(stranka, 'OK').click();
     const zprava = stranka.locator('#zprava-rok');
     await zprava.waitFor();
-    assert.equal(await zprava.textContent(), 'rok zadejte čtyřmi číslicemi (1980, ne 80)', o.jmeno);
+    // The example is the year the typed digits most likely mean.
+    assert.equal(await zprava.textContent(), 'rok zadejte čtyřmi číslicemi (1992, ne 92)', o.jmeno);
     assert.ok(await vZobrazeni(stranka, '#zprava-rok'), o.jmeno);
     assert.equal(await stranka.evaluate(() => document.activeElement.id), 'rok', o.jmeno);
     assert.equal(await pole(stranka, 'Rok').inputValue(), '92', o.jmeno);
     assert.equal(await stranka.locator('#vysledky').isVisible(), false, o.jmeno);
     assert.equal(new URL(stranka.url()).hash, '', o.jmeno);
-    assert.deepEqual(await stranka.evaluate(() => window.hlaseni), ['rok zadejte čtyřmi číslicemi (1980, ne 80)']);
+    assert.deepEqual(await stranka.evaluate(() => window.hlaseni), ['rok zadejte čtyřmi číslicemi (1992, ne 92)']);
     await kontext.close();
   }
 });
