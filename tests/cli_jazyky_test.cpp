@@ -197,6 +197,8 @@ TEST(CliJazyky, TheLanguageFromTheLocaleAndLang) {
       {{"LANGUAGE=sk:en", "LANG=en_US.UTF-8"}, {}, Jazyk::sk},
       {{"LANGUAGE=de:en", "LANG=sk_SK.UTF-8"}, {}, Jazyk::en},
       {{"LC_ALL=C", "LANGUAGE=en"}, {}, Jazyk::cs},
+      {{"LANG=C.UTF-8", "LANGUAGE=uk"}, {}, Jazyk::uk},  // as ls and sed answer
+      {{"LC_ALL=POSIX", "LANGUAGE=uk"}, {}, Jazyk::cs},
       {{"LANGUAGE=en"}, {}, Jazyk::cs},
       {{"LC_ALL=en_US.UTF-8", "LANG=sk_SK.UTF-8"}, {}, Jazyk::en},
       {{"LC_MESSAGES=sk_SK.UTF-8", "LANG=en_US.UTF-8"}, {}, Jazyk::sk},
