@@ -136,7 +136,8 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_fakta(std::int32_t den, std::int32_t m
 
 // The field rule for the text (UTF-8) of field `cast` (0 day, 1 month, 2 year) when today's
 // year is dnesniRok: {"hodnota":31,"presne":false,"zprava":"Den 45 neexistuje, použit 31.",
-// "ctyrmi":false}, the message empty when the text was read as typed. A year of one or two digits
+// "ctyrmi":false}, the message empty when the text was read as typed, the text as typed in it
+// between U+2068 and U+2069, which the page shows as <bdi>. A year of one or two digits
 // ("80") is no year to read as 1900: "ctyrmi" is true and the message asks for four digits.
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole(const char* text, std::int32_t cast,
                                                std::int32_t dnesniRok, std::int32_t j) {
@@ -151,7 +152,7 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole(const char* text, std::int32_t ca
       .cislo("hodnota", p.hodnota)
       .pravda("presne", p.cteni == okno::Cteni::presne)
       .text("zprava", ctyrmi ? std::string(texty(jazyk(j)).rozsah.ctyrmi)
-                             : okno::zpravaPole(c, text, p, dnesniRok, jazyk(j)))
+                             : okno::zpravaPole(c, text, p, dnesniRok, jazyk(j), true))
       .pravda("ctyrmi", ctyrmi)
       .vrat();
 }
