@@ -48,7 +48,8 @@ if [[ ${1:-} == --export ]]; then
   python3 scripts/archiv.py "$out/zorvilka-$verze-win64.zip" "zorvilka-$verze-win64" \
     "zorvilka.exe=$windows/win/zorvilka.exe*" LICENCE.txt=LICENSES/GPL-3.0-or-later.txt \
     "README.txt=$tmp/README.txt"
-  sed "s/@VERZE@/$verze/" web/HOSTING.txt >"$tmp/HOSTING.txt"
+  jazyky=$(sed -n 's|^\([a-z][a-z_]*\)$|\1/|p' po/LINGUAS | paste -sd' ' | sed 's/ /, /g')
+  sed -e "s/@VERZE@/$verze/" -e "s|@JAZYKY@|$jazyky|" web/HOSTING.txt >"$tmp/HOSTING.txt"
   python3 scripts/archiv.py "$out/zorvilka-$verze-web.tar.gz" "zorvilka-$verze-web" \
     "site=$web/site" "HOSTING.txt=$tmp/HOSTING.txt" LICENCE.txt=LICENSES/GPL-3.0-or-later.txt
 

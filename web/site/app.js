@@ -22,6 +22,18 @@ const engine = Promise.resolve().then(() => globalThis.Zorvilka())
   .then((m) => rozhrani(m, document.documentElement.lang))
   .then((e) => Object.assign(e, { texty: e.popisky() }));
 
+// An engine that does not load (its file spoilt on the way or in a cache) is fetched once more
+// past the browser's cache, with the page's other files, and the page loaded again: once, so that
+// a page with no network does not load without end.
+const ZNOVU = 'zorvilka-engine-znovu';
+engine.then(() => sessionStorage.removeItem(ZNOVU), async () => {
+  if (sessionStorage.getItem(ZNOVU)) return;
+  sessionStorage.setItem(ZNOVU, '1');
+  const soubory = [...document.querySelectorAll('script[src], link[rel$="preload"]')];
+  await Promise.all(soubory.map((e) => fetch(e.src || e.href, { cache: 'reload' }).catch(() => {})));
+  location.reload();
+});
+
 // The links to the other languages carry the date in the address from the start, before the
 // engine has loaded: the other page opens the same reading.
 function jazykySDatem() {
@@ -255,9 +267,9 @@ $('podekovani').addEventListener('click', () => {
   zAdresy();
 })();
 
-// The worker is asked for an update on every load, past the HTTP cache, so that a new release
-// always runs from the second load.
+// The worker, at the site's top (this module is in v/HASH/), is asked for an update on every
+// load, past the HTTP cache, so that a new release always runs from the second load.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register(new URL('sw.js', import.meta.url), { updateViaCache: 'none' })
+  navigator.serviceWorker.register(new URL('../../sw.js', import.meta.url), { updateViaCache: 'none' })
     .then((r) => r.update()).catch(() => {});
 }
