@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The service worker: keeps every file of the site in a cache named after this release, its
 // files and this copy's scope, so that after one visit the page opens and reads offline. The
-// site's build fills in the release and every file with its fingerprint, the first 64 bits of
-// its SHA-256 in hex (web/vydani.mjs).
+// build fills in the release and each file's fingerprint (web/vydani.mjs).
 const VYDANI = '{{cache}}';
 const SOUBORY = {{soubory}};
 // Two copies of the site on one origin (/a/ and /b/) share the caches: each keeps to its own.
@@ -17,17 +16,15 @@ async function otisk(odpoved) {
   return Array.from(new Uint8Array(h, 0, 8), (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
-// This release's file at `adresa`, from the server itself (a file from the browser's HTTP cache
-// may be another release's); rejects when what comes is not that file, as from a host that is
-// midway through an upload.
+// This release's file at `adresa`, past the HTTP cache; rejects another (a host midway through
+// an upload may serve one).
 async function stahni(adresa) {
   const r = await fetch(new Request(adresa, { cache: 'reload' }));
   if (!r.ok || (await otisk(r)) !== OTISKY.get(adresa)) throw new Error(`${adresa}: not of ${VYDANI}`);
   return r;
 }
 
-// A release is kept only whole: every file fetched and found to be this release's, or none (the
-// install fails, the release before it stays, and the next load tries again).
+// A release is kept only whole, or the install fails and the next load tries again.
 self.addEventListener('install', (ev) => {
   ev.waitUntil((async () => {
     const odpovedi = await Promise.all([...OTISKY.keys()].map(async (a) => [a, await stahni(a)]));
@@ -50,8 +47,7 @@ self.addEventListener('activate', (ev) => {
 // it, offline too; the browser keeps the address's #date across the redirect.
 const SLOZKY = Object.keys(SOUBORY).filter((f) => f.endsWith('/') && f !== './');
 
-// A file from the cache, checked against its fingerprint each time: a copy spoilt in the cache is
-// fetched again (online it heals at once), and never answered with.
+// A file from the cache, checked each time: a spoilt copy is fetched again, never answered with.
 async function zCache(r, adresa) {
   const c = await caches.open(CACHE);
   const ulozeno = await c.match(r, { ignoreSearch: true });
