@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <optional>
@@ -52,6 +53,10 @@ class Ctenar {
     if (auto* d = std::get_if<Datum>(&rozbor)) {
       std::string chyba = zkontrolujDatum(*d, posledniRok_, jazyk_);
       if (chyba.empty()) {
+        if (!vKalendari(*d))
+          oznam(text, druh, cislo,
+                dosad(okno::text(okno::TextStranky::denNeexistuje, jazyk_),
+                      {okno::denAMesic(d->den, d->mesic, jazyk_)}));
         vypis(*d);
         return true;
       }
@@ -63,17 +68,33 @@ class Ctenar {
   // One message naming the refused text and why; the readings before it are written first.
   bool odmitni(std::string_view text, std::string_view druh, std::uint64_t cislo,
                std::string_view duvod) {
-    vystup_.vyprazdni();
-    std::string zprava(kPrikaz);
-    zprava.append(": ").append(druh).append(" ").append(std::to_string(cislo)).append(": ");
-    zprava.append(vUvozovkach(text, jazyk_)).append(": ").append(duvod).append("\n");
-    chybovyVystupSelhal_ |= !cli::naChybovyVystup(zprava);
+    oznam(text, druh, cislo, duvod);
     return false;
   }
 
   bool chybovyVystupSelhal() const { return chybovyVystupSelhal_; }
 
  private:
+  // One message on standard error naming the text and what there is to say of it ("řádek 3:
+  // „31.2.2000“: 31. 2. v kalendáři není, …"); the readings before it are written first.
+  void oznam(std::string_view text, std::string_view druh, std::uint64_t cislo,
+             std::string_view co) {
+    vystup_.vyprazdni();
+    std::string zprava(kPrikaz);
+    zprava.append(": ").append(druh).append(" ").append(std::to_string(cislo)).append(": ");
+    zprava.append(vUvozovkach(text, jazyk_)).append(": ").append(co).append("\n");
+    chybovyVystupSelhal_ |= !cli::naChybovyVystup(zprava);
+  }
+
+  // Whether the calendar has the day: 31. 2. and 29. 2. of a common year it has not, and the
+  // reading's tables read them like any other day.
+  static bool vKalendari(const Datum& d) {
+    namespace ch = std::chrono;
+    const ch::year_month_day_last posledni{ch::year{d.rok} /
+                                           ch::month{static_cast<unsigned>(d.mesic)} / ch::last};
+    return d.den <= static_cast<std::int32_t>(static_cast<unsigned>(posledni.day()));
+  }
+
   void vypis(const Datum& d) {
     nastav(d.den, d.mesic, d.rok);
     const std::int32_t roky = vek(d.den, d.mesic, d.rok, dnes_);
@@ -121,9 +142,10 @@ struct Radka {
         u'\n' + qText(cli::text(TextNastroje::manualovaStranka, j, {kPrikaz})));
     parser.addOptions({napoveda, napovedaVse, verze, json, dnes, volbaJazyk});
     const QString datum = t(TextNastroje::jmenoArgumentu);
-    parser.addPositionalArgument(datum,
-                                 t(TextNastroje::popisArgumentu).arg(t(TextNastroje::tvarData)),
-                                 u'[' + datum + QStringLiteral("...]"));
+    parser.addPositionalArgument(
+        datum,
+        t(TextNastroje::popisArgumentu).arg(t(TextNastroje::tvarData), t(TextNastroje::tvarIso)),
+        u'[' + datum + QStringLiteral("...]"));
   }
   QString t(TextNastroje k) const { return qText(cli::text(k, jazyk)); }
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a date written as D.M.RRRR.
+// Reading a date written as D.M.RRRR or as YYYY-MM-DD.
 #include "cli/rozbor.h"
 
 #include <array>
@@ -59,17 +59,32 @@ std::string odDo(std::string_view zprava, Meze m) {
   return dosad(zprava, {std::to_string(m.min), std::to_string(m.max)});
 }
 
+// An ISO 8601 calendar date, YYYY-MM-DD: a year of four digits, the month and the day as runs
+// of ASCII digits, joined by hyphens, with no spaces inside. False when `t` is not one: "15-6-1980"
+// is no ISO date (its year comes last), and gets the form's message.
+bool isoDatum(std::string_view t, Datum& d) {
+  const auto pomlcka1 = t.find('-');
+  const auto pomlcka2 = pomlcka1 == t.npos ? t.npos : t.find('-', pomlcka1 + 1);
+  return pomlcka1 == 4 && pomlcka2 != t.npos && t.find('-', pomlcka2 + 1) == t.npos &&
+         cislo(t.substr(0, pomlcka1), d.rok) &&
+         cislo(t.substr(pomlcka1 + 1, pomlcka2 - pomlcka1 - 1), d.mesic) &&
+         cislo(t.substr(pomlcka2 + 1), d.den);
+}
+
 }  // namespace
 
 std::variant<Datum, std::string> rozeberDatum(std::string_view text, Jazyk jazyk) {
   const std::string_view t = orizni(text);
+  Datum d;
+  if (t.find('.') == t.npos && isoDatum(t, d)) return d;
   const auto tecka1 = t.find('.');
   const auto tecka2 = tecka1 == t.npos ? t.npos : t.find('.', tecka1 + 1);
-  Datum d;
   if (tecka2 == t.npos || t.find('.', tecka2 + 1) != t.npos || !cislo(t.substr(0, tecka1), d.den) ||
       !cislo(bezMezerPoTecce(t.substr(tecka1 + 1, tecka2 - tecka1 - 1)), d.mesic) ||
       !cislo(bezMezerPoTecce(t.substr(tecka2 + 1)), d.rok))
-    return cli::text(TextNastroje::tvarDatumu, jazyk, {cli::text(TextNastroje::tvarData, jazyk)});
+    return cli::text(
+        TextNastroje::tvarDatumu, jazyk,
+        {cli::text(TextNastroje::tvarData, jazyk), cli::text(TextNastroje::tvarIso, jazyk)});
   return d;
 }
 

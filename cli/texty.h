@@ -32,6 +32,7 @@ enum class TextNastroje {
   jmenoArgumentu,
   popisArgumentu,
   tvarData,
+  tvarIso,
   // Where a refused text came from, and the quotes that echo it.
   radek,
   argument,
@@ -74,7 +75,7 @@ enum class TextNastroje {
   chybaEconnreset,
   chybaEpipe,
 };
-inline constexpr std::size_t kPocetTextuNastroje = 47;
+inline constexpr std::size_t kPocetTextuNastroje = 48;
 using TextyNastroje = std::array<std::string_view, kPocetTextuNastroje>;
 // The months by number 1..12 (slot 0 empty), as the message on a month's length names them.
 using Mesice = std::array<std::string_view, 13>;
@@ -83,22 +84,23 @@ using Mesice = std::array<std::string_view, 13>;
 inline constexpr TextyNastroje kTextyNastrojeCs{
     "Není-li zadáno žádné DATUM, čte data ze standardního vstupu (jedno na řádek).",
     "Rok narození musí být od %1 do letošního roku (nejvýše %2), psaný čtyřmi číslicemi.",
-    "Klíče výstupu JSON a vše ostatní vysvětluje manuálová stránka: man %1",
+    "Klíče výstupu JSON a\xC2\xA0" "vše ostatní vysvětluje manuálová stránka: man %1",
     "Zobrazit tuto nápovědu.",
     "Totéž co --help.",
     "Zobrazit informace o verzi.",
     "Vypsat výsledky jako JSON, jeden objekt na řádek (JSON Lines).",
-    "Počítat věk k zadanému datu místo dnešního.",
-    "Psát v daném jazyce místo jazyka národního prostředí.",
+    "Počítat věk k\xC2\xA0" "zadanému datu místo dnešního.",
+    "Psát v\xC2\xA0" "daném jazyce místo jazyka národního prostředí.",
     "DATUM",
-    "Datum narození ve tvaru %1, např. 15.6.1980.",
+    "Datum narození ve tvaru %1 (např. 15.6.1980) nebo %2 (1980-06-15).",
     "D.M.RRRR",
+    "RRRR-MM-DD",
     "řádek",
     "argument",
     "„",
     "“",
     "řádek je delší než %1 bajtů",
-    "datum musí mít tvar %1",
+    "datum musí mít tvar %1 nebo %2",
     "rok musí být od %1 do %2",
     "%1 roku %2 má jen %3 dní",
     "%1 má jen %2 dní",
@@ -136,6 +138,77 @@ inline constexpr Mesice kMesiceCs{
 // clang-format on
 static_assert(static_cast<std::size_t>(TextNastroje::chybaEpipe) + 1 == kPocetTextuNastroje,
               "one key for each slot");
+
+// For translators, by key: where each text appears and what it looks like there (the PO file's
+// comment on the entry).
+inline constexpr std::array<std::string_view, kPocetTextuNastroje> kPoznamkyNastroje{
+    "--help, under the usage line: \"Není-li zadáno žádné DATUM, čte data ze standardního vstupu "
+    "(jedno na řádek).\"",
+    "--help: %1 the first year, %2 the last; \"Rok narození musí být od 1900 do letošního roku "
+    "(nejvýše 2099), psaný čtyřmi číslicemi.\"",
+    "--help, its last line: %1 the command; \"Klíče výstupu JSON a vše ostatní vysvětluje "
+    "manuálová stránka: man zorvilka-cli\"",
+    "--help, the option -h, --help",
+    "--help-all, hidden from the help; Qt's tools have it",
+    "--help, the option -v, --version",
+    "--help, the option --json",
+    "--help, the option --today <D.M.RRRR>",
+    "--help, the option --lang <cs|en|sk|uk>",
+    "--help: the positional argument's name, in capitals as a placeholder: \"[DATUM...]\", "
+    "\"DATUM\"",
+    "--help, beside the argument's name: %1 the form D.M.RRRR, %2 the ISO form; \"Datum "
+    "narození ve tvaru D.M.RRRR (např. 15.6.1980) nebo RRRR-MM-DD (1980-06-15).\"",
+    "the date's form in the help and in messages: D day, M month, RRRR the year's four digits",
+    "the ISO date's form in the help and in messages: RRRR the year, MM the month, DD the day",
+    "where a refused date came from, in a message: \"zorvilka-cli: řádek 3: „45.6.1980“: ...\"",
+    "where a refused date came from, in a message: \"zorvilka-cli: argument 1: „45.6.1980“: "
+    "...\"",
+    "the opening quote around an echoed text: „45.6.1980“",
+    "the closing quote around an echoed text: „45.6.1980“",
+    "why a line is refused: %1 a number of bytes; \"zorvilka-cli: řádek 2: „1111...“: řádek je "
+    "delší než 4096 bajtů\"",
+    "why a text is refused: %1 D.M.RRRR, %2 RRRR-MM-DD; \"zorvilka-cli: řádek 1: „15/6/1980“: "
+    "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\"",
+    "--today's year out of range: %1 the first year, %2 the last; \"zorvilka-cli: --today: "
+    "„1.1.1850“: rok musí být od 1900 do 9999\"",
+    "--today's February too short: %1 the month (nominative), %2 the year, %3 its days; "
+    "\"zorvilka-cli: --today: „30.2.2024“: únor roku 2024 má jen 29 dní\"",
+    "--today's month too short: %1 the month (nominative), %2 its days; \"zorvilka-cli: "
+    "--today: „31.4.2024“: duben má jen 30 dní\"",
+    "--lang with a code of no language: %1 the codes; \"zorvilka-cli: --lang: „de“: jazyk musí "
+    "být jeden z: cs, en, sk, uk\"",
+    "a wrong command line: %1 the option, quoted; \"zorvilka-cli: neznámá volba „--jsn“\"",
+    "a wrong command line: %1 the option, quoted; \"zorvilka-cli: u volby „--today“ chybí "
+    "hodnota\"",
+    "a wrong command line: %1 the option, quoted; \"zorvilka-cli: volba „--json“ nepřijímá "
+    "hodnotu\"",
+    "the line under a wrong command line: %1 the command; \"Nápovědu vypíše zorvilka-cli "
+    "--help.\"",
+    "a message when the tool starts: \"zorvilka-cli: standardní výstup není otevřen\"",
+    "a message when the tool starts: \"zorvilka-cli: standardní vstup není otevřen\"",
+    "a failed read, before its cause: \"zorvilka-cli: nelze číst standardní vstup: je to "
+    "adresář\"",
+    "a failed write, before its cause: \"zorvilka-cli: nelze zapsat na standardní výstup: na "
+    "zařízení není volné místo\"",
+    "a cause the tool has no words for: %1 its number, %2 the C library's words for it; "
+    "\"systémová chyba 67 (Link has been severed)\"",
+    "the cause of a failed write (ENOSPC), after a colon, in lower case",
+    "the cause of a failed write (EDQUOT), after a colon, in lower case",
+    "the cause of a failed write (EFBIG), after a colon, in lower case",
+    "the cause of a failed read or write (EIO), after a colon, in lower case",
+    "the cause of a failed read (EISDIR), after a colon, in lower case",
+    "the cause of a failed read (EBADF: input not open for reading), after a colon",
+    "the cause of a failed write (EBADF: output not open for writing), after a colon",
+    "the cause of a failed read or write (EACCES), after a colon, in lower case",
+    "the cause of a failed read or write (EPERM), after a colon, in lower case",
+    "the cause of a failed read (EINVAL: the input does not allow it), after a colon",
+    "the cause of a failed write (EINVAL: the output does not allow it), after a colon",
+    "the cause of a failed read or write (ENXIO), after a colon, in lower case",
+    "the cause of a failed read or write (ENOMEM), after a colon, in lower case",
+    "the cause of a failed write (EROFS), after a colon, in lower case",
+    "the cause of a failed read or write (ECONNRESET), after a colon, in lower case",
+    "the cause of a failed write (EPIPE) when SIGPIPE is ignored, after a colon",
+};
 
 // Where each table's texts are used, as the PO files' contexts say it to translators.
 inline constexpr std::string_view kKontextNastroje = "command-line tool";

@@ -19,7 +19,7 @@ std::string zkontrolujDatum(const Datum& d, std::int32_t posledni, Jazyk jazyk) 
   if (!vRozsahu(d.den, kDny.min, kDny.max)) pridej(meze(z.den, kDny));
   if (!vRozsahu(d.mesic, kMesice.min, kMesice.max)) pridej(meze(z.mesic, kMesice));
   if (vRozsahu(d.rok, 0, kNejmensiCtyrmistnyRok - 1))
-    pridej(std::string(z.ctyrmi));
+    pridej(dosad(z.ctyrmi, {std::to_string(celyRok(d.rok, posledni)), std::to_string(d.rok)}));
   else if (d.rok < kPrvniRok)
     pridej(dosad(z.drivejsi, {std::to_string(kPrvniRok)}));
   else if (d.rok > posledni)

@@ -53,19 +53,27 @@ struct ZpravyRozsahu {
   std::string_view mesic;      // %1, %2: the first and the last month
   std::string_view drivejsi;   // %1: the first accepted year
   std::string_view pozdejsi;   // %1: the last accepted year
-  std::string_view ctyrmi;     // no values
+  std::string_view ctyrmi;     // %1: the year the digits most likely mean, %2: the digits
   std::string_view dveZpravy;  // %1, %2: two reasons (or %1 two already joined)
 };
 inline constexpr ZpravyRozsahu kZpravyRozsahu{"den musí být od %1 do %2",
                                               "měsíc musí být od %1 do %2",
                                               "rok narození nesmí být dřívější než %1",
                                               "rok narození nesmí být pozdější než %1",
-                                              "rok zadejte čtyřmi číslicemi (1980, ne 80)",
+                                              "rok zadejte čtyřmi číslicemi (%1, ne %2)",
                                               "%1; %2"};
 
 // A year below this is a year written short ("80"), not one of long ago: the reading asks for
 // four digits instead of naming the first accepted year.
 inline constexpr std::int32_t kNejmensiCtyrmistnyRok = 100;
+
+// The year that a year written short (0..99) most likely means when the last accepted year is
+// `posledni`: the latest accepted year that ends in those digits (92 is 1992, 8 is 2008 in 2026,
+// 30 is 1930), else the first century's.
+constexpr std::int32_t celyRok(std::int32_t kratky, std::int32_t posledni) {
+  const std::int32_t rok = (posledni / 100) * 100 + kratky;
+  return rok <= posledni || rok - 100 < kPrvniRok ? rok : rok - 100;
+}
 
 // Whether `d` is an accepted birth date when the last accepted year is `posledni`. Returns every
 // reason in `jazyk`, the day's, the month's and the year's in this order, in one message ("den

@@ -59,6 +59,11 @@ enum class Text {
   popisProgramu,
   napovedaOkna,
   licence,
+  // The zodiac sign's caption where it stands alone: the copied text, the tool's text, the
+  // page's box and what screen readers call the result. The window's group over both signs,
+  // the zodiac and the Chinese one, is the caption Popisek::znameni; in Czech both are
+  // "Znamení".
+  znameniZverokruhu,
   dnesJe,
   ohlaseniDatum,
   ohlaseniZnameni,
@@ -66,32 +71,53 @@ enum class Text {
   ohlaseniMuz,
   ohlaseniZena,
 };
-inline constexpr std::size_t kPocetTextu = 19;
+inline constexpr std::size_t kPocetTextu = 20;
 using TextyOkna = std::array<std::string_view, kPocetTextu>;
 
 inline constexpr TextyOkna kTextyOknaCs{
-    kTitulek,
-    kOk,
-    kVekNeznamy,
-    kKopirovat,
-    kOProgramu,
-    kOProgramuTitulek,
-    kPodekovani,
-    kSpoluprace,
-    kPodekovaniJmeno,
-    kPodekovaniPopis,
-    kPopisProgramu,
-    kNapovedaOkna,
-    kLicence,
-    kDnesJe,
-    kOhlaseniDatum,
-    kOhlaseniZnameni,
-    kOhlaseniMinulyZivot,
-    kOhlaseniMuz,
-    kOhlaseniZena,
+    kTitulek,         kOk,
+    kVekNeznamy,      kKopirovat,
+    kOProgramu,       kOProgramuTitulek,
+    kPodekovani,      kSpoluprace,
+    kPodekovaniJmeno, kPodekovaniPopis,
+    kPopisProgramu,   kNapovedaOkna,
+    kLicence,         popisky::kZnameni,
+    kDnesJe,          kOhlaseniDatum,
+    kOhlaseniZnameni, kOhlaseniMinulyZivot,
+    kOhlaseniMuz,     kOhlaseniZena,
 };
 static_assert(static_cast<std::size_t>(Text::ohlaseniZena) + 1 == kPocetTextu,
               "one text for each key");
+// For translators, by key: where each text appears and what it looks like there (the PO file's
+// comment on the entry).
+inline constexpr std::array<std::string_view, kPocetTextu> kPoznamkyOkna{
+    "the window's caption, the about box's heading and the page's title: the program's name",
+    "the window's and the page's button that reads the date",
+    "the age's box before the first reading",
+    "the window's context menu and the page's button: copies the reading as text",
+    "the window's context menu: opens the about box",
+    "the about box's caption",
+    "the credits line under the window and the page, and its box",
+    "the credits box's second line, under \"© 2026 tým Zorvilky\"",
+    "what screen readers call the credits line: no sign or bracket that a synthesizer spells out",
+    "what screen readers say the credits line does",
+    "what the program does, one sentence: the about box, both programs' --help, the page's "
+    "description, the desktop entry's comment",
+    "the window program's --help, after the sentence of what the program does",
+    "the about box and the page's credits box, under the version",
+    "the zodiac sign's caption where it stands alone: \"Znamení: Blíženci\" in the copied text and "
+    "the tool's text, the page's box over the sign, what a screen reader calls the result. The "
+    "window's group over both signs is the caption \"Znamení\" (context \"caption\")",
+    "the age box's hint: %1 today's date; \"Dnes je 16.12.2026\"",
+    "the spoken announcement after OK, first sentence: %1 the date; \"Datum narození 3. 11. "
+    "1992.\" No colons or brackets: a synthesizer spells them out",
+    "the announcement's second sentence: %1 lucky number, %2 age, %3 zodiac sign, %4 Chinese "
+    "sign; \"Šťastné číslo 8, věk 34, znamení Štír, čínský horoskop Opice.\"",
+    "the announcement's third sentence: %1 the year, %2 the sex (below), %3 the place, %4 the "
+    "occupation; \"V minulém životě kolem roku 1100, žena, místo Korea, povolání Vědma.\"",
+    "the sex inside the announcement's third sentence, a man",
+    "the sex inside the announcement's third sentence, a woman",
+};
 
 // The web page's own texts, the messages of a field and the facts behind the signs (the
 // window's and the page's), each with the name the page knows it by.
@@ -129,47 +155,87 @@ enum class TextStranky {
 struct TextStrankyCs {
   std::string_view klic;  // the name the page knows it by
   std::string_view text;
+  std::string_view poznamka;  // for translators: where it appears, and an example
 };
 // A one-letter preposition or conjunction is joined to the next word by a no-break space
 // (U+00A0), as Czech typography asks: the page's texts wrap.
 inline constexpr std::array<TextStrankyCs, 29> kTextyStrankyCs{{
-    {"nazevJazyka", "Česky"},
-    {"jazyky", "Jazyk"},
-    {"podtitul", "kým jste byli v\xC2\xA0minulém životě, podle data narození"},
-    {"vyzva", "Zadejte datum narození a\xC2\xA0stiskněte OK"},
-    {"napovedaDen", "Den"},
-    {"napovedaMesic", "měsíc"},
-    {"napovedaRok", "rok"},
-    {"odkazVysledku", "Odkaz na tento výsledek:"},
-    {"sdilet", "Sdílet"},
-    {"ulozitObrazek", "Uložit obrázek"},
-    {"zkopirovano", "Zkopírováno"},
-    {"kopirovaniSelhalo", "Kopírování se nepodařilo"},
-    {"odkazZkopirovan", "Odkaz na výsledek zkopírován"},
-    {"obrazekUlozen", "Obrázek uložen"},
-    {"znovu", "Znovu."},
+    {"nazevJazyka", "Česky",
+     "the link to this language's page at every page's foot, in the language itself: \"English\", "
+     "\"Slovensky\""},
+    {"jazyky", "Jazyk",
+     "what the list of links to the other languages at the page's foot is called (for screen "
+     "readers)"},
+    {"podtitul", "kým jste byli v\xC2\xA0minulém životě, podle data narození",
+     "after the title, in the browser's tab and the search result: \"Zorvilka – kým jste byli v "
+     "minulém životě, podle data narození\""},
+    {"vyzva", "Zadejte datum narození a\xC2\xA0stiskněte OK",
+     "on the page before the first reading, over the fields"},
+    {"napovedaDen", "Den",
+     "the date's hint under the fields, with the day's range: \"Den 1–31, měsíc 1–12, rok "
+     "1900–2026\""},
+    {"napovedaMesic", "měsíc",
+     "the date's hint under the fields, the month's range, in the middle of the line: \"Den 1–31, "
+     "měsíc 1–12, rok 1900–2026\""},
+    {"napovedaRok", "rok",
+     "the date's hint under the fields, the year's range, at the end of the line: \"Den 1–31, "
+     "měsíc 1–12, rok 1900–2026\""},
+    {"odkazVysledku", "Odkaz na tento výsledek:",
+     "under the reading, before its link: \"Odkaz na tento výsledek: https://…/#15.6.1980\""},
+    {"sdilet", "Sdílet", "a button under the reading: the device's sharing, or the link copied"},
+    {"ulozitObrazek", "Uložit obrázek",
+     "a button under the reading: saves the reading as a picture (PNG)"},
+    {"zkopirovano", "Zkopírováno",
+     "said and shown for a moment after the button that copies the reading"},
+    {"kopirovaniSelhalo", "Kopírování se nepodařilo",
+     "said and shown when the browser did not let the page copy"},
+    {"odkazZkopirovan", "Odkaz na výsledek zkopírován",
+     "said and shown after the share button copied the link (no sharing on the device)"},
+    {"obrazekUlozen", "Obrázek uložen", "said and shown after the picture was saved"},
+    {"znovu", "Znovu.",
+     "before an announcement equal to the one before, so that a screen reader says it again: "
+     "\"Znovu. Datum narození 3. 11. 1992. …\""},
     // %1 the field's caption, %2 what was typed, %3 and %4 the first and the last year,
     // %5 the year used.
-    {"poleMimoRoky", "%1 %2 je mimo roky %3 až %4, použit %5."},
+    {"poleMimoRoky", "%1 %2 je mimo roky %3 až %4, použit %5.",
+     "beside the year field: %1 the field's caption, %2 what was typed, %3 and %4 the first and "
+     "the last year, %5 the year used; \"Rok 1850 je mimo roky 1900 až 2026, použit 1900.\""},
     // %1 the field's caption, %2 what was typed, %3 the value used.
-    {"poleNeexistuje", "%1 %2 neexistuje, použit %3."},
+    {"poleNeexistuje", "%1 %2 neexistuje, použit %3.",
+     "beside a field: %1 the field's caption, %2 what was typed, %3 the value used; \"Den 45 "
+     "neexistuje, použit 31.\""},
     // %1 the field's caption, %2 the value used.
-    {"poleNevyplneno", "%1 není vyplněn, použit %2."},
+    {"poleNevyplneno", "%1 není vyplněn, použit %2.",
+     "beside an empty field: %1 the field's caption, %2 the value used; \"Den není vyplněn, použit "
+     "1.\""},
     // %1 the field's caption, %2 what was typed, %3 the value used.
-    {"poleNeniCislo", "%1 „%2“ není celé číslo, použit %3."},
+    {"poleNeniCislo", "%1 „%2“ není celé číslo, použit %3.",
+     "beside a field: %1 the field's caption, %2 what was typed, %3 the value used; \"Den „x“ není "
+     "celé číslo, použit 1.\""},
     // %1 the animal, %2 its element, %3 the year's first day, %4 its last day.
-    {"zivel", "%1, živel %2: od %3 do %4"},
-    {"zivelOd", "%1, živel %2: od %3"},
-    {"zivelDo", "%1, živel %2: do %3"},
-    {"zivelKov", "kov"},
-    {"zivelVoda", "voda"},
-    {"zivelDrevo", "dřevo"},
-    {"zivelOhen", "oheň"},
-    {"zivelZeme", "země"},
+    {"zivel", "%1, živel %2: od %3 do %4",
+     "under the signs, the Chinese year's facts: %1 the animal, %2 its element, %3 the year's "
+     "first day, %4 its last; \"Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981\""},
+    {"zivelOd", "%1, živel %2: od %3",
+     "the same for the last year of the new-year table, which has no end: \"Koza, živel země: od "
+     "21. 1. 2099\""},
+    {"zivelDo", "%1, živel %2: do %3",
+     "the same for the year before the table's first new year: \"Kanec, živel země: do 30. 1. "
+     "1900\""},
+    {"zivelKov", "kov", "an element in the Chinese year's facts: \"Opice, živel kov: …\""},
+    {"zivelVoda", "voda", "an element in the Chinese year's facts: \"Myš, živel voda: …\""},
+    {"zivelDrevo", "dřevo", "an element in the Chinese year's facts: \"Tygr, živel dřevo: …\""},
+    {"zivelOhen", "oheň", "an element in the Chinese year's facts: \"Had, živel oheň: …\""},
+    {"zivelZeme", "země", "an element in the Chinese year's facts: \"Drak, živel země: …\""},
     // %1 the date read, as dates are written in running text.
-    {"prectenoJako", "Přečteno jako %1"},
+    {"prectenoJako", "Přečteno jako %1",
+     "the reading's first line when a field was not read as typed: %1 the date read, as running "
+     "text writes it; \"Přečteno jako 31. 12. 1900\""},
     // %1 the day and month ("31. 2."), which the calendar does not have.
-    {"denNeexistuje", "%1 v\xC2\xA0kalendáři není, výklad ho čte jako každý jiný den."},
+    {"denNeexistuje", "%1 v\xC2\xA0kalendáři není, výklad ho čte jako každý jiný den.",
+     "the reading's first line, and the tool's note on standard error, when the day is past its "
+     "month's end: %1 the day and month; \"31. 2. v kalendáři není, výklad ho čte jako každý jiný "
+     "den.\""},
 }};
 inline constexpr std::size_t kPocetTextuStranky = kTextyStrankyCs.size();
 static_assert(static_cast<std::size_t>(TextStranky::denNeexistuje) + 1 == kPocetTextuStranky,

@@ -177,7 +177,7 @@ std::string jakoText(const Stav& s, std::int32_t vek, Jazyk jazyk) {
   radek("", p(P::datumNarozeni), okno::datumNarozeni(s, jazyk));
   radek("", p(P::stastneCislo), to_string(s.stastne));
   radek("", p(P::vek), to_string(vek));
-  radek("", p(P::znameni), v.znameni);
+  radek("", okno::text(okno::Text::znameniZverokruhu, jazyk), v.znameni);
   radek("", p(P::cinskyHoroskop), v.cina);
   radek("", p(P::minulyZivot), {});
   radek("  ", p(P::kolemRoku), to_string(s.rokzivota));
@@ -256,6 +256,7 @@ void pripojJson(std::string& ven, const Stav& s, std::int32_t vek, Jazyk jazyk) 
   };
   n(R"({"den":)", s.den);
   n(R"(,"kod":)", s.kod);
+  n(R"(,"kodpohlavi":)", s.pohlavi);
   n(R"(,"mesic":)", s.mesic);
   n(R"(,"misto":)", s.misto);
   r(R"(,"pohlavi":)", v.pohlavi);

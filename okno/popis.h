@@ -71,7 +71,7 @@ inline constexpr std::string_view kOhlaseniMuz = "muž";
 inline constexpr std::string_view kOhlaseniZena = "žena";
 // What the window program's --help says it does, after kPopisProgramu.
 inline constexpr std::string_view kNapovedaOkna =
-    "Kelmora (Zorvilka) otevře okno, ve kterém nastavíte den, měsíc a rok narození.";
+    "Kelmora (Zorvilka) otevře okno, ve kterém nastavíte den, měsíc a\xC2\xA0rok narození.";
 
 // The about box's heading: the program's name and version.
 std::string nadpisOProgramu(std::string_view verze, Jazyk jazyk);
@@ -115,7 +115,8 @@ std::string ohlaseni(const Stav& s, std::int32_t vek);
 // Appends the reading in `s` with its age to `ven` as one JSON object (no newline): keys in
 // alphabetical order, numbers as JSON numbers, no spaces; byte for byte what Qt's compact JSON
 // writes for the same object. Every language has the same keys and numbers; only the texts of
-// the results differ.
+// the results differ. The sex is there twice: "pohlavi", its text in the language, and
+// "kodpohlavi", its code (MUZ 13 or ZENA 26), which a script can rely on.
 void pripojJson(std::string& ven, const Stav& s, std::int32_t vek, Jazyk jazyk);
 void pripojJson(std::string& ven, const Stav& s, std::int32_t vek);
 // `t` as a JSON string, quotes included, escaped as Qt's JSON writer does.

@@ -190,8 +190,9 @@ constexpr bool popiskyPoliVedleSebe() {
   return true;
 }
 static_assert(popiskyPoliVedleSebe(), "the field captions must not overlap or leave their group");
+// The zodiac sign's label is its own caption, not the group's over both signs.
 constexpr std::string_view coToJe(const Vysledek& v, Jazyk j) {
-  return prelozPopisek(v.coToJe, j);
+  return v.co == Co::znameni ? text(Text::znameniZverokruhu, j) : prelozPopisek(v.coToJe, j);
 }
 std::string_view vychozi(const Vysledek& v, Jazyk j);
 

@@ -295,6 +295,10 @@ NADPISY = {"NAME": "JMÉNO", "SYNOPSIS": "POUŽITÍ", "DESCRIPTION": "POPIS", "O
            "ENVIRONMENT": "PROSTŘEDÍ", "INPUT": "VSTUP", "OUTPUT": "VÝSTUP",
            "EXIT STATUS": "NÁVRATOVÝ KÓD", "FILES": "SOUBORY", "EXAMPLES": "PŘÍKLADY",
            "COPYRIGHT": "AUTORSKÁ PRÁVA", "SEE ALSO": "VIZ TAKÉ", "User Commands": "Uživatelské příkazy"}
+# help2man's sub-headings that usage-for-help2man.sh gives it in English, and their Czech, as Qt's
+# help in the program has them (cestina/doplnky.h).
+KONTEXT_QT = "Qt's command-line help"
+PODNADPISY = {"Arguments:": "Argumenty:"}
 MESICE = ["January", "February", "March", "April", "May", "June", "July", "August", "September",
           "October", "November", "December"]
 MESICE_CS = ["leden", "únor", "březen", "duben", "květen", "červen", "červenec", "srpen", "září",
@@ -317,13 +321,20 @@ def nadpisy(po, jazyk, stranka):
         nadpis = p[(KONTEXT_NADPISU, cesky)]
         nadpis = f'"{nadpis}"' if " " in nadpis else nadpis
         text = re.sub(rf'\n\.SH "?{anglicky}"?\n', f"\n.SH {nadpis}\n", text)
+    # The sub-heading over the arguments, which help2man takes as it reads it (in English, from
+    # usage-for-help2man.sh): the words the program's own help has for it.
+    for anglicky, cesky in PODNADPISY.items():
+        text = text.replace(f'\n.SS "{anglicky}"\n', f'\n.SS "{p[(KONTEXT_QT, cesky)]}"\n')
     _zapis(stranka, text)
 
 
 def sablona_manualu(soubory):
     print('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n')
     for anglicky, cesky in NADPISY.items():
-        print(f"#. help2man's \"{anglicky}\"\n#: po/preklady.py\nmsgctxt \"{KONTEXT_NADPISU}\"")
+        poznamka = (" (whatis, man-db's lexgrog, finds a page's name only under a heading it knows: "
+                    "check the built page with lexgrog)" if anglicky == "NAME" else "")
+        print(f"#. help2man's \"{anglicky}\"{poznamka}\n#: po/preklady.py\n"
+              f"msgctxt \"{KONTEXT_NADPISU}\"")
         print(f'msgid {_po(cesky)}\nmsgstr ""\n')
     vypsane = set()
     for soubor in soubory:

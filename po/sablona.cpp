@@ -70,16 +70,32 @@ int main() {
   tabulka("engine/cina.h", kKontextZvirete, kZvirata);
   tabulka("engine/pohlavi.h", kKontextPohlavi, kPohlavi);
   const ZpravyRozsahu& r = kZpravyRozsahu;
-  for (std::string_view t : {r.den, r.mesic, r.drivejsi, r.pozdejsi, r.ctyrmi})
-    zaznam("engine/rozsah.h", kKontextRozsahu, t, "a birth date the tool refuses; %1, %2: numbers");
+  const std::string odmitnuto =
+      "why the tool (after \"zorvilka-cli: řádek 3: „45.6.1980“: \") and the page refuse a birth "
+      "date; ";
+  zaznam("engine/rozsah.h", kKontextRozsahu, r.den,
+         odmitnuto + "%1, %2 the first and the last day: \"den musí být od 1 do 31\"");
+  zaznam("engine/rozsah.h", kKontextRozsahu, r.mesic,
+         odmitnuto + "%1, %2 the first and the last month: \"měsíc musí být od 1 do 12\"");
+  zaznam("engine/rozsah.h", kKontextRozsahu, r.drivejsi,
+         odmitnuto + "%1 the first year: \"rok narození nesmí být dřívější než 1900\"");
+  zaznam("engine/rozsah.h", kKontextRozsahu, r.pozdejsi,
+         odmitnuto + "%1 the last year (this year): \"rok narození nesmí být pozdější než 2026\"");
+  zaznam("engine/rozsah.h", kKontextRozsahu, r.ctyrmi,
+         odmitnuto +
+             "a year of one or two digits: %1 the year they most likely mean, %2 the "
+             "digits; \"rok zadejte čtyřmi číslicemi (1992, ne 92)\"");
   zaznam("engine/rozsah.h", kKontextRozsahu, r.dveZpravy,
-         "two reasons why one date is refused, in one message; %1 may itself hold two");
+         "two reasons why one date is refused, in one message; %1 may itself hold two: \"den musí "
+         "být od 1 do 31; měsíc musí být od 1 do 12\". Each reason reads alike when joined");
 
   tabulka("okno/popis.h", okno::kKontextPopisku, okno::kPopiskyCs);
-  tabulka("okno/popis.h", okno::kKontextOkna, okno::kTextyOknaCs);
+  for (std::size_t i = 0; i < okno::kTextyOknaCs.size(); ++i)
+    zaznam("okno/popis.h", okno::kKontextOkna, okno::kTextyOknaCs[i],
+           std::string(okno::kPoznamkyOkna[i]));
   for (const auto& t : okno::kTextyStrankyCs)
     zaznam("okno/katalog.h", okno::kKontextStranky, t.text,
-           std::string("page: ") + std::string(t.klic));
+           "page (" + std::string(t.klic) + "): " + std::string(t.poznamka));
   zaznam("okno/katalog.h", okno::kKontextTvaruData, okno::kTvaryDataCs[0],
          "a date written short (copied text, today's date): %1 day, %2 month, %3 year");
   zaznam("okno/katalog.h", okno::kKontextTvaruData, okno::kTvaryDataCs[1],
@@ -92,7 +108,9 @@ int main() {
                " as a date writes it; Czech writes the number, a language that writes the "
                "month's name (genitive where it has cases) puts the name here");
 
-  tabulka("cli/texty.h", cli::kKontextNastroje, cli::kTextyNastrojeCs);
+  for (std::size_t i = 0; i < cli::kTextyNastrojeCs.size(); ++i)
+    zaznam("cli/texty.h", cli::kKontextNastroje, cli::kTextyNastrojeCs[i],
+           std::string(cli::kPoznamkyNastroje[i]));
   tabulka("cli/texty.h", cli::kKontextMesice, cli::kMesiceCs, "month");
   for (const Doplnek& d : kDoplnky)
     zaznam("cestina/doplnky.h", kKontextQt, d.cesky, "Qt's \"" + std::string(d.anglicky) + '"');

@@ -25,6 +25,8 @@ fail() {
   exit 1
 }
 export LC_ALL=C.UTF-8
+# Debian's own Python: a version manager's shim first on PATH costs half a second a call.
+python=/usr/bin/python3
 doc=$prefix/share/doc/zorvilka
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 for f in bin/zorvilka bin/zorvilka-cli share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
@@ -62,7 +64,7 @@ done
 
 # The desktop entry and the metainfo speak every language of po/LINGUAS (msgfmt leaves out a
 # text that has no translation, which would show the Czech).
-for lang in $(python3 "$(dirname "${BASH_SOURCE[0]}")/../po/preklady.py" jazyky \
+for lang in $("$python" "$(dirname "${BASH_SOURCE[0]}")/../po/preklady.py" jazyky \
   "$(dirname "${BASH_SOURCE[0]}")/../po"); do
   [[ $lang == cs ]] && continue
   for key in GenericName Comment Keywords; do
@@ -83,11 +85,11 @@ done
 # PO file, as the build wrote it.
 po=$(cd "$(dirname "${BASH_SOURCE[0]}")/../po" && pwd)
 # (No-break spaces as plain ones: man may write either.)
-preklad() { python3 "$po/preklady.py" text "$po" "$@" | sed 's/\xc2\xa0/ /g'; }
+preklad() { "$python" "$po/preklady.py" text "$po" "$@" | sed 's/\xc2\xa0/ /g'; }
 # The program's description in a language, as the installed tool's help gives it (its second line).
 popis() { env -u LANGUAGE LC_ALL="$1.UTF-8" "$prefix/bin/zorvilka-cli" --help | sed -n '2s/\xc2\xa0/ /g;2p'; }
 cesky_popis=$(popis cs)
-languages=$(python3 "$po/preklady.py" jazyky "$po")
+languages=$("$python" "$po/preklady.py" jazyky "$po")
 declare -A folder
 for lang in $languages; do
   folder[$lang]=$lang/man1
@@ -101,6 +103,7 @@ for lang in $languages; do
   popis=$(popis "$lang")
   cli_help=$(preklad "$lang" "Qt's command-line help" "Zobrazit tuto nápovědu.")
   date_form=$(preklad "$lang" "command-line tool" "D.M.RRRR")
+  arguments=$(preklad "$lang" "Qt's command-line help" "Argumenty:")
   IFS='|' read -ra want_headings <<<"$headings"
   for page in zorvilka zorvilka-cli; do
     source=$prefix/share/man/${folder[$lang]}/$page.1.gz
@@ -128,6 +131,20 @@ for lang in $languages; do
       english=$(grep -E 'User Commands|(January|February|March|April|May|June|July|August|September|October|November|December) [0-9]{4}' <<<"$text" || true)
       [[ -z $english ]] || fail "man $lang $page in English: $english"
     fi
+    # help2man's sub-headings (over the arguments) in the page's language too, as the program's
+    # own help has them.
+    subheadings=$(zcat "$source" | sed -n 's/^\.SS "\?\([^"]*\)"\?$/\1/p' | sort -u)
+    [[ -z $subheadings || $subheadings == "$arguments" ]] ||
+      fail "man $lang $page has sub-headings $subheadings, not $arguments"
+    # Czech and Slovak join a one-letter preposition or conjunction to the word after it: no line
+    # ends on one, however wide the terminal.
+    if [[ $lang == cs || $lang == sk ]]; then
+      for width in 60 80 100; do
+        orphans=$(MANWIDTH=$width man -l "$source" 2>/dev/null |
+          grep -nE '(^|[[:space:]])[vkszaouiVKSZAOUI][[:space:]]*$' || true)
+        [[ -z $orphans ]] || fail "man $lang $page at $width columns ends a line on a one-letter word: $orphans"
+      done
+    fi
     [[ $(lexgrog "$source") == *" - "* ]] || fail "man $lang $page: whatis cannot read its NAME"
     # A usage line that shows a build folder, or text help2man could not decode.
     grep -qE '/bin/|\?\?' <<<"$text" && fail "man $lang $page: $(grep -E '/bin/|\?\?' <<<"$text" | head -1)"
@@ -143,8 +160,9 @@ done
 if command -v localedef >/dev/null && [[ -d /usr/share/i18n/locales ]]; then
   locales=$(mktemp -d)
   for l in cs_CZ en_US sk_SK uk_UA; do
-    localedef -i $l -f UTF-8 "$locales/$l.UTF-8" 2>/dev/null || true
+    localedef -i $l -f UTF-8 "$locales/$l.UTF-8" 2>/dev/null &
   done
+  wait || true
   for case in C:man1 cs_CZ.UTF-8:man1 en_US.UTF-8:en/man1 sk_SK.UTF-8:sk/man1 uk_UA.UTF-8:uk/man1; do
     found=$(env -u LANGUAGE -u LC_MESSAGES LC_ALL= LANG=${case%%:*} LOCPATH="$locales" \
       MANPATH="$prefix/share/man" man -w zorvilka-cli 2>&1)

@@ -106,7 +106,11 @@ QString prelozCteni(const QString& cesky, Jazyk j, const Preklady& p) {
     const qsizetype odsazeni = radek.size() - radek.trimmed().size();
     const qsizetype dvojtecka = radek.indexOf(QStringLiteral(": "));
     const QString popisek = radek.mid(odsazeni, dvojtecka < 0 ? -1 : dvojtecka - odsazeni);
-    const QString preklad = q(prelozPopisek(popisek.toStdString(), j));
+    // The zodiac sign's line has the sign's own caption, not the window group's over both signs.
+    const QString preklad =
+        popisek == q(Popisek::znameni, Jazyk::cs)
+            ? q(zorvilka::okno::text(zorvilka::okno::Text::znameniZverokruhu, j))
+            : q(prelozPopisek(popisek.toStdString(), j));
     EXPECT_FALSE(preklad.isEmpty()) << "no caption: " << radek.toStdString();
     ven += radek.left(odsazeni) + preklad;
     if (dvojtecka >= 0) {
@@ -262,10 +266,11 @@ TEST(CliJazyky, HelpInEachLanguage) {
         napoveda.contains(q(zorvilka::cli::text(TextNastroje::rokyNarozeni, j, {"1900", "2099"}))))
         << napoveda.toStdString();
     EXPECT_TRUE(napoveda.contains(
-        q(zorvilka::cli::text(TextNastroje::manualovaStranka, j, {"zorvilka-cli"}))));
+        jednimRadkem(q(zorvilka::cli::text(TextNastroje::manualovaStranka, j, {"zorvilka-cli"})))));
     EXPECT_TRUE(
         napoveda.contains(q(TextNastroje::jmenoArgumentu, j) + u' ' +
-                          q(TextNastroje::popisArgumentu, j).arg(q(TextNastroje::tvarData, j))))
+                          q(TextNastroje::popisArgumentu, j)
+                              .arg(q(TextNastroje::tvarData, j), q(TextNastroje::tvarIso, j))))
         << napoveda.toStdString();
     // Written out for the languages known here; a language added since has none to check.
     if (const auto it = kNadpisy.find(j); it != kNadpisy.end()) {
@@ -337,7 +342,7 @@ TEST(CliJazyky, MessagesInEachLanguage) {
          "15.6.80\n",
          {},
          kNecoOdmitnuto,
-         radek1 + uvozovky("15.6.80", j) + ": " + q(r.ctyrmi) + u'\n'},
+         radek1 + uvozovky("15.6.80", j) + ": " + q(dosad(r.ctyrmi, {"1980", "80"})) + u'\n'},
         {kDnes + QStringList{"1.1.2025"},
          {},
          {},
@@ -349,7 +354,9 @@ TEST(CliJazyky, MessagesInEachLanguage) {
          {},
          kNecoOdmitnuto,
          radek1 + uvozovky("15-6-1980", j) + ": " +
-             t(TextNastroje::tvarDatumu, j, {cli::text(TextNastroje::tvarData, j)}) + u'\n'},
+             t(TextNastroje::tvarDatumu, j,
+               {cli::text(TextNastroje::tvarData, j), cli::text(TextNastroje::tvarIso, j)}) +
+             u'\n'},
         {kDnes,
          QByteArray(5000, '7'),
          {},

@@ -35,26 +35,67 @@ TEST(Cli, StartingDatePrintsTheStartingReading) {
     EXPECT_TRUE(b.ven.contains(QString::fromUtf8(radek))) << radek << "\n" << b.ven.toStdString();
 }
 
+// A day that its month lacks (31. 2., 29. 2. of a common year) is read as the tables read it, and
+// a note on standard error says that the calendar has no such day; the exit status stays 0.
+TEST(Cli, DayPastTheMonthsEndIsReadWithANote) {
+  const struct {
+    QStringList argumenty;
+    QByteArray vstup;
+    QString chyby;
+  } kCases[] = {
+      {{"31.2.2000"},
+       {},
+       "zorvilka-cli: argument 1: „31.2.2000“: 31.\u00A02. v\u00A0kalendáři není, výklad ho čte "
+       "jako každý jiný den.\n"},
+      {{},
+       "1.1.2000\n2001-02-29\n",
+       "zorvilka-cli: řádek 2: „2001-02-29“: 29.\u00A02. v\u00A0kalendáři není, výklad ho čte "
+       "jako každý jiný den.\n"},
+      {{"--lang", "en", "31.4.1980"},
+       {},
+       "zorvilka-cli: argument 1: “31.4.1980”: There is no 31\u00A0April in the calendar; the "
+       "reading treats it like any other day.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.argumenty.join(u' ').toStdString() + c.vstup.toStdString());
+    const Beh b = spust(kDnes + c.argumenty, c.vstup);
+    EXPECT_EQ(b.kod, kVsePrijato);
+    EXPECT_EQ(b.chyby, c.chyby);
+    EXPECT_EQ(b.ven.count(u'\n') - b.ven.count(QStringLiteral("\n\n")), c.vstup.isEmpty() ? 10 : 20)
+        << "every date is still read: " << b.ven.toStdString();
+  }
+  // The reading is the tables' reading of the day as written: 31.2.2000 as JSON.
+  const Beh json = spust(kDnes + QStringList{"--json", "31.2.2000"});
+  const QJsonObject o = QJsonDocument::fromJson(json.ven.toUtf8()).object();
+  EXPECT_EQ(o["den"].toInt(), 31);
+  EXPECT_EQ(o["mesic"].toInt(), 2);
+  // 29.2.2000 is a real day: no note.
+  EXPECT_TRUE(spust(kDnes + QStringList{"29.2.2000"}).chyby.isEmpty());
+}
+
 TEST(Cli, JsonHasExactlyTheReadingsKeys) {
   const Beh b =
       spust(kDnes + QStringList{QStringLiteral("--json")}, "15.6.1980\n\n   \n31.12.1999\r\n");
   ASSERT_EQ(b.kod, kVsePrijato) << b.chyby.toStdString();
   const QStringList radky = b.ven.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(radky.size(), 2);
-  QStringList klice{"den",          "mesic",   "rok",         "kod",      "rokzivota",
-                    "pohlavi",      "skupina", "typ",         "misto",    "textmista",
-                    "textpovolani", "stastne", "textznameni", "textcina", "vek"};
+  QStringList klice{"den",         "mesic",    "rok",   "kod",       "rokzivota",    "pohlavi",
+                    "skupina",     "typ",      "misto", "textmista", "textpovolani", "stastne",
+                    "textznameni", "textcina", "vek",   "kodpohlavi"};
   klice.sort();
   const QJsonObject prvni = QJsonDocument::fromJson(radky[0].toUtf8()).object();
   EXPECT_EQ(prvni.keys(), klice);
   EXPECT_EQ(prvni["rokzivota"].toInt(), 1200);
   EXPECT_EQ(prvni["pohlavi"].toString(), QStringLiteral("Muž"));
+  EXPECT_EQ(prvni["kodpohlavi"].toInt(), zorvilka::MUZ);
   EXPECT_EQ(prvni["vek"].toInt(), 44);
   EXPECT_TRUE(prvni["kod"].isDouble()) << "numbers are JSON numbers";
   const QJsonObject druhy = QJsonDocument::fromJson(radky[1].toUtf8()).object();
   EXPECT_EQ(druhy["textpovolani"].toString(), QStringLiteral("Porodní bába"));
   EXPECT_EQ(druhy["textcina"].toString(), QStringLiteral("Králík"));
   EXPECT_EQ(druhy["vek"].toInt(), 24);
+  EXPECT_EQ(druhy["pohlavi"].toString(), QStringLiteral("Žena"));
+  EXPECT_EQ(druhy["kodpohlavi"].toInt(), zorvilka::ZENA);
 }
 
 // Each line on its own: good ones are read, bad ones get one message each, naming the line.
@@ -65,7 +106,9 @@ TEST(Cli, InputLines) {
   } kCases[] = {
       {"15.6.1980", nullptr},
       {" 05.06.1980\t", nullptr},
-      {"31.2.1999", nullptr},
+      {"1980-06-15", nullptr},  // ISO 8601, as other programs write a date
+      {"1980-6-5", nullptr},
+      {"29.2.2000", nullptr},
       {"1.1.1900", nullptr},
       {"14.12.2024", nullptr},
       {"15. 6. 1980", nullptr},
@@ -83,17 +126,29 @@ TEST(Cli, InputLines) {
       {"45.13.1850",
        "den musí být od 1 do 31; měsíc musí být od 1 do 12; rok narození nesmí být dřívější než "
        "1900"},
+      // A year of two digits: the example is the year they most likely mean (today is
+      // 14.12.2024 here).
       {"15.6.80", "rok zadejte čtyřmi číslicemi (1980, ne 80)"},
-      {"15.6.08", "rok zadejte čtyřmi číslicemi (1980, ne 80)"},
-      {"0.6.92", "den musí být od 1 do 31; rok zadejte čtyřmi číslicemi (1980, ne 80)"},
-      {"15/6/1980", "datum musí mít tvar D.M.RRRR"},
-      {"15.6", "datum musí mít tvar D.M.RRRR"},
-      {"15.6.1980.1", "datum musí mít tvar D.M.RRRR"},
-      {"-1.6.1980", "datum musí mít tvar D.M.RRRR"},
-      {"1 5.6.1980", "datum musí mít tvar D.M.RRRR"},
-      {"15 .6 .1980", "datum musí mít tvar D.M.RRRR"},
-      {"15.6.19a0", "datum musí mít tvar D.M.RRRR"},
-      {"١٥.٦.١٩٨٠", "datum musí mít tvar D.M.RRRR"},
+      {"15.6.92", "rok zadejte čtyřmi číslicemi (1992, ne 92)"},
+      {"15.6.08", "rok zadejte čtyřmi číslicemi (2008, ne 8)"},
+      {"15.6.24", "rok zadejte čtyřmi číslicemi (2024, ne 24)"},
+      {"15.6.25", "rok zadejte čtyřmi číslicemi (1925, ne 25)"},
+      {"0.6.92", "den musí být od 1 do 31; rok zadejte čtyřmi číslicemi (1992, ne 92)"},
+      {"80-06-15", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},  // ISO's year has four digits
+      {"1980-13-45",
+       "den musí být od 1 do 31; měsíc musí být od 1 do 12"},  // ISO: year, month, day
+      {"15/6/1980", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"15.6", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"15.6.1980.1", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"-1.6.1980", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"1 5.6.1980", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"15 .6 .1980", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"15.6.19a0", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"١٥.٦.١٩٨٠", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"1980-06", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"1980-06-15-1", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"1980 -06-15", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"1980-06.15", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
   };
   for (const auto& c : kCases) {
     const Beh b = spust(kDnes, QByteArray("\n1.1.2000\n") + c.radek + "\n2.2.2002\n");
@@ -149,7 +204,7 @@ TEST(Cli, Messages) {
        "15-6-1980\n",
        {},
        kNecoOdmitnuto,
-       "zorvilka-cli: řádek 1: „15-6-1980“: datum musí mít tvar D.M.RRRR\n"},
+       "zorvilka-cli: řádek 1: „15-6-1980“: datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\n"},
       {kDnes,
        QByteArray(5000, '7'),
        {},
@@ -179,7 +234,8 @@ TEST(Cli, Messages) {
        {},
        {},
        kSpatnaVolba,
-       "zorvilka-cli: --today: „zítra“: datum musí mít tvar D.M.RRRR\n" + kNapoveda},
+       "zorvilka-cli: --today: „zítra“: datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\n" +
+           kNapoveda},
       {{"--bogus", "15.6.1980"},
        {},
        {},
@@ -327,7 +383,8 @@ TEST(Cli, ArgumentsAreNamedByPosition) {
 // Bytes of an argument that are not UTF-8 are echoed as '?', as the same bytes on standard input
 // are; the arguments are not read through the locale's decoder.
 TEST(Cli, ArgumentBytesAreEchoedAsGiven) {
-  const QString kZprava = QStringLiteral("„??15.6.1980“: datum musí mít tvar D.M.RRRR\n");
+  const QString kZprava =
+      QStringLiteral("„??15.6.1980“: datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\n");
   const Beh argument =
       spust(kDnes, {}, {.obal = R"sh(exec "$@" "$(printf '\xff\xfe15.6.1980')")sh"});
   EXPECT_EQ(argument.kod, kNecoOdmitnuto);
@@ -406,12 +463,14 @@ TEST(Cli, Help) {
           "-h, --help            Zobrazit tuto nápovědu.\n",
           "-v, --version         Zobrazit informace o verzi.\n",
           "--json                Vypsat výsledky jako JSON, jeden objekt na řádek (JSON\n",
-          "--today <D.M.RRRR>    Počítat věk k zadanému datu místo dnešního.\n",
-          "DATUM                 Datum narození ve tvaru D.M.RRRR, např. 15.6.1980.\n",
+          "--today <D.M.RRRR>    Počítat věk k\xC2\xA0zadanému datu místo dnešního.\n",
+          "DATUM                 Datum narození ve tvaru D.M.RRRR (např. 15.6.1980) nebo\n"
+          "                        RRRR-MM-DD (1980-06-15).\n",
           // Which years, and where the rest is explained.
           "Rok narození musí být od 1900 do letošního roku (nejvýše 2099), psaný čtyřmi "
           "číslicemi.\n",
-          "Klíče výstupu JSON a vše ostatní vysvětluje manuálová stránka: man zorvilka-cli\n"})
+          "Klíče výstupu JSON a\xC2\xA0vše ostatní vysvětluje manuálová stránka: man "
+          "zorvilka-cli\n"})
       EXPECT_TRUE(b.ven.contains(QString::fromUtf8(radek))) << radek << b.ven.toStdString();
     for (const char* anglicky : {"Displays", "help on", "YYYY", "Usage", "Options"})
       EXPECT_FALSE(b.ven.contains(QString::fromUtf8(anglicky))) << b.ven.toStdString();
@@ -475,6 +534,7 @@ TEST(Cli, JsonMatchesQJsonDocumentForEveryDate) {
         {QStringLiteral("kod"), stav.kod},
         {QStringLiteral("rokzivota"), stav.rokzivota},
         {QStringLiteral("pohlavi"), text(nazevpohlavi(stav.pohlavi))},
+        {QStringLiteral("kodpohlavi"), stav.pohlavi},
         {QStringLiteral("skupina"), stav.skupina},
         {QStringLiteral("typ"), stav.typ},
         {QStringLiteral("misto"), stav.misto},

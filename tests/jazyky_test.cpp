@@ -206,11 +206,19 @@ TEST(Katalog, RangeMessages) {
     const char* zprava;
   } kCases[] = {
       {{32, 1, 1980}, cs, "den musí být od 1 do 31"},
-      {{0, 1, 1980}, en, "day must be from 1 to 31"},
+      {{0, 1, 1980}, en, "the day must be from 1 to 31"},
       {{32, 1, 1980}, sk, "deň musí byť od 1 do 31"},
-      {{1, 13, 1980}, en, "month must be from 1 to 12"},
+      {{1, 13, 1980}, en, "the month must be from 1 to 12"},
       {{1, 13, 1980}, sk, "mesiac musí byť od 1 do 12"},
-      {{1, 1, 1899}, en, "the year of birth must not be before 1900"},
+      {{1, 1, 1899}, en, "the year must be 1900 or later"},
+      {{1, 1, 2027}, en, "the year must be 2026 or earlier"},
+      // Joined, the reasons read alike: each with its article.
+      {{45, 13, 1850},
+       en,
+       "the day must be from 1 to 31; the month must be from 1 to 12; the year must be 1900 or "
+       "later"},
+      {{15, 6, 92}, en, "enter the year in four digits (1992, not 92)"},
+      {{15, 6, 92}, uk, "введіть рік чотирма цифрами (1992, а не 92)"},
       {{1, 1, 2027}, sk, "rok narodenia nesmie byť neskorší ako 2026"},
       {{1, 1, 1899}, cs, "rok narození nesmí být dřívější než 1900"},
       {{31, 12, 2026}, en, ""},
@@ -226,6 +234,10 @@ TEST(Katalog, TheDesignsTexts) {
   EXPECT_EQ(titulek(kGroupBox5, sk), "žili okolo roku");
   EXPECT_EQ(text(kMesic, sk), "Mesiac");
   EXPECT_EQ(coToJe(kLabel12, en), "Chinese sign");
+  // The zodiac sign alone is "Zodiac sign"; "Signs" is the group's over both signs.
+  EXPECT_EQ(coToJe(kLabel11, en), "Zodiac sign");
+  EXPECT_EQ(titulek(kGroupBox9, en), "Signs");
+  EXPECT_EQ(coToJe(kLabel11, cs), titulek(kGroupBox9, cs));
   EXPECT_EQ(popisek(Popisek::byl, sk), "boli");
   EXPECT_EQ(text(Text::kopirovat, en), "Copy result");
   const struct {
@@ -258,7 +270,7 @@ TEST_F(Cteni, AsTextAndAnnouncementInEachLanguage) {
             "Your date of birth: 15\u00A0June\u00A01980\n"
             "Lucky number: 3\n"
             "Age: 44\n"
-            "Signs: Gemini\n"
+            "Zodiac sign: Gemini\n"
             "Chinese sign: Monkey\n"
             "In your past life you…\n"
             "  lived around: 1200\n"

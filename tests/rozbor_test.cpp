@@ -58,13 +58,29 @@ TEST(Rozbor, Parsing) {
       {"15. 6. 19 80", std::nullopt},
       {"15/6/1980", std::nullopt},
       {"١٥.٦.١٩٨٠", std::nullopt},  // digits other than ASCII
+      // ISO 8601, as other programs write a date: year, month, day.
+      {"1980-06-15", Datum{15, 6, 1980}},
+      {" 1980-6-5\t", Datum{5, 6, 1980}},
+      {"2000-02-31", Datum{31, 2, 2000}},   // no calendar check here either
+      {"1980-13-45", Datum{45, 13, 1980}},  // well-formed; the range check refuses it
+      {"0080-06-15", Datum{15, 6, 80}},     // four digits that write a short year
+      {"80-06-15", std::nullopt},           // the year first, but not in four digits
+      {"15-06-1980", std::nullopt},         // the year last is no ISO date
+      {"1980-06", std::nullopt},
+      {"1980-06-15-", std::nullopt},
+      {"1980--15", std::nullopt},
+      {"1980-06-1a", std::nullopt},
+      {"1980 -06-15", std::nullopt},
+      {"1980- 06-15", std::nullopt},
+      {"1980-06.15", std::nullopt},  // the two forms mixed
+      {"+1980-06-15", std::nullopt},
   };
   for (const auto& p : kPripady) {
     SCOPED_TRACE(p.text);
     const auto vysledek = rozeberDatum(p.text);
     if (!p.ocekavano) {
       ASSERT_TRUE(std::holds_alternative<std::string>(vysledek));
-      EXPECT_EQ(std::get<std::string>(vysledek), "datum musí mít tvar D.M.RRRR");
+      EXPECT_EQ(std::get<std::string>(vysledek), "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD");
     } else {
       ASSERT_TRUE(std::holds_alternative<Datum>(vysledek));
       EXPECT_EQ(std::get<Datum>(vysledek), *p.ocekavano);
@@ -96,10 +112,16 @@ TEST(Rozbor, AcceptedRange) {
        "den musí být od 1 do 31; měsíc musí být od 1 do 12; rok narození nesmí být dřívější než "
        "1900"},
       {{32, 6, 80}, 2024, "den musí být od 1 do 31; rok zadejte čtyřmi číslicemi (1980, ne 80)"},
-      // A year of one or two digits is one written short, not one of long ago.
+      // A year of one or two digits is one written short, not one of long ago; the example is
+      // the latest accepted year those digits end, else the one a century before.
       {{15, 6, 80}, 2024, "rok zadejte čtyřmi číslicemi (1980, ne 80)"},
-      {{15, 6, 0}, 2024, "rok zadejte čtyřmi číslicemi (1980, ne 80)"},
-      {{15, 6, 99}, 2024, "rok zadejte čtyřmi číslicemi (1980, ne 80)"},
+      {{15, 6, 92}, 2024, "rok zadejte čtyřmi číslicemi (1992, ne 92)"},
+      {{15, 6, 0}, 2024, "rok zadejte čtyřmi číslicemi (2000, ne 0)"},
+      {{15, 6, 99}, 2024, "rok zadejte čtyřmi číslicemi (1999, ne 99)"},
+      {{15, 6, 24}, 2024, "rok zadejte čtyřmi číslicemi (2024, ne 24)"},
+      {{15, 6, 25}, 2024, "rok zadejte čtyřmi číslicemi (1925, ne 25)"},
+      {{15, 6, 5}, 2099, "rok zadejte čtyřmi číslicemi (2005, ne 5)"},
+      {{15, 6, 0}, 1800, "rok zadejte čtyřmi číslicemi (1900, ne 0)"},  // the first century's
       {{15, 6, 100}, 2024, "rok narození nesmí být dřívější než 1900"},
       {{15, 6, -5}, 2024, "rok narození nesmí být dřívější než 1900"},
       // The years end where the tables end, whatever today's year.
@@ -139,8 +161,8 @@ TEST(Rozbor, TodayGivenByHand) {
       {"31.12.1899", "rok musí být od 1900 do 9999"},
       {"1.1.10000", "rok musí být od 1900 do 9999"},
       {"1.1.99999999999", "rok musí být od 1900 do 9999"},
-      {"1.1.2024x", "datum musí mít tvar D.M.RRRR"},
-      {"", "datum musí mít tvar D.M.RRRR"},
+      {"1.1.2024x", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
   };
   for (const auto& p : kPripady) {
     SCOPED_TRACE(p.text);

@@ -34,6 +34,7 @@ add_test(NAME web_pseudo
 set_tests_properties(web_pseudo PROPERTIES ENVIRONMENT
                      "ZORVILKA_ENGINE=${ZORVILKA_WEB_PSEUDO};ZORVILKA_SITE=${ZORVILKA_WEB_PSEUDO}/site"
                      TIMEOUT 300)
-# The browser tests start many pages one after another; give them the machine's cores alone.
+# Each browser test has its own browser, profile and server port, so they run side by side with
+# the rest of the suite.
 list(TRANSFORM stranka PREPEND web_ OUTPUT_VARIABLE web_stranka)
-set_tests_properties(${web_stranka} web_offline PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
+set_tests_properties(${web_stranka} web_offline PROPERTIES TIMEOUT 600)

@@ -32,6 +32,13 @@ using namespace zorvilka;
 // The text handed back by the last call; JavaScript copies it out at once.
 std::string vystup;
 
+// The number that one or two digits write.
+std::int32_t cisliceRoku(std::string_view t) {
+  std::int32_t n = 0;
+  for (char c : t) n = n * 10 + (c - '0');
+  return n;
+}
+
 const char* vrat(std::string t) {
   vystup = std::move(t);
   return vystup.c_str();
@@ -137,8 +144,9 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_fakta(std::int32_t den, std::int32_t m
 // The field rule for the text (UTF-8) of field `cast` (0 day, 1 month, 2 year) when today's
 // year is dnesniRok: {"hodnota":31,"presne":false,"zprava":"Den 45 neexistuje, použit 31.",
 // "ctyrmi":false}, the message empty when the text was read as typed, the text as typed in it
-// between U+2068 and U+2069, which the page shows as <bdi>. A year of one or two digits
-// ("80") is no year to read as 1900: "ctyrmi" is true and the message asks for four digits.
+// between U+2068 and U+2069, which the page shows as <bdi>. A year of one or two digits ("80")
+// is no year to read as 1900: "ctyrmi" is true and the message asks for four digits, with the
+// year those digits most likely mean ("rok zadejte čtyřmi číslicemi (1992, ne 92)").
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole(const char* text, std::int32_t cast,
                                                std::int32_t dnesniRok, std::int32_t j) {
   const auto c = cast == 0 ? okno::Cast::den : cast == 1 ? okno::Cast::mesic : okno::Cast::rok;
@@ -151,8 +159,10 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole(const char* text, std::int32_t ca
   return Objekt()
       .cislo("hodnota", p.hodnota)
       .pravda("presne", p.cteni == okno::Cteni::presne)
-      .text("zprava", ctyrmi ? std::string(texty(jazyk(j)).rozsah.ctyrmi)
-                             : okno::zpravaPole(c, text, p, dnesniRok, jazyk(j), true))
+      .text("zprava",
+            ctyrmi ? dosad(texty(jazyk(j)).rozsah.ctyrmi,
+                           {std::to_string(celyRok(cisliceRoku(t), posledniRok(dnesniRok))), t})
+                   : okno::zpravaPole(c, text, p, dnesniRok, jazyk(j), true))
       .pravda("ctyrmi", ctyrmi)
       .vrat();
 }
@@ -247,7 +257,8 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_popisky(std::int32_t j) {
   p("kRok", P::rok);
   p("kStastneCislo", P::stastneCislo);
   p("kVek", P::vek);
-  p("kZnameni", P::znameni);
+  // The page's box holds the zodiac sign alone: its own caption, not the window's group's.
+  o.text("kZnameni", okno::text(T::znameniZverokruhu, l));
   p("kCinskyHoroskop", P::cinskyHoroskop);
   p("kMinulyZivot", P::minulyZivot);
   p("kKolemRoku", P::kolemRoku);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer on the tool's date parsing and echo: whatever the bytes, the echo is short, valid
 // UTF-8 with no control or bidirectional formatting character; a parsed date reads back the same
-// from its compact form; today's date given by hand is a parsed date that the calendar has.
+// from its compact form and, with a year of four digits, from its ISO form; today's date given by
+// hand is a parsed date that the calendar has.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -78,6 +79,11 @@ void zkontrolujRozbor(std::string_view text) {
   const std::string kratce =
       std::to_string(d->den) + "." + std::to_string(d->mesic) + "." + std::to_string(d->rok);
   if (cli::rozeberDatum(kratce) != rozbor) selhani("the compact form reads differently", text);
+  if (d->rok >= 1000 && d->rok <= 9999) {
+    const std::string iso =
+        std::to_string(d->rok) + "-" + std::to_string(d->mesic) + "-" + std::to_string(d->den);
+    if (cli::rozeberDatum(iso) != rozbor) selhani("the ISO form reads differently", text);
+  }
   if (const auto* dd = std::get_if<Datum>(&dnes)) {
     if (*dd != *d) selhani("today's date differs from the date", text);
     namespace ch = std::chrono;

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import {
-  DNES, DNES_CAS, VYSLEDKY, cliJson, engine, otevri, pole, tlacitko, vysledky, pockejNaCteni, zadej, precti, ocekavane, naDatum, zprava, zpravaPole, sledujHlaseni,
+  DNES, DNES_CAS, VYSLEDKY, cliJson, engine, otevri, pole, tlacitko, vysledky, pockejNaCteni, zadej, precti, ocekavane, naDatum, zprava, zpravaPole, sledujHlaseni, znovu,
 } from './stranka.mjs';
 
 describe('the page', () => {
@@ -76,14 +76,15 @@ describe('the page', () => {
   });
 
   test('Enter in each field is OK', async () => {
+    const { kontext, stranka } = await otevri();
     for (const [jmeno, datum] of [['Den', '3.4.1950'], ['Měsíc', '4.5.1960'], ['Rok', '5.6.1970']]) {
-      const { kontext, stranka } = await otevri();
+      await znovu(stranka);
       await zadej(stranka, ...datum.split('.'));
       await pole(stranka, jmeno).press('Enter');
       await pockejNaCteni(stranka, datum);
       assert.deepEqual(await vysledky(stranka), ocekavane(datum), jmeno);
-      await kontext.close();
     }
+    await kontext.close();
   });
 
   test('fields are text fields with the hints a birth date needs', async () => {
@@ -129,8 +130,9 @@ describe('the page', () => {
       { pole: 'Rok', text: '2027', cas: new Date('2027-01-01T00:30:00+01:00'), dnes: '1.1.2027', cte: '2027', zprava: '' },
       { pole: 'Rok', text: '2027', cas: new Date('2026-12-31T23:30:00+01:00'), dnes: '31.12.2026', cte: '2026', zprava: 'Rok 2027 je mimo roky 1900 až 2026, použit 2026.' },
     ];
+    const { kontext, stranka } = await otevri();
     for (const c of kCases) {
-      const { kontext, stranka } = await otevri({ cas: c.cas });
+      await znovu(stranka, { cas: c.cas });
       await sledujHlaseni(stranka);
       await zadej(stranka, 15, 6, 1980);
       const p = pole(stranka, c.pole);
@@ -162,8 +164,8 @@ describe('the page', () => {
         assert.equal(popisPole, '', popis);
         assert.equal(hlaseni, ohlaseni, popis);
       }
-      await kontext.close();
     }
+    await kontext.close();
   });
 
   test('a message goes once the field is read as typed', async () => {
@@ -190,8 +192,9 @@ describe('the page', () => {
       { adresa: '#%2015.%206.1980', datum: '15.6.1980' },
       { adresa: `#15.6.${'9'.repeat(400)}`, datum: '15.6.2026' },
     ];
+    const { kontext, stranka, chyby } = await otevri();
     for (const { adresa, datum } of kCases) {
-      const { kontext, stranka, chyby } = await otevri({ adresa });
+      await znovu(stranka, { adresa });
       await pockejNaCteni(stranka, datum);
       assert.deepEqual(await vysledky(stranka), ocekavane(datum), adresa);
       const [d, m, r] = datum.split('.');
@@ -199,8 +202,8 @@ describe('the page', () => {
       assert.equal(await pole(stranka, 'Měsíc').inputValue(), m, adresa);
       assert.equal(await pole(stranka, 'Rok').inputValue(), r, adresa);
       assert.deepEqual(chyby, [], adresa);
-      await kontext.close();
     }
+    await kontext.close();
   });
 
   // A part beyond the year, or a right-to-left mark in a part, is the year's or the part's text

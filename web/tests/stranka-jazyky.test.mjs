@@ -34,10 +34,10 @@ const JAZYKY_STRANKY = [
     akce: ['Copy result', 'Share', 'Save picture'], ulozeno: 'Picture saved',
   },
   {
-    jazyk: 'sk', cesta: 'sk/', pole: ['Deň', 'Mesiac', 'Rok'], vyzva: 'Zadajte dátum narodenia a stlačte OK',
+    jazyk: 'sk', cesta: 'sk/', pole: ['Deň', 'Mesiac', 'Rok'], vyzva: 'Zadajte dátum narodenia a\u00a0stlačte OK',
     zprava: 'Deň 45 neexistuje, použije sa 31.', kopirovat: 'Kopírovať výsledok', zkopirovano: 'Skopírované',
     znovu: 'Znova. Skopírované', datum: 'Dátum vášho narodenia', nazev: 'Slovensky',
-    titulek: 'Zorvilka – kým ste boli v minulom živote, podľa dátumu narodenia',
+    titulek: 'Zorvilka – kým ste boli v\u00a0minulom živote, podľa dátumu narodenia',
     podekovani: 'Poďakovanie, 2026 tím Zorvilky', cina: 'Opica, živel kov: od 16.\u00a02.\u00a01980 do 4.\u00a02.\u00a01981',
     akce: ['Kopírovať výsledok', 'Zdieľať', 'Uložiť obrázok'], ulozeno: 'Obrázok bol uložený',
   },

@@ -9,15 +9,16 @@ import { test } from 'node:test';
 
 import { nactiModul } from '../modul.mjs';
 import { ENGINE } from '../prohlizec.mjs';
-import { otevri, pockejNaCteni, pole, sledujHlaseni, tlacitko } from './stranka.mjs';
+import { otevri, pockejNaCteni, pole, sledujHlaseni, tlacitko, znovu } from './stranka.mjs';
 
 // Each language with its page's folder: Czech at the site's top.
 const JAZYKY = (await nactiModul(ENGINE)).jazyky.map((j) => [j, j === 'cs' ? '' : `${j}/`]);
 
 test('each language: the description under the title, empty fields, nothing read until OK', async () => {
+  const { kontext, stranka } = await otevri();
   for (const [jazyk, cesta] of JAZYKY) {
     const texty = (await nactiModul(ENGINE, jazyk)).popisky();
-    const { kontext, stranka } = await otevri({ adresa: cesta });
+    await znovu(stranka, { adresa: cesta });
     const popis = stranka.locator('#popis');
     assert.equal(await popis.textContent(), texty.kPopisProgramu, jazyk);
     assert.ok(await popis.isVisible(), jazyk);
@@ -27,8 +28,8 @@ test('each language: the description under the title, empty fields, nothing read
     await stranka.waitForFunction(() => document.getElementById('posledni-rok').textContent === '2026');
     assert.equal(await stranka.locator('#vysledky').isVisible(), false, jazyk);
     assert.equal(new URL(stranka.url()).hash, '', jazyk);
-    await kontext.close();
   }
+  await kontext.close();
 });
 
 // Whether the element's box lies wholly inside the viewport.
@@ -51,9 +52,10 @@ test('what was read is on screen after OK and heard before the reading', async (
       kalendar: '31.\u00a02. v\u00a0kalendáři není' },
   ];
   for (const o of OBRAZOVKY) {
+    const { kontext, stranka, chyby } = await otevri({ viewport: o.viewport, pisma: o.pisma });
     for (const p of PRIPADY) {
       const jak = `${o.jmeno}: ${p.pole.join('|')}`;
-      const { kontext, stranka, chyby } = await otevri({ viewport: o.viewport, pisma: o.pisma });
+      await znovu(stranka);
       await sledujHlaseni(stranka);
       for (const [i, jmeno] of ['Den', 'Měsíc', 'Rok'].entries()) await pole(stranka, jmeno).fill(p.pole[i]);
       await tlacitko(stranka, 'OK').click();
@@ -70,8 +72,8 @@ test('what was read is on screen after OK and heard before the reading', async (
       assert.ok(hlaseni.startsWith(`${p.datum}. ${polim.join(' ')}`.trim()), `${jak}: ${hlaseni}`);
       assert.ok(hlaseni.indexOf('Šťastné číslo') > hlaseni.indexOf(p.datum), jak);
       assert.deepEqual(chyby, [], jak);
-      await kontext.close();
     }
+    await kontext.close();
   }
 });
 
@@ -92,13 +94,14 @@ test('a year of two digits is asked for in four: message, focus in the year, no 
     await tlacitko(stranka, 'OK').click();
     const zprava = stranka.locator('#zprava-rok');
     await zprava.waitFor();
-    assert.equal(await zprava.textContent(), 'rok zadejte čtyřmi číslicemi (1980, ne 80)', o.jmeno);
+    // The example is the year the typed digits most likely mean.
+    assert.equal(await zprava.textContent(), 'rok zadejte čtyřmi číslicemi (1992, ne 92)', o.jmeno);
     assert.ok(await vZobrazeni(stranka, '#zprava-rok'), o.jmeno);
     assert.equal(await stranka.evaluate(() => document.activeElement.id), 'rok', o.jmeno);
     assert.equal(await pole(stranka, 'Rok').inputValue(), '92', o.jmeno);
     assert.equal(await stranka.locator('#vysledky').isVisible(), false, o.jmeno);
     assert.equal(new URL(stranka.url()).hash, '', o.jmeno);
-    assert.deepEqual(await stranka.evaluate(() => window.hlaseni), ['rok zadejte čtyřmi číslicemi (1980, ne 80)']);
+    assert.deepEqual(await stranka.evaluate(() => window.hlaseni), ['rok zadejte čtyřmi číslicemi (1992, ne 92)']);
     await kontext.close();
   }
 });
@@ -123,8 +126,9 @@ test('print: the date as text, no field, no button, the link', async () => {
 // one top. Dates are found as the engine writes them, day and month joined by no-break spaces.
 const DATUM = /\d{1,2}\.\u00a0\d{1,2}\.(\u00a0\d{4})?|\d{1,2}\u00a0\p{L}+(\u00a0\d{4})?/gu;
 test('no date breaks inside at 320 px with 200 % text', async () => {
+  const { kontext, stranka } = await otevri({ viewport: { width: 320, height: 640 }, pisma: 32 });
   for (const [jazyk, cesta] of JAZYKY) {
-    const { kontext, stranka } = await otevri({ adresa: `${cesta}#45.2.1992`, viewport: { width: 320, height: 640 }, pisma: 32 });
+    await znovu(stranka, { adresa: `${cesta}#45.2.1992` });
     await pockejNaCteni(stranka, '31.2.1992');
     const zlomene = await stranka.evaluate((zdroj) => {
       const vzor = new RegExp(zdroj, 'gu');
@@ -145,8 +149,8 @@ test('no date breaks inside at 320 px with 200 % text', async () => {
     }, DATUM.source);
     assert.ok(zlomene.pocet >= 4, `${jazyk}: ${zlomene.pocet} dates found`);
     assert.deepEqual(zlomene.spatne, [], jazyk);
-    await kontext.close();
   }
+  await kontext.close();
 });
 
 // Czech typography in the page's own texts (not the captions and results the tables give): a
@@ -171,8 +175,9 @@ test('Czech: no one-letter preposition or conjunction before an ordinary space i
 });
 
 test('desktop 1280×800: captions on one line, the whole reading in view after OK', async () => {
+  const { kontext, stranka } = await otevri({ viewport: { width: 1280, height: 800 } });
   for (const [jazyk, cesta] of JAZYKY) {
-    const { kontext, stranka } = await otevri({ adresa: cesta, viewport: { width: 1280, height: 800 } });
+    await znovu(stranka, { adresa: cesta });
     await stranka.waitForFunction(() => document.getElementById('posledni-rok').textContent === '2026');
     await stranka.locator('#den').fill('45');
     await stranka.locator('#mesic').fill('13');
@@ -188,8 +193,8 @@ test('desktop 1280×800: captions on one line, the whole reading in view after O
     });
     assert.deepEqual(radky, [], `${jazyk}: captions on two lines`);
     assert.equal(venku, false, `${jazyk}: the reading leaves the screen`);
-    await kontext.close();
   }
+  await kontext.close();
 });
 
 // The root's font size at 200 % (a user style, not the browser's text size): one column on a phone,

@@ -9,7 +9,7 @@ import { describe, test } from 'node:test';
 
 import { CLI } from '../prohlizec.mjs';
 import {
-  DNES, VYSLEDKY, cliText, url, otevri, pole, tlacitko, vysledky, pockejNaCteni,
+  DNES, VYSLEDKY, cliText, url, otevri, pole, tlacitko, vysledky, pockejNaCteni, znovu,
 } from './stranka.mjs';
 
 describe('the page', () => {
@@ -108,10 +108,11 @@ describe('the page', () => {
     ];
     // The longest texts the results take: a long place and occupation.
     for (const c of kCases) {
+      const { kontext, stranka } = await otevri({
+        viewport: { width: c.sirka, height: c.vyska }, isMobile: true, hasTouch: true, pisma: c.pisma,
+      });
       for (const adresa of ['', '#31.12.1999', '#45.13.1850']) {
-        const { kontext, stranka } = await otevri({
-          viewport: { width: c.sirka, height: c.vyska }, isMobile: true, hasTouch: true, pisma: c.pisma, adresa,
-        });
+        await znovu(stranka, { adresa });
         if (adresa) await stranka.locator('#vysledky').waitFor();
         else await tlacitko(stranka, 'OK').waitFor();
         const r = await rozlozeni(stranka);
@@ -123,8 +124,8 @@ describe('the page', () => {
         assert.deepEqual(r.slova, [], `${popis}: words broken`);
         assert.deepEqual(r.prekryv, [], `${popis}: groups overlap`);
         assert.ok(r.rok, `${popis}: the year fits its field`);
-        await kontext.close();
       }
+      await kontext.close();
     }
   });
 
@@ -172,11 +173,12 @@ describe('the page', () => {
   });
 
   test('after OK on a 360 x 640 touch screen the reading is in view, and the focus stays', async () => {
-    for (const jak of ['Enter in the year', 'OK tapped']) {
-      for (const pisma of [16, 32]) {
-        const { kontext, stranka } = await otevri({
-          viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, pisma,
-        });
+    for (const pisma of [16, 32]) {
+      const { kontext, stranka } = await otevri({
+        viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, pisma,
+      });
+      for (const jak of ['Enter in the year', 'OK tapped']) {
+        await znovu(stranka);
         // The fields are empty on a first visit: the whole date typed, the year last.
         await pole(stranka, 'Den').fill('15');
         await pole(stranka, 'Měsíc').fill('6');
@@ -193,8 +195,8 @@ describe('the page', () => {
         const popis = `${jak}, ${pisma} px text`;
         assert.ok(r.vysledky >= 0 && r.stastne <= r.vyska, `${popis}: ${JSON.stringify(r)}`);
         assert.equal(r.fokus, jak === 'OK tapped' ? 'ok' : 'rok', popis);
-        await kontext.close();
       }
+      await kontext.close();
     }
   });
 

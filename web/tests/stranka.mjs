@@ -66,6 +66,15 @@ export async function otevri({ adresa = '', cas = DNES_CAS, pisma, ...volby } = 
   return { kontext, stranka, chyby };
 }
 
+// Loads the page afresh in a page that `otevri` made, at `adresa` with the clock at `cas`: a new
+// document, as a new visit loads it (the page keeps nothing in the browser's storage), without the
+// cost of a new context for each case of a long table.
+export async function znovu(stranka, { adresa = '', cas = DNES_CAS } = {}) {
+  await stranka.clock.setFixedTime(cas);
+  await stranka.goto('about:blank');
+  await stranka.goto(url + adresa);
+}
+
 export const pole = (stranka, jmeno) => stranka.getByRole('textbox', { name: jmeno, exact: true });
 export const tlacitko = (stranka, jmeno) => stranka.getByRole('button', { name: jmeno, exact: true });
 

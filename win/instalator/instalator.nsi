@@ -25,6 +25,9 @@ RequestExecutionLevel admin
 !define STARY_KLIC "Software\Zorvilka contributors"
 
 Name "Zorvilka"
+; The captions in each language's own words ("Instalace programu Zorvilka"), not NSIS's pattern.
+Caption "$(ZORVILKA_TITULEK)"
+UninstallCaption "$(ZORVILKA_TITULEK_ODINSTALACE)"
 OutFile "${VYSTUP}"
 InstallDir "$PROGRAMFILES64\Zorvilka"
 BrandingText "Zorvilka ${VERZE}"
@@ -43,7 +46,14 @@ Var StaraSlozka
 !define MUI_HEADERIMAGE_UNBITMAP "${HLAVICKA}"
 !define MUI_ABORTWARNING
 
+; What the program is, and nothing to close: NSIS's own text asks to close every other program.
+!define MUI_WELCOMEPAGE_TEXT "$(ZORVILKA_UVITANI)$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
+; The GPL needs no acceptance to run the program: the page shows it as information, with Next.
+!define MUI_PAGE_HEADER_TEXT "$(ZORVILKA_LICENCE_NADPIS)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(ZORVILKA_LICENCE_PODNADPIS)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(ZORVILKA_LICENCE_DOLE)"
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !insertmacro MUI_PAGE_LICENSE "${LICENCE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -80,7 +90,12 @@ Function .onInit
       StrCpy $StaryOdinstalator $StaryOdinstalator -1
     ${EndIf}
     ${GetParent} $StaryOdinstalator $StaraSlozka
-    MessageBox MB_OKCANCEL|MB_ICONQUESTION "$(ZORVILKA_UZ_NAINSTALOVANA)" /SD IDOK IDOK +2
+    ; A question that Windows' own Yes and No answer, whatever language they are in.
+    StrCpy $0 "$(ZORVILKA_UZ_NAINSTALOVANA)"
+    ${If} $StaraVerze == "${VERZE}"
+      StrCpy $0 "$(ZORVILKA_ZNOVU)"
+    ${EndIf}
+    MessageBox MB_YESNO|MB_ICONQUESTION "$0" /SD IDYES IDYES +2
       Abort
     StrCpy $INSTDIR $StaraSlozka
   ${EndIf}

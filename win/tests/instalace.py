@@ -153,9 +153,12 @@ def main():
 
     def otazka():
         """The "already installed" question as the installer must ask it, in the installer's
-        language (Windows' language), of the copy the uninstall entry names."""
+        language (Windows' language), of the copy the uninstall entry names: whether to replace
+        another version, or to install the same one again."""
         jazyk = {"cs": "CZECH", "en": "ENGLISH", "sk": "SLOVAK", "uk": "UKRAINIAN"}[args.jazyk[:2]]
-        predpis = f"LangString ZORVILKA_UZ_NAINSTALOVANA ${{LANG_{jazyk}}} "
+        stejna = hodnota("DisplayVersion") == args.verze
+        nazev = "ZORVILKA_ZNOVU" if stejna else "ZORVILKA_UZ_NAINSTALOVANA"
+        predpis = f"LangString {nazev} ${{LANG_{jazyk}}} "
         with open(args.texty, encoding="utf-8") as f:
             text = next(r[len(predpis):].strip()[1:-1] for r in f if r.startswith(predpis))
         odinstalator = hodnota("UninstallString").strip('"')
@@ -288,7 +291,7 @@ def main():
 
     def klikej_instalator(kolo):
         """The installer as a user goes through it, Enter on each page: the question about the
-        installed copy (OK), welcome, licence (I agree), folder (Install), and the finish page
+        installed copy (Yes), welcome, licence (Next), folder (Install), and the finish page
         with its box to start Zorvilka ticked."""
         t = time.monotonic()
         pred = snimek()
