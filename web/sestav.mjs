@@ -66,8 +66,14 @@ for (const jazyk of JAZYKY) {
     vypln(readFileSync(join(zdroj, 'manifest.webmanifest'), 'utf8'), hodnotyJson,
       `${jazyk}/manifest.webmanifest`));
 }
+// The scripts without their whole-line comments (the licence's lines kept): the sources say
+// why, the site is kept small.
+const bezKomentaru = (t) => t.split('\n').filter((r) => !/^\s*\/\/(?! SPDX-)/.test(r)).join('\n');
 const v = join(ven, 'v', SDILENE);
-for (const f of ['styl.css', 'app.js', 'rozhrani.js', 'obrazek.js']) copyFileSync(join(zdroj, f), join(v, f));
+copyFileSync(join(zdroj, 'styl.css'), join(v, 'styl.css'));
+for (const f of ['app.js', 'rozhrani.js', 'obrazek.js']) {
+  writeFileSync(join(v, f), bezKomentaru(readFileSync(join(zdroj, f), 'utf8')));
+}
 for (const f of ['zorvilka.js', 'zorvilka.wasm']) copyFileSync(join(engineSlozka, f), join(v, f));
 for (const f of readdirSync(ikony)) {
   if (/^zorvilka(-\d+)?\.(svg|png)$/.test(f)) copyFileSync(join(ikony, f), join(v, f));
@@ -76,7 +82,7 @@ for (const f of readdirSync(ikony)) {
 // The worker, its release and list of files filled in by sealing the site: every file with its
 // SHA-256, each page as a bare folder address too ('./', 'en/'): one worker at the top keeps
 // every language offline.
-writeFileSync(join(ven, 'sw.js'), vypln(readFileSync(join(zdroj, 'sw.js'), 'utf8'), {
+writeFileSync(join(ven, 'sw.js'), vypln(bezKomentaru(readFileSync(join(zdroj, 'sw.js'), 'utf8')), {
   cache: '', soubory: '{}',
 }, 'sw.js'));
 const cache = zapecet(ven, `zorvilka-${verze}`);
