@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -222,6 +223,9 @@ int main(int argc, char* argv[]) {
   // Before Qt opens a descriptor of its own on a closed 0, 1 or 2.
   const ZavreneProudy zavrene = zabezpecProudy();
   QCoreApplication app(argc, argv);
+  // Every text in the locale's codeset (JSON aside, which is UTF-8 by definition).
+  std::setlocale(LC_CTYPE, "");
+  pisVKodovani(kodovaniLokalu());
   QCoreApplication::setApplicationName(QString::fromUtf8(kPrikaz));
   QCoreApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
 
@@ -275,7 +279,7 @@ int main(int argc, char* argv[]) {
   }
 
   inicializuj();
-  Vystup vystup(STDOUT_FILENO);
+  Vystup vystup(STDOUT_FILENO, !parser.isSet(radka->json));
   int kod;
   try {
     kod = spust(*radka, vystup);

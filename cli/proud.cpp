@@ -4,12 +4,17 @@
 #include "cli/proud.h"
 
 #include <fcntl.h>
+#include <iconv.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -67,6 +72,46 @@ int zapisVse(int fd, std::string_view t) {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
+// The conversion from UTF-8 into the locale's codeset, or none.
+iconv_t prevod = reinterpret_cast<iconv_t>(-1);
+
+// `t` in the locale's codeset (pisVKodovani); as it is without a conversion. A byte that is not
+// UTF-8 (from an echoed input) becomes "?".
+std::string prevedeny(std::string_view t) {
+  if (prevod == reinterpret_cast<iconv_t>(-1) || t.empty()) return std::string(t);
+  std::string ven(t.size() * 2 + 16, '\0');
+  char* vstup = const_cast<char*>(t.data());
+  std::size_t zbyva = t.size();
+  char* kam = ven.data();
+  std::size_t misto = ven.size();
+  ::iconv(prevod, nullptr, nullptr, nullptr, nullptr);
+  while (zbyva > 0) {
+    if (::iconv(prevod, &vstup, &zbyva, &kam, &misto) != static_cast<std::size_t>(-1)) break;
+    if (errno == E2BIG) {
+      const std::size_t hotovo = static_cast<std::size_t>(kam - ven.data());
+      ven.resize(ven.size() * 2);
+      kam = ven.data() + hotovo;
+      misto = ven.size() - hotovo;
+    } else if (misto > 0) {  // EILSEQ or EINVAL: a byte that starts no character it can read
+      *kam++ = '?';
+      --misto;
+      ++vstup;
+      --zbyva;
+    }
+  }
+  ::iconv(prevod, nullptr, nullptr, &kam, &misto);
+  ven.resize(static_cast<std::size_t>(kam - ven.data()));
+  return ven;
+}
+
+// "UTF-8", "utf8" and "UTF8" alike.
+bool jeUtf8(std::string_view kodovani) {
+  std::string k;
+  for (const char c : kodovani)
+    if (c != '-' && c != '_') k.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  return k == "utf8";
+}
+
 // Whether standard error was closed at start: messages to it are then not written.
 bool chybovyVystupZavren = false;
 
@@ -84,6 +129,31 @@ ZavreneProudy zabezpecProudy() {
   return zavrene;
 }
 
+std::string kodovaniLokalu() {
+  const char* lokal = std::setlocale(LC_CTYPE, nullptr);
+  if (lokal != nullptr && std::strcmp(lokal, "C") != 0 && std::strcmp(lokal, "POSIX") != 0)
+    return ::nl_langinfo(CODESET);
+  // A locale the system lacks: the codeset its name gives.
+  std::string_view nazev;
+  for (const char* promenna : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* hodnota = std::getenv(promenna);
+    if (hodnota != nullptr && *hodnota != '\0') {
+      nazev = hodnota;
+      break;
+    }
+  }
+  const std::size_t tecka = nazev.find('.');
+  if (nazev == "C" || nazev == "POSIX" || tecka == std::string_view::npos) return {};
+  return std::string(nazev.substr(tecka + 1, nazev.find('@') == std::string_view::npos
+                                                 ? std::string_view::npos
+                                                 : nazev.find('@') - tecka - 1));
+}
+
+void pisVKodovani(const std::string& kodovani) {
+  if (kodovani.empty() || jeUtf8(kodovani)) return;
+  prevod = ::iconv_open((kodovani + "//TRANSLIT").c_str(), "UTF-8");
+}
+
 std::string popisChyby(int chyba, ChybaProudu::Smer smer, Jazyk jazyk) {
   for (const PopisChyby& p : kPopisyChyb)
     if (p.chyba == chyba)
@@ -91,18 +161,18 @@ std::string popisChyby(int chyba, ChybaProudu::Smer smer, Jazyk jazyk) {
   return text(TextNastroje::systemovaChyba, jazyk, {std::to_string(chyba), std::strerror(chyba)});
 }
 
-Vystup::Vystup(int fd) : fd_(fd) {
+Vystup::Vystup(int fd, bool prevest) : fd_(fd), prevest_(prevest) {
   buffer_.reserve(2 * kVelikost);
 }
 
 void Vystup::vyprazdni() {
-  const int chyba = zapisVse(fd_, buffer_);
+  const int chyba = zapisVse(fd_, prevest_ ? prevedeny(buffer_) : buffer_);
   buffer_.clear();
   if (chyba != 0) throw ChybaProudu{ChybaProudu::Smer::zapis, chyba};
 }
 
 bool naChybovyVystup(std::string_view zprava) {
-  return zapisVse(STDERR_FILENO, zprava) == 0 && !chybovyVystupZavren;
+  return zapisVse(STDERR_FILENO, prevedeny(zprava)) == 0 && !chybovyVystupZavren;
 }
 
 void ctiRadky(int fd, Vystup& vystup, const std::function<void(const Radek&)>& radek) {

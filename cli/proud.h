@@ -33,11 +33,22 @@ using ZavreneProudy = std::array<bool, 3>;
 // closed standard error then counts as not written.
 ZavreneProudy zabezpecProudy();
 
+// The codeset of the locale's characters (LC_ALL, LC_CTYPE, LANG): the system's own for a
+// locale it has, else the one its name gives ("uk_UA.KOI8-U"); empty in the C locale and when
+// nothing names one. Call after setlocale(LC_CTYPE, "").
+std::string kodovaniLokalu();
+
+// From now on standard output (a Vystup made with `prevest`) and the messages are written in
+// `kodovani` rather than UTF-8, a character that it lacks as iconv transliterates it, or "?".
+// Nothing changes for UTF-8, an empty name or one iconv does not know.
+void pisVKodovani(const std::string& kodovani);
+
 // Standard output through a buffer of its own. Throws ChybaProudu when a write fails, EPIPE
 // included (the reader has gone away while SIGPIPE is ignored).
 class Vystup {
  public:
-  explicit Vystup(int fd);
+  // `prevest`: in the codeset of pisVKodovani(); else UTF-8 as written.
+  explicit Vystup(int fd, bool prevest = true);
   // The buffer to append to; call hotovo() after each whole record.
   std::string& buffer() { return buffer_; }
   // Writes the buffer out once it is full.
@@ -49,6 +60,7 @@ class Vystup {
  private:
   static constexpr std::size_t kVelikost = 64 * 1024;
   int fd_;
+  bool prevest_;
   std::string buffer_;
 };
 

@@ -7,10 +7,10 @@ namespace zorvilka::okno {
 
 namespace {
 
-// The C locale in each of its spellings; an unset locale is the C locale too.
+// The C locale, in which gettext ignores LANGUAGE: "C" and "POSIX" only, as glibc has it (its
+// C.UTF-8 is a locale of its own, untranslated but with LANGUAGE); an unset locale is C too.
 bool jeC(std::string_view lokal) {
-  return lokal.empty() || lokal == "C" || lokal == "POSIX" || lokal.starts_with("C.") ||
-         lokal.starts_with("C@");
+  return lokal.empty() || lokal == "C" || lokal == "POSIX";
 }
 
 }  // namespace

@@ -18,11 +18,12 @@ struct Prostredi {
 };
 
 // The language of the messages. The locale in effect is the first set of LC_ALL, LC_MESSAGES
-// and LANG. In the C (or POSIX, C.UTF-8) locale, or with none set, the program speaks Czech and
-// LANGUAGE is ignored. Otherwise the first entry of LANGUAGE whose language is cs, en or sk wins
-// (an entry C or POSIX means untranslated, that is Czech; a LANGUAGE naming none of the three
-// gives Czech too); without LANGUAGE the locale's own language, when it is en or sk.
-// "en_GB.UTF-8" gives English, "sk_SK" Slovak, "de_DE" Czech.
+// and LANG. In the C locale ("C" or "POSIX", as glibc's gettext has it), or with none set, the
+// program speaks Czech and LANGUAGE is ignored. Otherwise the first entry of LANGUAGE whose
+// language is one of ours wins (an entry C or POSIX means untranslated, that is Czech; a
+// LANGUAGE naming none of ours gives Czech too); without LANGUAGE the locale's own language,
+// when it is one of ours. "en_GB.UTF-8" gives English, "sk_SK" Slovak, "de_DE" and "C.UTF-8"
+// Czech, "C.UTF-8" with LANGUAGE=uk Ukrainian.
 Jazyk jazykZProstredi(const Prostredi& p);
 
 // The language of a locale name or LANGUAGE entry ("en_GB.UTF-8@euro" is en), or of a Windows

@@ -104,21 +104,24 @@ std::string zacatek(std::string_view t) {
 }  // namespace
 
 std::string zpravaPole(Cast c, std::string_view text, Precteno p, std::int32_t dnesniRok,
-                       Jazyk jazyk) {
+                       Jazyk jazyk, bool izolovat) {
   if (p.cteni == Cteni::presne) return {};
   using enum TextStranky;
   const auto w = [jazyk](TextStranky k) { return okno::text(k, jazyk); };
   const std::string_view nazev = popisek(c, jazyk);
   while (!text.empty() && jeMezera(text.front())) text.remove_prefix(1);
   while (!text.empty() && jeMezera(text.back())) text.remove_suffix(1);
+  const auto ozvena = [izolovat](std::string_view t) {
+    return izolovat ? "\u2068" + zacatek(t) + "\u2069" : zacatek(t);
+  };
   const std::string pouzit = cislo(p.hodnota);
   if (p.cteni == Cteni::upraveno && c == Cast::rok) {
     const Meze m = mezePole(c, dnesniRok);
-    return dosad(w(poleMimoRoky), {nazev, zacatek(text), cislo(m.min), cislo(m.max), pouzit});
+    return dosad(w(poleMimoRoky), {nazev, ozvena(text), cislo(m.min), cislo(m.max), pouzit});
   }
-  if (p.cteni == Cteni::upraveno) return dosad(w(poleNeexistuje), {nazev, zacatek(text), pouzit});
+  if (p.cteni == Cteni::upraveno) return dosad(w(poleNeexistuje), {nazev, ozvena(text), pouzit});
   if (text.empty()) return dosad(w(poleNevyplneno), {nazev, pouzit});
-  return dosad(w(poleNeniCislo), {nazev, zacatek(text), pouzit});
+  return dosad(w(poleNeniCislo), {nazev, ozvena(text), pouzit});
 }
 
 std::string denAMesic(std::int32_t den, std::int32_t mesic, Jazyk jazyk) {

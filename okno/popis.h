@@ -86,8 +86,10 @@ std::string denAMesic(std::int32_t den, std::int32_t mesic, Jazyk jazyk);
 
 // What a field's text became, said next to the field whenever it was not read as typed:
 // "Den 45 neexistuje, použit 31."; empty when it was. A long text is shortened to its start.
+// With `izolovat`, the text as typed stands between U+2068 and U+2069 (a bidirectional
+// isolate, as the page's <bdi>), so that a right-to-left mark in it turns no word of the message.
 std::string zpravaPole(Cast c, std::string_view text, Precteno p, std::int32_t dnesniRok,
-                       Jazyk jazyk = Jazyk::cs);
+                       Jazyk jazyk = Jazyk::cs, bool izolovat = false);
 
 // The facts behind the signs of a reading: the zodiac sign's dates, "Blíženci: 21. 5. – 21. 6.",
 // and the Chinese year's, "Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981"; in English

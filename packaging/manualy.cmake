@@ -14,9 +14,10 @@ add_custom_command(OUTPUT ${ZORVILKA_CHANGELOG_GZ}
 # Manual pages by help2man from each program's own --help and --version, with what they lack
 # (input, exit statuses, files, examples) from man/*.h2m, in each language. The include files are
 # Czech, the programs' own language; po/preklady.py translates them from the PO files. help2man
-# runs each program through a link to man/usage-for-help2man.sh, by name on PATH, so that the
-# usage line shows the name and not the build folder, and in the page's language, so that the
-# program speaks it; the date is the release's. po/preklady.py then puts help2man's English
+# runs each program through a link to man/usage-for-help2man.sh, both by name on PATH (help2man
+# runs it through the shell, where a folder's path with a space would split), so that the usage
+# line shows the name and not the build folder, and in the page's language, so that the program
+# speaks it; the date is the release's. po/preklady.py then puts help2man's English
 # headings and header into the page's language.
 #
 # Czech, what the programs speak in the C locale, is the untranslated page in man1; every other
@@ -48,11 +49,12 @@ foreach(jazyk cs ${ZORVILKA_JAZYKY})
     set(page ${dir}/${program}.1)
     add_custom_command(
       OUTPUT ${page}.gz
-      COMMAND ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:${program}>:$ENV{PATH}"
+      COMMAND ${CMAKE_COMMAND} -E env "PATH=${links}:$ENV{PATH}"
+              "ZORVILKA_SLOZKA=$<TARGET_FILE_DIR:${program}>"
               SOURCE_DATE_EPOCH=${ZORVILKA_RELEASE_TIMESTAMP} ZORVILKA_LOKAL=${jazyk}.UTF-8
               ${ZORVILKA_HELP2MAN} --no-info --locale=C.UTF-8 --section=1
               --include=${dir}/${program}.h2m --include=${dir}/common.h2m
-              --output=${page} ${links}/${program}
+              --output=${page} ${program}
       COMMAND ${ZORVILKA_PYTHON} ${preklady} nadpisy ${ZORVILKA_PO} ${jazyk} ${page}
       COMMAND ${ZORVILKA_GZIP} -9nf ${page}
       DEPENDS ${program} ${dir}/${program}.h2m ${dir}/common.h2m man/usage-for-help2man.sh

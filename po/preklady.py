@@ -36,6 +36,7 @@ class Zaznam:
     def __init__(self, soubor, radek):
         self.soubor, self.radek = soubor, radek
         self.kontext, self.msgid, self.msgstr = None, "", ""
+        self.radek_msgstr = radek
         self.priznaky, self.odkazy, self.komentare = set(), [], []
 
     @property
@@ -47,10 +48,14 @@ def _retezec(s, soubor, cislo):
     if not (s.startswith('"') and s.endswith('"')):
         raise SystemExit(f"{soubor}:{cislo}: not a quoted string: {s}")
     ven, i, s = [], 0, s[1:-1]
-    nahrady = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
+    # The escapes of C that PO files use; msgfmt refuses any other.
+    nahrady = {"n": "\n", "t": "\t", "r": "\r", "a": "\a", "b": "\b", "f": "\f", "v": "\v",
+               '"': '"', "'": "'", "?": "?", "\\": "\\"}
     while i < len(s):
-        if s[i] == "\\" and i + 1 < len(s):
-            ven.append(nahrady.get(s[i + 1], "\\" + s[i + 1]))
+        if s[i] == "\\":
+            if i + 1 == len(s) or s[i + 1] not in nahrady:
+                raise SystemExit(f"{soubor}:{cislo}: unknown escape {s[i:i + 2]}: {s}")
+            ven.append(nahrady[s[i + 1]])
             i += 2
         else:
             ven.append(s[i])
@@ -61,7 +66,12 @@ def _retezec(s, soubor, cislo):
 def nacti(soubor):
     """The entries of a PO or POT file, without its header and without obsolete entries."""
     zaznamy, z, pole = [], None, None
-    radky = Path(soubor).read_text(encoding="utf-8").splitlines()
+    radky = []
+    for cislo, radek in enumerate(Path(soubor).read_bytes().split(b"\n"), 1):
+        try:
+            radky.append(radek.decode("utf-8").rstrip("\r"))
+        except UnicodeDecodeError as e:
+            raise SystemExit(f"{soubor}:{cislo}: not UTF-8 (byte {e.start + 1} of the line)")
 
     def konec():
         if z is not None and (z.msgid or z.kontext):
@@ -94,6 +104,8 @@ def nacti(soubor):
             if z is None:
                 z = Zaznam(soubor, cislo)
             pole = m.group(1)
+            if pole == "msgstr":
+                z.radek_msgstr = cislo
             hodnota = _retezec(m.group(2), soubor, cislo)
             if pole == "msgctxt":
                 z.kontext = hodnota
@@ -122,8 +134,9 @@ def _popis(z):
 
 
 def zkontroluj(po):
-    """Every translation of every language: each text of the template translated, none fuzzy,
-    none left over, and the same placeholders as its source text. Returns the template and the
+    """Every translation of every language: each text of the template translated once, none
+    fuzzy, none left over, with the same placeholders as its source text and a line break at
+    its start and end where the source has one (as msgfmt --check wants). Returns the template and the
     translations by language."""
     sablona = nacti(Path(po) / "zorvilka.pot")
     chyby, preklady = [], {}
@@ -133,7 +146,13 @@ def zkontroluj(po):
         if not soubor.exists():
             chyby.append(f"{soubor}: missing (the language is in LINGUAS)")
             continue
-        zaznamy = {z.klic: z for z in nacti(soubor)}
+        zaznamy = {}
+        for p in nacti(soubor):
+            if p.klic in zaznamy:
+                chyby.append(f"{soubor}:{p.radek}: a second entry for {_popis(p)} (the first at "
+                             f"line {zaznamy[p.klic].radek})")
+            else:
+                zaznamy[p.klic] = p
         for z in sablona:
             p = zaznamy.get(z.klic)
             if p is None:
@@ -146,6 +165,12 @@ def zkontroluj(po):
                 chyby.append(f"{soubor}:{p.radek}: placeholders {sorted(ZASTUPCE.findall(p.msgstr))}"
                              f" differ from the source's {sorted(ZASTUPCE.findall(p.msgid))}: "
                              f"{_popis(p)}")
+            else:
+                for kde, jak in ((str.startswith, "starts"), (str.endswith, "ends")):
+                    if kde(p.msgid, "\n") != kde(p.msgstr, "\n"):
+                        chyby.append(f"{soubor}:{p.radek_msgstr}: the translation {jak} with a "
+                                     f"line break where the source does not, or the other way "
+                                     f"round: {_popis(p)}")
         for k, p in zaznamy.items():
             if k not in klice:
                 chyby.append(f"{soubor}:{p.radek}: not in the template (run po/aktualizuj.sh): "

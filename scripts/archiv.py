@@ -4,20 +4,31 @@
 """Packs files into a .zip or .tar.gz that depends on nothing but their contents.
 
 Every entry has the time SOURCE_DATE_EPOCH, owner and group 0, mode 0644 (0755 for folders and for
-files marked executable with a trailing "*"), in the order given; gzip without a name or time.
-So the same files give the same bytes under any umask, locale, time zone or folder.
+files marked executable with a trailing "*"), in the order given; gzip without a name or time,
+its header written here. So the same files give the same bytes under any umask, locale, time
+zone, folder or version of Python.
 
 Usage: archiv.py ARCHIVE TOP-FOLDER [NAME=FILE]... [NAME=FILE*]...
   ARCHIVE ends in .zip or .tar.gz; NAME is the entry's path under TOP-FOLDER; a FILE that is a
   folder adds the files under it, sorted by path.
 """
-import gzip
 import io
 import os
+import struct
 import sys
 import tarfile
 import time
 import zipfile
+import zlib
+
+
+def gzip_bez_jmena(data):
+    """`data` gzipped at level 9 with a header of fixed bytes: no name, time 0, the OS byte 255
+    ("unknown"). Python's gzip module writes its own OS byte, which changed between versions."""
+    z = zlib.compressobj(9, zlib.DEFLATED, -zlib.MAX_WBITS)
+    telo = z.compress(data) + z.flush()
+    return (b"\x1f\x8b\x08\x00" + struct.pack("<I", 0) + b"\x02\xff" + telo
+            + struct.pack("<II", zlib.crc32(data), len(data) & 0xFFFFFFFF))
 
 
 def polozky(argumenty):
@@ -87,7 +98,7 @@ def main():
                 with open(cesta, "rb") as f:
                     pridej(jmeno, tarfile.REGTYPE, 0o755 if spustitelny else 0o644, f.read())
         with open(archiv, "wb") as f:
-            f.write(gzip.compress(tar.getvalue(), compresslevel=9, mtime=0))
+            f.write(gzip_bez_jmena(tar.getvalue()))
     else:
         sys.exit(f"archiv.py: {archiv}: neither .zip nor .tar.gz")
 

@@ -2,9 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Zorvilka contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the release of the commit checked out twice, each from a clone of its own in a folder
-# of its own, the second later, under umask 002 and another locale, and compares: the same
-# SHA256SUMS, or diffoscope's report of what differs (and status 1). CI runs it.
-# With --compare, only compares two release folders already made (yours and a downloaded one).
+# of its own, and compares. The second is made later, by a hostile caller: from a folder whose
+# path has a space and Cyrillic letters, into an output folder holding an older release and a
+# signature, with a temporary folder of the same kind, under umask 002, another locale and time
+# zone, CFLAGS/CXXFLAGS/LDFLAGS set, tools on PATH before Debian's that fail when run
+# (python3, node, the compilers), and changes that git is told to overlook. The two must hold
+# the same files, byte for byte, each matching its SHA256SUMS; else diffoscope's report of what
+# differs (and status 1). It then checks that --compare fails on one byte changed and on a file
+# gone, and that a release refuses an output folder with files of no release. CI runs it.
+# With --compare, only compares two release folders already made (yours and a downloaded one):
+# every file of each against its SHA256SUMS, nothing else in either, and the two alike.
 # Usage: scripts/release-check.sh [WORK-DIR]   (a temporary folder unless named; kept if named)
 #        scripts/release-check.sh --compare RELEASE-DIR RELEASE-DIR
 set -euo pipefail
@@ -13,24 +20,50 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 install_missing diffoscope
 
-# The same SHA256SUMS (status 0), or what differs and diffoscope's report on each file that
-# does (status 1).
-porovnej() {
-  if cmp -s "$1/SHA256SUMS" "$2/SHA256SUMS"; then
-    echo "release-check: the two releases are identical"
-    return 0
+# One release folder against its own SHA256SUMS: every file it lists there with that sum, and
+# nothing else beside them. Says what is wrong; status 1 then.
+over() {
+  [[ -f $1/SHA256SUMS ]] || { echo "release-check: $1: no SHA256SUMS"; return 1; }
+  local stav=0 uvedene pritomne
+  (cd "$1" && LC_ALL=C sha256sum --check --strict --quiet SHA256SUMS) || stav=1
+  uvedene=$(sed 's/^[0-9a-f]\{64\} [ *]//' "$1/SHA256SUMS" | LC_ALL=C sort)
+  pritomne=$(find "$1" -mindepth 1 -maxdepth 1 ! -name SHA256SUMS -printf '%f\n' | LC_ALL=C sort)
+  if [[ $uvedene != "$pritomne" ]]; then
+    echo "release-check: $1 holds other files than its SHA256SUMS lists (< listed, > present):"
+    diff <(echo "$uvedene") <(echo "$pritomne") || true
+    stav=1
   fi
-  echo "release-check: the two releases differ:"
-  diff "$1/SHA256SUMS" "$2/SHA256SUMS" || true
-  local f g
-  for f in "$1"/zorvilka*; do
-    g=$2/$(basename "$f")
-    [[ -f $g ]] || { echo "only in $1: $(basename "$f")"; continue; }
-    cmp -s "$f" "$g" && continue
-    # diffoscope's status is 1 when the files differ; its report is what is wanted here.
-    timeout 600 diffoscope --no-progress --text - --max-text-report-size 200000 "$f" "$g" || true
-  done
-  return 1
+  return $stav
+}
+
+# Two release folders: each whole by its own sums, the same sums, and every file alike (status
+# 0); else what differs and diffoscope's report on each file that does (status 1).
+porovnej() {
+  local stav=0 f
+  over "$1" || stav=1
+  over "$2" || stav=1
+  if ! cmp -s "$1/SHA256SUMS" "$2/SHA256SUMS"; then
+    echo "release-check: the two SHA256SUMS differ:"
+    diff "$1/SHA256SUMS" "$2/SHA256SUMS" || true
+    stav=1
+  fi
+  while IFS= read -r f; do
+    if [[ ! -f $1/$f || ! -f $2/$f ]]; then
+      echo "release-check: $f is only in one of them"
+      stav=1
+    elif ! cmp -s "$1/$f" "$2/$f"; then
+      echo "release-check: $f differs"
+      stav=1
+      # diffoscope's status is 1 when the files differ; its report is what is wanted here.
+      timeout 600 diffoscope --no-progress --text - --max-text-report-size 200000 "$1/$f" "$2/$f" || true
+    fi
+  done < <({ ls -A "$1"; ls -A "$2"; } | LC_ALL=C sort -u)
+  if ((stav == 0)); then
+    echo "release-check: the two releases are identical"
+  else
+    echo "release-check: the two releases differ"
+  fi
+  return $stav
 }
 
 if [[ ${1:-} == --compare ]]; then
@@ -47,22 +80,70 @@ else
 fi
 commit=$(git -C "$root" rev-parse HEAD)
 
-# Two folders whose paths differ in length too.
-a=$work/a b=$work/druhy-klon
+# Two folders whose paths differ in length, the second's with a space and Cyrillic letters.
+a=$work/a b="$work/druhý klon Зорвілка"
 for klon in "$a" "$b"; do
   rm -rf "$klon"
   git clone -q --no-checkout "$root" "$klon"
   git -C "$klon" checkout -q --detach "$commit"
 done
+# In the second, changes that git is told to overlook: the release must not take them.
+echo '/* overlooked */' >>"$b/web/site/styl.css"
+git -C "$b" update-index --assume-unchanged web/site/styl.css
+echo 'overlooked' >>"$b/win/README-portable.txt"
+git -C "$b" update-index --skip-worktree win/README-portable.txt
+# Its output folder holds an older release and a signature, which must go; its temporary
+# folder has a space and a letter beyond ASCII too; tools that must not be used come first on
+# PATH, and leave a note when run.
+vb="$work/vydání b" tb="$work/dočasné soubory" cizi="$work/cizí nástroje"
+rm -rf "$vb" "$tb" "$cizi" "$work/vydani-a"
+mkdir -p "$vb" "$tb" "$cizi"
+touch "$vb/SHA256SUMS.asc" "$vb/zorvilka-0.0.1.tar.gz" "$vb/SHA256SUMS"
+for n in python3 python node nodejs cc c++ gcc g++ emcc; do
+  printf '#!/bin/sh\necho "%s $*" >>"%s/pouzito"\nexit 1\n' "$n" "$cizi" >"$cizi/$n"
+  chmod +x "$cizi/$n"
+done
+
+# A release refuses an output folder with anything but a release in it, before it builds.
+mkdir -p "$work/cizi-vystup" && touch "$work/cizi-vystup/poznamky.txt"
+if "$a/scripts/release.sh" "$work/cizi-vystup" >"$work/cizi.log" 2>&1 \
+  || [[ ! -f $work/cizi-vystup/poznamky.txt ]]; then
+  cat "$work/cizi.log"
+  echo "release-check: a release took an output folder holding other files"
+  exit 1
+fi
+
 start=$(date +%s)
 "$a/scripts/release.sh" "$work/vydani-a" >"$work/a.log" 2>&1 || { cat "$work/a.log"; exit 1; }
 echo "release-check: first release in $(($(date +%s) - start)) s"
 # The second starts over a minute after the first did.
 while (($(date +%s) - start < 61)); do sleep 1; done
 start=$(date +%s)
-(umask 002; LC_ALL=C.UTF-8 LANG=cs_CZ.UTF-8 TZ=America/New_York \
-  "$b/scripts/release.sh" "$work/vydani-b") >"$work/b.log" 2>&1 || { cat "$work/b.log"; exit 1; }
+(umask 002; cd "$tb" && PATH="$cizi:$PATH" TMPDIR="$tb" LC_ALL=C.UTF-8 LANG=cs_CZ.UTF-8 \
+  TZ=America/New_York CFLAGS=-O1 CXXFLAGS=-O1 LDFLAGS=-Wl,-O0 \
+  "$b/scripts/release.sh" "$vb") >"$work/b.log" 2>&1 || { cat "$work/b.log"; exit 1; }
 echo "release-check: second release in $(($(date +%s) - start)) s"
+if [[ -s $cizi/pouzito ]]; then
+  echo "release-check: the release used the caller's tools:"
+  cat "$cizi/pouzito"
+  exit 1
+fi
 
 cat "$work/vydani-a/SHA256SUMS"
-porovnej "$work/vydani-a" "$work/vydani-b"
+porovnej "$work/vydani-a" "$vb" || exit 1
+
+# --compare itself: one byte changed in a copy (its sums left as they were), and a file gone.
+zmenena="$work/změněná kopie"
+rm -rf "$zmenena" && cp -r "$vb" "$zmenena"
+web=$(cd "$zmenena" && ls zorvilka-*-web.tar.gz)
+printf '\x00' | dd of="$zmenena/$web" bs=1 seek=100 conv=notrunc status=none
+if porovnej "$work/vydani-a" "$zmenena" >"$work/zmena.log" 2>&1; then
+  echo "release-check: --compare took a release with one byte changed for the same"
+  exit 1
+fi
+rm -rf "$zmenena" && cp -r "$vb" "$zmenena" && rm "$zmenena/$web"
+if porovnej "$work/vydani-a" "$zmenena" >"$work/chybi.log" 2>&1; then
+  echo "release-check: --compare took a release with a file missing for the same"
+  exit 1
+fi
+echo "release-check: --compare fails on one byte changed and on a file missing"

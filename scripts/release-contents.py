@@ -9,7 +9,7 @@ changelog's newest entry and the metainfo's newest <release>; in the version inf
 zorvilka.exe and of the installer (the strings and the fixed numbers Windows shows); in the
 portable read-me, the source's cmake/verze.cmake and each language's page (its about box and
 its worker's cache). And the hosting note's Content-Security-Policy is the page's own, with
-frame-ancestors besides. Prints each failure; exits 1 if there was any.
+frame-ancestors besides, and it names every language's folder of the site. Prints each failure; exits 1 if there was any.
 
 Usage: release-contents.py RELEASE-DIR VERSION
 """
@@ -129,7 +129,9 @@ def main():
             def cti(konec):
                 nalezeny = clen(jmena_t, konec)
                 return t.extractfile(nalezeny).read().decode() if nalezeny else ""
-            stranky = {j: cti(f"site/{j}index.html") for j in ("", "en/", "sk/")}
+            slozky = sorted({j.split("/site/")[1].split("/")[0] + "/" for j in jmena_t
+                             if re.search(r"/site/[^/]+/index\.html$", j)})
+            stranky = {j: cti(f"site/{j}index.html") for j in ["", *slozky]}
             sw = cti("site/sw.js")
             hosting = cti("HOSTING.txt")
         for j, stranka in stranky.items():
@@ -137,6 +139,9 @@ def main():
                  f"the page {j or 'cs'}: its about box names another version")
         over(f"const VYDANI = 'zorvilka-{verze}-" in sw, "the worker's cache names another version")
         over(f"Zorvilka {verze}:" in hosting, "HOSTING.txt names another version")
+        over(slozky and all(re.search(rf"(^|[ :,])\b{re.escape(j)}([ ,.]|$)", hosting, re.M) for j in slozky)
+             and "@" not in hosting,
+             f"HOSTING.txt does not name every language's folder {slozky}")
         m = re.search(r'http-equiv="Content-Security-Policy" content="([^"]+)"', stranky[""])
         csp = m.group(1) if m else None
         zaslane = set(re.findall(r"Content-Security-Policy:? \"?([^\"\n]+)", hosting))

@@ -9,68 +9,101 @@
 #   zorvilka-VERSION-web.tar.gz         the web page for any static host, with HOSTING.txt
 #   SHA256SUMS                          the checksums of the five
 # Bit for bit reproducible: the same commit gives the same files on Debian 12 with the same
-# packages, whatever the folder, the time, the umask or the locale. Every time in them is the
-# commit's (SOURCE_DATE_EPOCH); each build starts from empty release folders (build-release-*).
+# packages, whatever the folder (spaces and any letters), the time, the umask, the locale, the
+# caller's environment (CFLAGS, LDFLAGS, another python3 or compiler first on PATH) or what git
+# is told to overlook (assume-unchanged, skip-worktree): the commit is exported and built, by
+# this script as the commit has it, in an environment of its own made from nothing (Debian's
+# tools on PATH, the commit's time, UTC, C.UTF-8, umask 022). The folder named ends up holding
+# this release and nothing else: it must be new, empty, or hold only a release made before.
 # Needs a checkout without changes: a release is a commit.
 # Usage: scripts/release.sh [OUT-DIR]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-out=$(realpath -m "${1:-$root/release}")
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"
-cd "$root"
 
+# The build, run by the first part below from the commit's export, in the environment it made.
+if [[ ${1:-} == --export ]]; then
+  # Usage: release.sh --export OUT-DIR (in the export's own copy of this script)
+  out=$2
+  cd "$root"
+  verze=$(sed -n 's/^set(ZORVILKA_VERZE \([0-9.]*\))$/\1/p' cmake/verze.cmake)
+  echo "release: building in $root with $(command -v python3), $(command -v c++), $(command -v node)"
+  linux=$(build_dir release-linux)
+  windows=$(build_dir release-windows)
+  web=$(build_dir release-web)
+  # Two jobs at most: the machine is shared.
+  cmake --preset release-linux >/dev/null
+  cmake --build "$linux" -j2
+  cmake --preset release-windows >/dev/null
+  cmake --build "$windows" -j2 --target instalator
+  cmake --preset release-web >/dev/null
+  cmake --build "$web" -j2
+
+  cp "$(build_deb "$linux" "$linux/deb")" "$out/"
+  cp "$windows/zorvilka-$verze-win64-setup.exe" "$out/"
+  tmp=$(mktemp -d)
+  # The read-me and the hosting note with the version, the read-me with Windows' line ends.
+  sed "s/@VERZE@/$verze/" win/README-portable.txt | sed 's/$/\r/' >"$tmp/README.txt"
+  python3 scripts/archiv.py "$out/zorvilka-$verze-win64.zip" "zorvilka-$verze-win64" \
+    "zorvilka.exe=$windows/win/zorvilka.exe*" LICENCE.txt=LICENSES/GPL-3.0-or-later.txt \
+    "README.txt=$tmp/README.txt"
+  jazyky=$(sed -n 's|^\([a-z][a-z_]*\)$|\1/|p' po/LINGUAS | paste -sd' ' | sed 's/ /, /g')
+  sed -e "s/@VERZE@/$verze/" -e "s|@JAZYKY@|$jazyky|" web/HOSTING.txt >"$tmp/HOSTING.txt"
+  python3 scripts/archiv.py "$out/zorvilka-$verze-web.tar.gz" "zorvilka-$verze-web" \
+    "site=$web/site" "HOSTING.txt=$tmp/HOSTING.txt" LICENCE.txt=LICENSES/GPL-3.0-or-later.txt
+
+  # Every artifact names this version, and the hosting note the page's policy.
+  python3 scripts/release-contents.py "$out" "$verze"
+  (cd "$out" && LC_ALL=C sha256sum -- zorvilka* >SHA256SUMS)
+  rm -rf "$tmp"
+  exit 0
+fi
+
+out=$(realpath -m "${1:-$root/release}")
+cd "$root"
 if [[ -n $(git status --porcelain) ]]; then
   echo "release: the checkout has changes; commit them first (a release is a commit):" >&2
   git status --short >&2
   exit 1
 fi
+# What git has been told to overlook is not checked above; it is not in the release either,
+# which is made from the commit's export.
+skryte=$(git ls-files -v | grep -E '^([a-z]|S) ' || true)
+[[ -z $skryte ]] || printf 'release: built from the commit, not from these files as they are:\n%s\n' "$skryte" >&2
+# The output folder holds this release alone: files of a release made there before (any
+# version, and what was added beside it: signatures) go; anything else stops the release.
+if [[ -d $out ]]; then
+  cizi=$(find "$out" -mindepth 1 -maxdepth 1 ! -name 'zorvilka*' ! -name 'SHA256SUMS*' -printf '%f\n')
+  if [[ -n $cizi ]]; then
+    printf 'release: %s holds files of no release; name a new or empty folder:\n%s\n' "$out" "$cizi" >&2
+    exit 1
+  fi
+fi
 
 echo "release: from $root, called with umask $(umask), LC_ALL=${LC_ALL-} LANG=${LANG-} TZ=${TZ-}"
-# One environment for every build: the commit's time, UTC, one locale, one umask.
+install_missing "${build_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}" git python3 nodejs
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
-export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
-unset LANGUAGE LANG
-umask 022
-
-install_missing "${build_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}" git python3
-command -v node >/dev/null || install_missing nodejs
-verze=$(sed -n 's/^set(ZORVILKA_VERZE \([0-9.]*\))$/\1/p' cmake/verze.cmake)
-[[ -n $verze ]] || { echo "release: no version in cmake/verze.cmake" >&2; exit 1; }
-echo "Zorvilka $verze from $(git rev-parse --short HEAD), SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
-
-linux=$(build_dir release-linux)
-windows=$(build_dir release-windows)
-web=$(build_dir release-web)
-rm -rf "$linux" "$windows" "$web"
-rm -f "$out"/zorvilka* "$out"/SHA256SUMS  # a release made there before, and nothing else
-mkdir -p "$out"
-
-# Two jobs at most: the machine is shared.
-cmake --preset release-linux >/dev/null
-cmake --build "$linux" -j2
-cmake --preset release-windows >/dev/null
-cmake --build "$windows" -j2 --target instalator
-export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}  # as scripts/web.sh says
-cmake --preset release-web >/dev/null
-cmake --build "$web" -j2
-
-git archive --format=tar.gz --prefix="zorvilka-$verze/" -o "$out/zorvilka-$verze.tar.gz" HEAD
-cp "$(build_deb "$linux" "$linux/deb")" "$out/"
-cp "$windows/zorvilka-$verze-win64-setup.exe" "$out/"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-# The read-me and the hosting note with the version, the read-me with Windows' line ends.
-sed "s/@VERZE@/$verze/" win/README-portable.txt | sed 's/$/\r/' >"$tmp/README.txt"
-python3 scripts/archiv.py "$out/zorvilka-$verze-win64.zip" "zorvilka-$verze-win64" \
-  "zorvilka.exe=$windows/win/zorvilka.exe*" LICENCE.txt=LICENSES/GPL-3.0-or-later.txt \
-  "README.txt=$tmp/README.txt"
-sed "s/@VERZE@/$verze/" web/HOSTING.txt >"$tmp/HOSTING.txt"
-python3 scripts/archiv.py "$out/zorvilka-$verze-web.tar.gz" "zorvilka-$verze-web" \
-  "site=$web/site" "HOSTING.txt=$tmp/HOSTING.txt" LICENCE.txt=LICENSES/GPL-3.0-or-later.txt
+mkdir "$tmp/zdroj" "$tmp/vydani" "$tmp/domov"
+git archive --format=tar HEAD | tar -x -C "$tmp/zdroj"
+verze=$(sed -n 's/^set(ZORVILKA_VERZE \([0-9.]*\))$/\1/p' "$tmp/zdroj/cmake/verze.cmake")
+[[ -n $verze ]] || { echo "release: no version in cmake/verze.cmake" >&2; exit 1; }
+echo "Zorvilka $verze from $(git rev-parse --short HEAD), SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
+git archive --format=tar.gz --prefix="zorvilka-$verze/" -o "$tmp/vydani/zorvilka-$verze.tar.gz" HEAD
 
-# Every artifact names this version, and the hosting note the page's policy.
-python3 scripts/release-contents.py "$out" "$verze"
-(cd "$out" && LC_ALL=C sha256sum -- zorvilka* >SHA256SUMS)
+# One environment for every build, from nothing: Debian's tools, the commit's time, UTC, one
+# locale, one umask, an empty home; nothing of the caller's (compiler flags, tools first on PATH,
+# Emscripten's or Node's settings).
+(umask 022 && env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$tmp/domov" TMPDIR="$tmp" \
+  SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" TZ=UTC LC_ALL=C.UTF-8 \
+  NODE_PATH=/usr/share/nodejs \
+  /bin/bash "$tmp/zdroj/scripts/release.sh" --export "$tmp/vydani")
+
+# Only now, with every file made, is the output folder's old release replaced.
+mkdir -p "$out"
+find "$out" -mindepth 1 -maxdepth 1 \( -name 'zorvilka*' -o -name 'SHA256SUMS*' \) -exec rm -rf {} +
+cp -p "$tmp/vydani"/* "$out/"
 echo "release: $out"
 (cd "$out" && ls -l && cat SHA256SUMS)

@@ -201,6 +201,8 @@ TEST(CliJazyky, TheLanguageFromTheLocaleAndLang) {
       {{"LANGUAGE=sk:en", "LANG=en_US.UTF-8"}, {}, Jazyk::sk},
       {{"LANGUAGE=de:en", "LANG=sk_SK.UTF-8"}, {}, Jazyk::en},
       {{"LC_ALL=C", "LANGUAGE=en"}, {}, Jazyk::cs},
+      {{"LANG=C.UTF-8", "LANGUAGE=uk"}, {}, Jazyk::uk},  // as ls and sed answer
+      {{"LC_ALL=POSIX", "LANGUAGE=uk"}, {}, Jazyk::cs},
       {{"LANGUAGE=en"}, {}, Jazyk::cs},
       {{"LC_ALL=en_US.UTF-8", "LANG=sk_SK.UTF-8"}, {}, Jazyk::en},
       {{"LC_MESSAGES=sk_SK.UTF-8", "LANG=en_US.UTF-8"}, {}, Jazyk::sk},
@@ -428,6 +430,45 @@ TEST(CliJazyky, MessagesInEachLanguage) {
       EXPECT_EQ(b.kod, c.kod);
       EXPECT_EQ(b.chyby, c.chyby);
     }
+  }
+}
+
+// The output and the messages in the locale's codeset, as iconv writes the UTF-8 text in it (a
+// character it lacks as "?" or a likeness), whether or not the system has that locale; JSON
+// always in UTF-8; the C locale in UTF-8, as the tool speaks Czech there.
+TEST(CliJazyky, WritesInTheLocalesCodeset) {
+  const struct {
+    QStringList prostredi;
+    QStringList argumenty;
+    const char* kodovani;  // what iconv is asked for; nullptr: UTF-8 unchanged
+  } kCases[] = {
+      {{"LANG=uk_UA.KOI8-U"}, {"15.6.1980", "32.1.1980"}, "KOI8-U"},
+      {{"LC_ALL=sk_SK.ISO-8859-2", "LANG=en_US.UTF-8"}, {"15.6.1980", "x"}, "ISO-8859-2"},
+      {{"LANG=de_DE.ISO-8859-1", "LANGUAGE=uk"}, {"15.6.1980", "x"}, "ISO-8859-1"},
+      {{"LANG=uk_UA.KOI8-U"}, {"--json", "15.6.1980"}, nullptr},
+      {{"LC_ALL=C"}, {"15.6.1980", "x"}, nullptr},
+      {{"LANG=uk_UA.UTF-8"}, {"15.6.1980", "x"}, nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE((c.prostredi.join(u' ') + u' ' + c.argumenty.join(u' ')).toStdString());
+    const Beh b = spust(kDnes + c.argumenty, {}, {.prostredi = c.prostredi});
+    // The same run in the UTF-8 locale of the same language, through iconv.
+    QStringList utf8;
+    for (const QString& z : c.prostredi)
+      utf8 << (z.startsWith(QStringLiteral("LANGUAGE")) ? z : z.section(u'.', 0, 0) + ".UTF-8");
+    const QString prevod =
+        c.kodovani ? QStringLiteral(" | iconv -f UTF-8 -t %1//TRANSLIT").arg(c.kodovani) : "";
+    const auto ocekavany = [&](const char* presmerovani) {
+      return spust(kDnes + c.argumenty, {},
+                   {.obal = QStringLiteral("\"$@\" %1%2; exit ${PIPESTATUS[0]}")
+                                .arg(QLatin1StringView(presmerovani), prevod),
+                    .prostredi = utf8});
+    };
+    const Beh ven = ocekavany("");
+    EXPECT_EQ(b.kod, ven.kod);
+    EXPECT_FALSE(b.venBajty.isEmpty());
+    EXPECT_EQ(b.venBajty, ven.venBajty);
+    EXPECT_EQ(b.chybyBajty, ocekavany("2>&1 >/dev/null").venBajty);
   }
 }
 

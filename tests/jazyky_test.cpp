@@ -50,7 +50,7 @@ TEST(Jazyk, FromTheLocaleAsGettextChooses) {
       {{"", "de_DE", "en_US", "sk_SK"}, cs},         // LC_ALL before LC_MESSAGES
       {{"", "C", "", "en_GB.UTF-8"}, cs},
       {{"", "", "C", "sk_SK.UTF-8"}, cs},
-      // LANGUAGE, first entry that is ours, but never in the C locale.
+      // LANGUAGE, first entry that is ours, but never in the C locale (C or POSIX).
       {{"sk:en", "", "", "en_GB.UTF-8"}, sk},
       {{"de:en_GB:sk", "", "", "cs_CZ.UTF-8"}, en},
       {{"::sk", "", "", "en_US.UTF-8"}, sk},
@@ -60,7 +60,13 @@ TEST(Jazyk, FromTheLocaleAsGettextChooses) {
       {{"de:cs:en", "", "", "sk_SK.UTF-8"}, cs},
       {{"en", "", "", ""}, cs},
       {{"en", "", "", "C"}, cs},
-      {{"sk", "", "", "C.UTF-8"}, cs},
+      // Only C and POSIX are the C locale to glibc: C.UTF-8 and C@... take LANGUAGE, and
+      // without it speak the untranslated language.
+      {{"sk", "", "", "C.UTF-8"}, sk},
+      {{"uk", "", "", "C.utf8"}, uk},
+      {{"en", "C.UTF-8", "", "sk_SK"}, en},
+      {{"", "", "", "C.UTF-8"}, cs},
+      {{"de", "", "", "C.UTF-8"}, cs},
       {{"en", "POSIX", "", "sk_SK"}, cs},
   };
   for (const auto& c : kCases) {

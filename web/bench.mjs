@@ -20,13 +20,14 @@
 // Usage: node web/bench.mjs   (after scripts/web.sh --build --tests)
 import { createHash } from 'node:crypto';
 import {
-  cpSync, mkdtempSync, readFileSync, renameSync, rmSync, symlinkSync, writeFileSync,
+  cpSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, symlinkSync, writeFileSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { SITE, servirujWeb, spustProhlizec } from './prohlizec.mjs';
 import { serve } from './serve.mjs';
+import { zapecet } from './vydani.mjs';
 
 const KOLIKRAT = 15;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -42,7 +43,8 @@ async function kopieStranky(uprav) {
   const slozka = mkdtempSync(join(tmpdir(), 'zorvilka-bench-'));
   cpSync(SITE, slozka, { recursive: true });
   const html = readFileSync(join(slozka, 'index.html'), 'utf8');
-  writeFileSync(join(slozka, 'index.html'), uprav(html, readFileSync(join(slozka, 'styl.css'), 'utf8')));
+  const v = join(slozka, 'v', readdirSync(join(slozka, 'v'))[0]);
+  writeFileSync(join(slozka, 'index.html'), uprav(html, readFileSync(join(v, 'styl.css'), 'utf8')));
   return { slozka, ...(await serve(slozka)) };
 }
 const STYL = /<link rel="stylesheet"[^>]*>/;
@@ -124,10 +126,12 @@ try {
   const zverejni = (n) => {
     const cil = join(vydaniSlozka, `r${n}`);
     cpSync(SITE, cil, { recursive: true });
-    writeFileSync(join(cil, 'app.js'),
-      `${readFileSync(join(SITE, 'app.js'), 'utf8')}\ndocument.documentElement.dataset.vydani = '${n}';\n`);
-    writeFileSync(join(cil, 'sw.js'), readFileSync(join(SITE, 'sw.js'), 'utf8')
-      .replace(/const VYDANI = '([^']+)';/, `const VYDANI = '$1-r${n}';`));
+    const v = join(cil, 'v', readdirSync(join(cil, 'v'))[0]);
+    writeFileSync(join(v, 'app.js'),
+      `${readFileSync(join(v, 'app.js'), 'utf8')}\ndocument.documentElement.dataset.vydani = '${n}';\n`);
+    const cache = zapecet(cil, 'zorvilka-0');
+    writeFileSync(join(cil, 'sw.js'), readFileSync(join(cil, 'sw.js'), 'utf8')
+      .replace(`const VYDANI = '${cache}';`, `const VYDANI = '${cache}-r${n}';`));
     symlinkSync(cil, `${koren}.novy`);
     renameSync(`${koren}.novy`, koren);
   };

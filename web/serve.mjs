@@ -43,9 +43,12 @@ export function serve(slozka, port = 0, host = '127.0.0.1', { cacheControl = 'no
       if ((await stat(soubor)).isDirectory()) {
         // A folder without its trailing slash (/en) is redirected to it (/en/), as static hosts
         // do: relative addresses in its page (the manifest) then resolve inside it.
+        // The target is the address as it came, escapes kept, and always a path of this site:
+        // its decoded form ("//example.com/../en") would name another host.
         if (!cesta.endsWith('/')) {
-          const { search } = new URL(req.url, 'http://x');
-          res.writeHead(301, { Location: `${encodeURI(cesta)}/${search}` }).end();
+          const { pathname, search } = new URL(req.url, 'http://x');
+          const vlastni = `/${pathname.replace(/^[/\\]+/, '')}`;
+          res.writeHead(301, { Location: `${vlastni}/${search}` }).end();
           return;
         }
         soubor = join(soubor, 'index.html');

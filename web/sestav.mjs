@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Puts the site together: the page and the manifest in each language (Czech at the top, en/ and
-// sk/ beside it) with the engine's captions, texts and bounds filled in, the stylesheet, the scripts, the engine (glue and wasm), the icons, and the service
-// worker with the list of every file and a cache named after the release and the files' hash.
+// Puts the site together: the page and the manifest in each language (Czech at the top, each
+// other language of the engine in its folder) with the engine's captions, texts and bounds filled
+// in; the stylesheet, the scripts, the engine (glue and wasm) and the icons in v/HASH/, named by
+// their contents; and the service worker with every file's SHA-256 and a cache named after the
+// release and the files (vydani.mjs).
 // Usage: node sestav.mjs SOURCES ENGINE_DIR ICON_DIR VERSION OUT_DIR
-import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { join, sep } from 'node:path';
+import { join } from 'node:path';
 
 import { nactiModul } from './modul.mjs';
+import { zapecet } from './vydani.mjs';
 
 const [zdroj, engineSlozka, ikony, verze, ven] = process.argv.slice(2);
 if (!ven) {
@@ -34,8 +36,10 @@ const moduly = Object.fromEntries(await Promise.all(
   JAZYKY.map(async (j) => [j, await nactiModul(engineSlozka, j)])));
 const jsonRetezec = (t) => JSON.stringify(t).slice(1, -1);
 
+// The shared files' folder until the release is sealed (vydani.mjs), which names it by their hash.
+const SDILENE = 'vydani';
 rmSync(ven, { recursive: true, force: true });
-mkdirSync(ven, { recursive: true });
+mkdirSync(join(ven, 'v', SDILENE), { recursive: true });
 for (const jazyk of JAZYKY) {
   const m = moduly[jazyk];
   const popisky = m.popisky();
@@ -45,7 +49,7 @@ for (const jazyk of JAZYKY) {
   const hodnoty = Object.fromEntries(Object.entries(popisky).map(([k, v]) => [k, escapeHtml(v)]));
   for (const k of ['denMin', 'denMax', 'mesicMin', 'mesicMax', 'prvniRok', 'nejvyssiRok'])
     hodnoty[k] = String(m[k]);
-  hodnoty.koren = koren;
+  hodnoty.sdilene = `${koren}v/${SDILENE}/`;
   hodnoty.verze = escapeHtml(verze);
   hodnoty.alternativy = JAZYKY.map((j) =>
     `<link rel="alternate" hreflang="${j}" href="${cesta(j)}">`).join('\n');
@@ -57,26 +61,29 @@ for (const jazyk of JAZYKY) {
   writeFileSync(join(slozka, 'index.html'),
     vypln(readFileSync(join(zdroj, 'index.html'), 'utf8'), hodnoty, `${jazyk}/index.html`));
   const hodnotyJson = Object.fromEntries(Object.entries(popisky).map(([k, v]) => [k, jsonRetezec(v)]));
-  hodnotyJson.koren = koren;
+  hodnotyJson.sdilene = `${koren}v/${SDILENE}/`;
   writeFileSync(join(slozka, 'manifest.webmanifest'),
     vypln(readFileSync(join(zdroj, 'manifest.webmanifest'), 'utf8'), hodnotyJson,
       `${jazyk}/manifest.webmanifest`));
 }
-for (const f of ['styl.css', 'app.js', 'rozhrani.js', 'obrazek.js']) copyFileSync(join(zdroj, f), join(ven, f));
-for (const f of ['zorvilka.js', 'zorvilka.wasm']) copyFileSync(join(engineSlozka, f), join(ven, f));
+// The scripts without their whole-line comments (the licence's lines kept): the sources say
+// why, the site is kept small.
+const bezKomentaru = (t) => t.split('\n').filter((r) => !/^\s*\/\/(?! SPDX-)/.test(r)).join('\n');
+const v = join(ven, 'v', SDILENE);
+copyFileSync(join(zdroj, 'styl.css'), join(v, 'styl.css'));
+for (const f of ['app.js', 'rozhrani.js', 'obrazek.js']) {
+  writeFileSync(join(v, f), bezKomentaru(readFileSync(join(zdroj, f), 'utf8')));
+}
+for (const f of ['zorvilka.js', 'zorvilka.wasm']) copyFileSync(join(engineSlozka, f), join(v, f));
 for (const f of readdirSync(ikony)) {
-  if (/^zorvilka(-\d+)?\.(svg|png)$/.test(f)) copyFileSync(join(ikony, f), join(ven, f));
+  if (/^zorvilka(-\d+)?\.(svg|png)$/.test(f)) copyFileSync(join(ikony, f), join(v, f));
 }
 
-// Every file but the worker itself, in a fixed order, with each page as a bare folder address
-// too ('./', 'en/'): one worker at the top keeps every language offline.
-const soubory = readdirSync(ven, { recursive: true })
-  .filter((f) => !JAZYKY.includes(f)).map((f) => f.split(sep).join('/')).sort();
-const hash = createHash('sha256');
-for (const f of soubory) hash.update(f).update('\0').update(readFileSync(join(ven, f)));
-const cache = `zorvilka-${verze}-${hash.digest('hex').slice(0, 12)}`;
-writeFileSync(join(ven, 'sw.js'), vypln(readFileSync(join(zdroj, 'sw.js'), 'utf8'), {
-  cache,
-  soubory: JSON.stringify([...JAZYKY.map((j) => slozkaJazyka(j) || './'), ...soubory]),
+// The worker, its release and list of files filled in by sealing the site: every file with its
+// SHA-256, each page as a bare folder address too ('./', 'en/'): one worker at the top keeps
+// every language offline.
+writeFileSync(join(ven, 'sw.js'), vypln(bezKomentaru(readFileSync(join(zdroj, 'sw.js'), 'utf8')), {
+  cache: '', soubory: '{}',
 }, 'sw.js'));
-console.log(`site: ${soubory.length + 1} files, cache ${cache}`);
+const cache = zapecet(ven, `zorvilka-${verze}`);
+console.log(`site: ${readdirSync(ven, { recursive: true }).length} entries, cache ${cache}`);

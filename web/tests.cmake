@@ -21,7 +21,7 @@ set(web_prostredi
 # The page's browser tests by job (tests/stranka-*.test.mjs, over tests/stranka.mjs).
 set(stranka stranka-cteni stranka-akce stranka-pristupnost stranka-vzhled stranka-jazyky
             stranka-prvni)
-foreach(test parity site ${stranka} offline)
+foreach(test parity site serve ${stranka} offline)
   add_test(NAME web_${test}
            COMMAND ${ZORVILKA_NODE} --test ${PROJECT_SOURCE_DIR}/web/tests/${test}.test.mjs
            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/web)

@@ -143,9 +143,10 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_fakta(std::int32_t den, std::int32_t m
 
 // The field rule for the text (UTF-8) of field `cast` (0 day, 1 month, 2 year) when today's
 // year is dnesniRok: {"hodnota":31,"presne":false,"zprava":"Den 45 neexistuje, použit 31.",
-// "ctyrmi":false}, the message empty when the text was read as typed. A year of one or two digits
-// ("80") is no year to read as 1900: "ctyrmi" is true and the message asks for four digits,
-// with the year those digits most likely mean ("rok zadejte čtyřmi číslicemi (1992, ne 92)").
+// "ctyrmi":false}, the message empty when the text was read as typed, the text as typed in it
+// between U+2068 and U+2069, which the page shows as <bdi>. A year of one or two digits ("80")
+// is no year to read as 1900: "ctyrmi" is true and the message asks for four digits, with the
+// year those digits most likely mean ("rok zadejte čtyřmi číslicemi (1992, ne 92)").
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole(const char* text, std::int32_t cast,
                                                std::int32_t dnesniRok, std::int32_t j) {
   const auto c = cast == 0 ? okno::Cast::den : cast == 1 ? okno::Cast::mesic : okno::Cast::rok;
@@ -161,7 +162,7 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole(const char* text, std::int32_t ca
       .text("zprava",
             ctyrmi ? dosad(texty(jazyk(j)).rozsah.ctyrmi,
                            {std::to_string(celyRok(cisliceRoku(t), posledniRok(dnesniRok))), t})
-                   : okno::zpravaPole(c, text, p, dnesniRok, jazyk(j)))
+                   : okno::zpravaPole(c, text, p, dnesniRok, jazyk(j), true))
       .pravda("ctyrmi", ctyrmi)
       .vrat();
 }

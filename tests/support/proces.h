@@ -33,6 +33,7 @@ struct Beh {
   QString ven;
   QString chyby;
   QByteArray chybyBajty;
+  QByteArray venBajty;
 };
 
 // How a program is run, besides the tool itself with its input and output on pipes.
@@ -91,8 +92,9 @@ inline Beh spust(const QStringList& argumenty, const QByteArray& vstup = {}, con
     p.waitForFinished();
   }
   const QByteArray chyby = p.readAllStandardError();
+  const QByteArray ven = p.readAllStandardOutput();
   return {skoncil && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-          QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(chyby), chyby};
+          QString::fromUtf8(ven), QString::fromUtf8(chyby), chyby, ven};
 }
 
 inline const QStringList kDnes{QStringLiteral("--today"), QStringLiteral("14.12.2024")};

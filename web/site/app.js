@@ -22,6 +22,18 @@ const engine = Promise.resolve().then(() => globalThis.Zorvilka())
   .then((m) => rozhrani(m, document.documentElement.lang))
   .then((e) => Object.assign(e, { texty: e.popisky() }));
 
+// An engine that does not load (its file spoilt on the way or in a cache) is fetched once more
+// past the browser's cache, with the page's other files, and the page loaded again: once, so that
+// a page with no network does not load without end.
+const ZNOVU = 'zorvilka-engine-znovu';
+engine.then(() => sessionStorage.removeItem(ZNOVU), async () => {
+  if (sessionStorage.getItem(ZNOVU)) return;
+  sessionStorage.setItem(ZNOVU, '1');
+  const soubory = [...document.querySelectorAll('script[src], link[rel$="preload"]')];
+  await Promise.all(soubory.map((e) => fetch(e.src || e.href, { cache: 'reload' }).catch(() => {})));
+  location.reload();
+});
+
 // The links to the other languages carry the date in the address from the start, before the
 // engine has loaded: the other page opens the same reading.
 function jazykySDatem() {
@@ -43,6 +55,18 @@ function dnes() {
 // The reading on screen: its date and its text as the window copies it.
 let cteni = null;
 
+// Puts `text` into element `el`, each part between U+2068 and U+2069 (the text a user typed,
+// which the engine's message repeats) in a <bdi> of its own: a right-to-left mark in a shared
+// link turns nothing of the message around it.
+function vypis(el, text) {
+  el.replaceChildren(...text.split(/\u2068([^\u2069]*)\u2069/).map((cast, i) => {
+    if (i % 2 === 0) return cast;
+    const b = document.createElement('bdi');
+    b.textContent = cast;
+    return b;
+  }));
+}
+
 // Says `text` to screen readers through the live region, a new node each time. A screen reader
 // drops a message equal to the one before, so a repeated one says that it is repeated.
 let posledniHlaseni = '';
@@ -50,19 +74,19 @@ function oznam(text) {
   const t = text === posledniHlaseni ? `${slova.znovu} ${text}` : text;
   posledniHlaseni = t;
   const p = document.createElement('p');
-  p.textContent = t;
+  vypis(p, t);
   $('hlaseni').replaceChildren(p);
 }
 // A message beside the buttons, heard as well.
 function rekni(text) {
-  $('zprava').textContent = text;
+  vypis($('zprava'), text);
   oznam(text);
 }
 
 // Shows what field `cast` was read as, tied to the field for screen readers; hides it for ''.
 function zpravaPole(cast, text) {
   const p = $(`zprava-${cast}`);
-  p.textContent = text;
+  vypis(p, text);
   p.hidden = !text;
   if (text) $(cast).setAttribute('aria-describedby', `zprava-${cast}`);
   else $(cast).removeAttribute('aria-describedby');
@@ -119,7 +143,7 @@ async function ukazCteni(texty) {
   const proc = [...zpravy, precteno.kalendar].filter(Boolean);
   $('precteno').hidden = proc.length === 0;
   $('precteno-datum').textContent = precteno.datum;
-  $('precteno-zpravy').textContent = proc.join(' ');
+  vypis($('precteno-zpravy'), proc.join(' '));
   const adresa = `#${narozeni.den}.${narozeni.mesic}.${narozeni.rok}`;
   history.replaceState(null, '', adresa);
   $('odkaz').href = adresa;
@@ -145,7 +169,10 @@ function zAdresy() {
   } catch {
     // A broken escape reads as the text it is.
   }
-  if (h.trim() !== '') return ukazCteni(h.split('.'));
+  // Day, month, and the year with whatever follows it ("1980.7"): a part more is no part
+  // dropped unseen, but a year the field's rule reads and says so.
+  const [den = '', mesic = '', ...rok] = h.split('.');
+  if (h.trim() !== '') return ukazCteni([den, mesic, rok.join('.')]);
   return undefined;
 }
 
@@ -240,9 +267,9 @@ $('podekovani').addEventListener('click', () => {
   zAdresy();
 })();
 
-// The worker is asked for an update on every load, past the HTTP cache, so that a new release
-// always runs from the second load.
+// The worker, at the site's top (this module is in v/HASH/), is asked for an update on every
+// load, past the HTTP cache, so that a new release always runs from the second load.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register(new URL('sw.js', import.meta.url), { updateViaCache: 'none' })
+  navigator.serviceWorker.register(new URL('../../sw.js', import.meta.url), { updateViaCache: 'none' })
     .then((r) => r.update()).catch(() => {});
 }

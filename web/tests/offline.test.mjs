@@ -6,7 +6,7 @@
 // site on one origin both staying usable offline.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -14,6 +14,7 @@ import { after, before, test } from 'node:test';
 import { nactiModul } from '../modul.mjs';
 import { CLI, ENGINE, SITE, servirujWeb, spustProhlizec } from '../prohlizec.mjs';
 import { serve } from '../serve.mjs';
+import { zapecet } from '../vydani.mjs';
 
 const DNES_CAS = new Date('2026-01-15T12:00:00+01:00');
 // The languages besides Czech, each in a folder of the site's top.
@@ -70,17 +71,56 @@ async function ctiAOver(stranka, datum) {
   assert.equal(await stranka.locator('#textpovolani').textContent(), r.textpovolani, datum);
 }
 
-// A copy of the built site as release `n`: its script marks the page with the release, and its
-// worker's cache name differs, as a new build's does.
-function vydani(cil, n) {
+// The built site as release `n`, in a folder of its own: its script marks the page with the
+// release, and the copy is sealed anew as the site's build seals a release (its shared files'
+// folder and its worker's list follow the change); its worker's cache name ends in -rN.
+function pripravVydani(n, { zmen = () => {} } = {}) {
+  const cil = mkdtempSync(join(tmpdir(), `zorvilka-r${n}-`));
   cpSync(SITE, cil, { recursive: true });
-  writeFileSync(join(cil, 'app.js'), `${readFileSync(join(SITE, 'app.js'), 'utf8')}
+  const v = join(cil, 'v', readdirSync(join(cil, 'v'))[0]);
+  writeFileSync(join(v, 'app.js'), `${readFileSync(join(v, 'app.js'), 'utf8')}
 document.documentElement.dataset.vydani = '${n}';\n`);
-  const sw = readFileSync(join(SITE, 'sw.js'), 'utf8');
-  const novy = sw.replace(/const VYDANI = '([^']+)';/, `const VYDANI = '$1-r${n}';`);
-  assert.notEqual(novy, sw);
-  writeFileSync(join(cil, 'sw.js'), novy);
+  zmen(v);
+  // Each page marked with its release too: a page of one release running another's scripts
+  // shows two marks that differ.
+  for (const j of ['', ...DALSI_JAZYKY]) {
+    const stranka = join(cil, j, 'index.html');
+    writeFileSync(stranka, readFileSync(stranka, 'utf8').replace('<html ', `<html data-stranka="${n}" `));
+  }
+  const cache = zapecet(cil, 'zorvilka-0');
+  const sw = readFileSync(join(cil, 'sw.js'), 'utf8');
+  writeFileSync(join(cil, 'sw.js'), sw.replace(`const VYDANI = '${cache}';`, `const VYDANI = '${cache}-r${n}';`));
+  return cil;
 }
+// Release `n` published into `cil` over whatever is there, as an upload does: the older
+// releases' shared folders stay beside the new one.
+function vydani(cil, n, volby) {
+  const slozka = pripravVydani(n, volby);
+  cpSync(slozka, cil, { recursive: true });
+  rmSync(slozka, { recursive: true });
+}
+// The release whose page is open and the release whose scripts run in it (undefined while they
+// have not run).
+const obeVydani = (stranka) => stranka.evaluate(async () => {
+  await new Promise((ok) => setTimeout(ok, 0));
+  const { stranka: s, vydani: v } = document.documentElement.dataset;
+  return { stranka: s, skripty: v };
+});
+// Asks for a new worker and waits for what becomes of it: 'activated', 'redundant' (its install
+// failed), or 'none' (no new worker).
+const aktualizace = (stranka) => stranka.evaluate(async () => {
+  const reg = await navigator.serviceWorker.getRegistration();
+  const nalezen = new Promise((ok) => reg.addEventListener('updatefound', () => ok(reg.installing), { once: true }));
+  const hotovo = reg.update().catch(() => {}).then(() => reg.installing ?? reg.waiting);
+  const w = await Promise.race([nalezen, hotovo]) ?? await Promise.race([nalezen,
+    new Promise((ok) => { setTimeout(ok, 0); })]);
+  if (!w) return 'none';
+  return new Promise((ok) => {
+    const hotovo = () => { if (w.state === 'activated' || w.state === 'redundant') ok(w.state); };
+    w.addEventListener('statechange', hotovo);
+    hotovo();
+  });
+});
 const beziVydani = (stranka) => stranka.evaluate(async () => {
   await new Promise((ok) => setTimeout(ok, 0));
   return document.documentElement.dataset.vydani;
@@ -198,6 +238,118 @@ test('the second load after a release runs it, release after release', () =>
     await ctiAOver(stranka, '15.6.1980');
   }));
 
+// A host midway through an upload serves some files of the new release and some of the old, in
+// either order; a page runs one release's page and scripts, the old until the new is whole,
+// with its worker or without one, and every later load too.
+test('a host serving a mix of two releases midway through an upload never has a page run a mix', () =>
+  sPrvnimVydanim(async (koren, k, stranka) => {
+    const novy = pripravVydani(2);
+    const bezWorkeru = await prohlizec.newContext({ serviceWorkers: 'block' });
+    const bez = await bezWorkeru.newPage();
+    try {
+      const url = stranka.url().replace(/#.*/, '');
+      await bez.goto(url);
+      assert.deepEqual(await obeVydani(bez), { stranka: '1', skripty: '1' });
+      const kopiruj = (...casti) => {
+        for (const c of casti) cpSync(join(novy, c), join(koren, c), { recursive: true });
+      };
+      // (what has been uploaded so far, and whether the release is then whole)
+      for (const [nahrano, whole] of [
+        // the worker, the pages and their manifests first
+        [() => kopiruj(...readdirSync(novy).filter((f) => f !== 'v')), false],
+        [() => kopiruj('v'), true],  // then the shared files
+      ]) {
+        nahrano();
+        const stav = await aktualizace(stranka);
+        assert.equal(stav, whole ? 'activated' : 'redundant', 'a worker is kept when its release is whole');
+        for (let i = 0; i < 2; ++i) {
+          await stranka.reload();
+          const v = await obeVydani(stranka);
+          assert.equal(v.stranka, v.skripty, `a mix with the worker: ${JSON.stringify(v)}`);
+          assert.equal(v.skripty, whole ? '2' : '1', `load ${i}`);
+          await bez.reload();
+          const b = await obeVydani(bez);
+          // Without a worker a page whose release is not yet all there does not run at all.
+          if (whole) assert.deepEqual(b, { stranka: '2', skripty: '2' }, 'without a worker');
+          else assert.ok(b.stranka === b.skripty || b.skripty === undefined, `a mix without a worker: ${JSON.stringify(b)}`);
+        }
+      }
+      await k.setOffline(true);
+      await stranka.reload();
+      assert.deepEqual(await obeVydani(stranka), { stranka: '2', skripty: '2' });
+      await ctiAOver(stranka, '15.6.1980');
+    } finally {
+      await bezWorkeru.close();
+      rmSync(novy, { recursive: true });
+    }
+  }));
+
+// The other order: the shared files and the worker first, the pages last.
+test('a new worker is not kept while the pages are still the old release\'s', () =>
+  sPrvnimVydanim(async (koren, k, stranka) => {
+    const novy = pripravVydani(2);
+    try {
+      cpSync(join(novy, 'v'), join(koren, 'v'), { recursive: true });
+      cpSync(join(novy, 'sw.js'), join(koren, 'sw.js'));
+      assert.equal(await aktualizace(stranka), 'redundant');
+      await stranka.reload();
+      assert.deepEqual(await obeVydani(stranka), { stranka: '1', skripty: '1' });
+      cpSync(novy, koren, { recursive: true });
+      assert.equal(await aktualizace(stranka), 'activated');
+      await stranka.reload();
+      assert.deepEqual(await obeVydani(stranka), { stranka: '2', skripty: '2' });
+    } finally {
+      rmSync(novy, { recursive: true });
+    }
+  }));
+
+// A file spoilt in the worker's cache (a disk error, an interrupted write) is never answered
+// with: the next load online fetches it again and reads, and the cache holds the right file again.
+test('a spoilt file in the worker\'s cache heals on the next load online', () =>
+  poNavsteveBezSite(async (url, k, stranka) => {
+    await k.setOffline(false);
+    for (const soubor of ['zorvilka.wasm', 'app.js', 'rozhrani.js']) {
+      const adresa = await stranka.evaluate(async (f) => {
+        const a = [...document.querySelectorAll('script[src], link[href]')]
+          .map((e) => e.src || e.href).find((h) => h.endsWith(`/${f}`));
+        const c = await caches.open((await caches.keys())[0]);
+        await c.put(a, new Response('spoilt', { headers: { 'Content-Type': 'text/javascript' } }));
+        return a;
+      }, soubor);
+      await stranka.goto(`${url}#2.3.1984`);
+      await stranka.reload();
+      await stranka.waitForFunction(() => document.getElementById('vek').textContent);
+      const delka = await stranka.evaluate(async (a) => {
+        const c = await caches.open((await caches.keys())[0]);
+        return (await (await c.match(a)).arrayBuffer()).byteLength;
+      }, adresa);
+      assert.equal(delka, readFileSync(join(SITE, new URL(adresa).pathname)).length, soubor);
+    }
+    await k.setOffline(true);
+    await stranka.reload();
+    await ctiAOver(stranka, '15.6.1980');
+  }));
+
+// Without a worker: an engine spoilt on its way is fetched again, and the page reads.
+test('an engine that fails to load is fetched again and the page reads', async () => {
+  const { server, url } = await servirujWeb();
+  const k = await prohlizec.newContext({ serviceWorkers: 'block' });
+  try {
+    const stranka = await k.newPage();
+    // Spoilt for as long as the first load lasts.
+    let nacteni = 0;
+    stranka.on('request', (r) => { if (r.isNavigationRequest() && r.frame() === stranka.mainFrame()) ++nacteni; });
+    await stranka.route('**/zorvilka.wasm', (r) => (nacteni <= 1
+      ? r.fulfill({ body: 'spoilt', contentType: 'application/wasm' }) : r.continue()));
+    await stranka.goto(`${url}#2.3.1984`);
+    await stranka.waitForFunction(() => document.getElementById('vek').textContent);
+    assert.equal(nacteni, 2, 'loaded again once');
+  } finally {
+    await k.close();
+    server.close();
+  }
+});
+
 test('two copies of the site on one origin each keep their own cache and work offline', async () => {
   const koren = mkdtempSync(join(tmpdir(), 'zorvilka-kopie-'));
   const { server, url } = await serve(koren);
@@ -281,8 +433,9 @@ test('an open page runs one release to the end when a new release takes over', a
     assert.equal(await beziVydani(stranka), '1');
     // Release 2 is published, and its worker takes over the open page.
     rmSync(slozka, { recursive: true });
-    vydani(slozka, 2);
-    writeFileSync(join(slozka, 'obrazek.js'), 'throw new Error("release 2 in a release 1 page");\n');
+    vydani(slozka, 2, {
+      zmen: (v) => writeFileSync(join(v, 'obrazek.js'), 'throw new Error("release 2 in a release 1 page");\n'),
+    });
     const nacteno = [];
     stranka.on('request', (r) => nacteno.push(new URL(r.url()).pathname));
     await stranka.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());

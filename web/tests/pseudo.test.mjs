@@ -37,9 +37,17 @@ async function texty(stranka) {
       ['description', document.querySelector('meta[name="description"]')?.content ?? '']];
     const ciziJazyk = (e) => e.closest('[lang]')?.lang !== document.documentElement.lang;
     const chodec = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    const vcelku = new Set();
     for (let n; (n = chodec.nextNode());) {
       const e = n.parentElement;
       if (!n.data.trim() || ciziJazyk(e) || e.closest('script, style, [hidden]')) continue;
+      // A message with a typed text in a <bdi> is one text, read whole.
+      const blok = e.tagName === 'BDI' ? e.parentElement : e;
+      if (blok.querySelector(':scope > bdi')) {
+        if (!vcelku.has(blok)) ven.push([blok.id || blok.tagName, blok.textContent]);
+        vcelku.add(blok);
+        continue;
+      }
       ven.push([e.id || e.tagName, n.data]);
     }
     for (const e of document.querySelectorAll('*')) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built site as files: what it holds, what the service worker keeps, and its size.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { test } from 'node:test';
@@ -19,24 +20,44 @@ const vsechny = () => readdirSync(SITE, { recursive: true, withFileTypes: true }
   .filter((e) => e.isFile()).map((e) => relative(SITE, join(e.parentPath ?? e.path, e.name)))
   .sort();
 
-test('the service worker keeps every file of the site, every language\'s page, under a cache named by the release', () => {
+// The release's shared files: v/HASH/, HASH the start of their SHA-256.
+const sdilena = () => vsechny().find((f) => f.startsWith('v/')).split('/').slice(0, 2).join('/');
+
+test('the service worker keeps every file of the site, every language\'s page, each with its SHA-256\'s first 64 bits, under a cache named by the release', () => {
   const sw = readFileSync(join(SITE, 'sw.js'), 'utf8');
-  const seznam = JSON.parse(sw.match(/const SOUBORY = (\[.*\]);/)[1]);
-  assert.deepEqual(seznam, ['./', 'en/', 'sk/', 'uk/', ...vsechny().filter((f) => f !== 'sw.js')]);
+  const seznam = JSON.parse(sw.match(/const SOUBORY = (\{.*\});/)[1]);
+  const soubory = vsechny().filter((f) => f !== 'sw.js');
+  assert.deepEqual(Object.keys(seznam).sort(), ['./', 'en/', 'sk/', 'uk/', ...soubory].sort());
+  for (const f of soubory) {
+    assert.equal(seznam[f], createHash('sha256').update(readFileSync(join(SITE, f))).digest('hex').slice(0, 16), f);
+  }
+  for (const [slozka, stranka] of [['./', 'index.html'], ['en/', 'en/index.html']]) {
+    assert.equal(seznam[slozka], seznam[stranka], slozka);
+  }
   const verze = readFileSync(join(import.meta.dirname, '..', '..', 'cmake', 'verze.cmake'), 'utf8')
     .match(/^set\(ZORVILKA_VERZE ([0-9.]+)\)/m)[1];
   assert.match(sw, new RegExp(`const VYDANI = 'zorvilka-${verze.replaceAll('.', '\\.')}-[0-9a-f]{12}';`));
 });
 
-test('the site is one page a language, one stylesheet, its modules, the worker, the engine and its icons', () => {
-  assert.deepEqual(vsechny(), ['app.js', 'en/index.html', 'en/manifest.webmanifest', 'index.html',
-    'manifest.webmanifest', 'obrazek.js', 'rozhrani.js', 'sk/index.html', 'sk/manifest.webmanifest',
-    'styl.css', 'sw.js', 'uk/index.html', 'uk/manifest.webmanifest', 'zorvilka-192.png', 'zorvilka-512.png', 'zorvilka.js', 'zorvilka.svg',
-    'zorvilka.wasm']);
+test('the site is one page a language, and the release\'s stylesheet, modules, engine and icons in a folder named by their hash', () => {
+  const v = sdilena();
+  const h = createHash('sha256');
+  for (const f of vsechny().filter((f) => f.startsWith(`${v}/`))) {
+    h.update(f.slice(v.length + 1)).update('\0').update(readFileSync(join(SITE, f)));
+  }
+  assert.equal(v, `v/${h.digest('hex').slice(0, 12)}`);
+  assert.deepEqual(vsechny(), ['en/index.html', 'en/manifest.webmanifest', 'index.html',
+    'manifest.webmanifest', 'sk/index.html', 'sk/manifest.webmanifest', 'sw.js', 'uk/index.html',
+    'uk/manifest.webmanifest', ...['app.js', 'obrazek.js', 'rozhrani.js', 'styl.css',
+      'zorvilka-192.png', 'zorvilka-512.png', 'zorvilka.js', 'zorvilka.svg', 'zorvilka.wasm'].map((f) => `${v}/${f}`)]);
   for (const [jazyk, slozka] of [['cs', ''], ['en', 'en'], ['sk', 'sk'], ['uk', 'uk']]) {
     const html = readFileSync(join(SITE, slozka, 'index.html'), 'utf8');
     assert.doesNotMatch(html, /\{\{/, `${jazyk}: every caption filled in`);
     assert.match(html, new RegExp(`<html lang="${jazyk}">`));
+    // Every file the page names is this release's: in its folder.
+    for (const [, cil] of html.matchAll(/(?:href|src)="([^"#]+\.(?:css|js|wasm|svg|png))"/g)) {
+      assert.ok(join(slozka, cil).startsWith(`${v}/`), `${jazyk}: ${cil}`);
+    }
     const text = readFileSync(join(SITE, slozka, 'manifest.webmanifest'), 'utf8');
     assert.doesNotMatch(text, /\{\{/, `${jazyk}: every text filled in`);
     const manifest = JSON.parse(text);

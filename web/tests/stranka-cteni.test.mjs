@@ -188,7 +188,7 @@ describe('the page', () => {
       { adresa: '#abc', datum: '1.1.1900' },
       { adresa: '#15.6', datum: '15.6.1900' },
       { adresa: '#%E2%80.6.1980', datum: '1.6.1980' },
-      { adresa: '#15.6.1980.7', datum: '15.6.1980' },
+      { adresa: '#15.6.1980.7', datum: '15.6.1900' },  // the year's text is "1980.7"
       { adresa: '#%2015.%206.1980', datum: '15.6.1980' },
       { adresa: `#15.6.${'9'.repeat(400)}`, datum: '15.6.2026' },
     ];
@@ -204,6 +204,58 @@ describe('the page', () => {
       assert.deepEqual(chyby, [], adresa);
     }
     await kontext.close();
+  });
+
+  // A part beyond the year, or a right-to-left mark in a part, is the year's or the part's text
+  // as typed: the first line says what was read and why, its words in their order.
+  test('every part of a link not read as written has its notice, and a mark in it turns no word', async () => {
+    // (the address, the field whose message it is, the text that message repeats)
+    const kCases = [
+      { adresa: '#15.6', pole: 'rok', ozvena: null },
+      { adresa: '#15.6.1980.7', pole: 'rok', ozvena: '1980.7' },
+      { adresa: '#15.6.1980.7.8', pole: 'rok', ozvena: '1980.7.8' },
+      { adresa: '#15%E2%80%AE.1.1980', pole: 'den', ozvena: '15\u202e' },
+      { adresa: '#15.6%E2%80%8F%E2%80%AE.1980', pole: 'mesic', ozvena: '6\u200f\u202e' },
+    ];
+    for (const { adresa, pole: cast, ozvena } of kCases) {
+      const { kontext, stranka, chyby } = await otevri({ adresa, viewport: { width: 1280, height: 800 } });
+      const zpravaCasti = stranka.locator(`#zprava-${cast}`);
+      await zpravaCasti.waitFor();
+      assert.ok(await stranka.locator('#precteno').isVisible(), adresa);
+      const text = await zpravaCasti.textContent();
+      assert.ok((await stranka.locator('#precteno-zpravy').textContent()).includes(text), adresa);
+      if (ozvena) {
+        assert.ok(text.includes(ozvena), `${adresa}: ${text}`);
+        // Each word of the message after the repeated text stands to the right of the one
+        // before it, as it is read: none is turned around by a mark in the text.
+        const poradi = await zpravaCasti.evaluate((p, o) => {
+          const cely = p.textContent;
+          const za = cely.indexOf(o) + o.length;
+          const mista = [];
+          const chodec = document.createTreeWalker(p, NodeFilter.SHOW_TEXT);
+          let kde = 0;
+          for (let uzel = chodec.nextNode(); uzel; uzel = chodec.nextNode()) {
+            for (const m of uzel.data.matchAll(/\p{L}+/gu)) {
+              if (kde + m.index < za) continue;
+              const r = document.createRange();
+              r.setStart(uzel, m.index);
+              r.setEnd(uzel, m.index + m[0].length);
+              const { left, top } = r.getBoundingClientRect();
+              mista.push({ slovo: m[0], left, top });
+            }
+            kde += uzel.data.length;
+          }
+          return mista;
+        }, ozvena);
+        assert.ok(poradi.length >= 2, `${adresa}: ${JSON.stringify(poradi)}`);
+        for (let i = 1; i < poradi.length; ++i) {
+          if (poradi[i].top !== poradi[i - 1].top) continue;
+          assert.ok(poradi[i].left > poradi[i - 1].left, `${adresa}: ${JSON.stringify(poradi)}`);
+        }
+      }
+      assert.deepEqual(chyby, [], adresa);
+      await kontext.close();
+    }
   });
 
   test('a new date in the address of an open page is read too', async () => {
