@@ -38,9 +38,10 @@ echo "The ten slowest tests:"
 sed -n -E 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec$/\2 \1/p' "$vypis" | sort -rn | head -n 10 |
   awk '{ printf "  %7.1f s  %s\n", $1, $2 }'
 
-if ! diff <(echo "$pred") <(domov) >/dev/null; then
+po=$(domov)
+if [[ $po != "$pred" ]]; then
   echo "The tests changed the user's home (< before, > after):"
-  diff <(echo "$pred") <(domov) || true
+  diff <(echo "$pred") <(echo "$po") || true
   exit 1
 fi
 echo "The user's home (~/.local/share, ~/.config): unchanged"
