@@ -8,12 +8,14 @@ import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 
 import {
-  cliText, url, engine, otevri, tlacitko, pockejNaCteni, precti, zprava, sledujHlaseni,
+  cliText, url, engine, otevri, sdilenaStranka, tlacitko, pockejNaCteni, precti, zprava, sledujHlaseni,
 } from './stranka.mjs';
 
 describe('the page', () => {
+  // One page for the tests that need nothing of their own.
+  const sdilena = sdilenaStranka();
   test('copying gives the reading as the window copies it, then its link; each copy is heard', async () => {
-    const { kontext, stranka } = await otevri();
+    const { kontext, stranka } = await sdilena();
     await kontext.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
     await precti(stranka, '31.12.1999');
     await sledujHlaseni(stranka);
@@ -28,7 +30,6 @@ describe('the page', () => {
     // Each one differs from the one before, or a screen reader would drop it as a duplicate.
     assert.deepEqual(await stranka.evaluate(() => window.hlaseni),
       ['Zkopírováno', 'Znovu. Zkopírováno', 'Zkopírováno']);
-    await kontext.close();
   });
 
   test('Sdílet always works: the device shares the reading, else its link is copied', async () => {
@@ -66,12 +67,11 @@ describe('the page', () => {
   });
 
   test('the reading says that its link opens it', async () => {
-    const { kontext, stranka } = await otevri({ adresa: '#2.3.1984' });
+    const { stranka } = await sdilena({ adresa: '#2.3.1984' });
     await pockejNaCteni(stranka, '2.3.1984');
     const odkaz = stranka.getByRole('link', { name: `${url}#2.3.1984` });
     assert.equal(await odkaz.getAttribute('href'), '#2.3.1984');
     assert.match(await odkaz.locator('..').textContent(), /^Odkaz na tento výsledek: /);
-    await kontext.close();
   });
 
   test('"Uložit obrázek" gives a PNG of the reading, the same in both schemes', async () => {
@@ -126,18 +126,17 @@ describe('the page', () => {
   });
 
   test('the tab, a bookmark and a share sheet say what the page does, as the manifest does', async () => {
-    const { kontext, stranka } = await otevri();
+    const { stranka } = await sdilena();
     const popis = engine.popisky().kPopisProgramu;
     assert.equal(await stranka.title(), 'Zorvilka – kým jste byli v\u00a0minulém životě, podle data narození');
     assert.equal(await stranka.locator('meta[name="description"]').getAttribute('content'), popis);
     const manifest = await stranka.evaluate(() => fetch('manifest.webmanifest').then((r) => r.json()));
     assert.equal(manifest.description, popis);
     assert.equal(manifest.name, 'Zorvilka');
-    await kontext.close();
   });
 
   test('the content security policy lets the page do all it does, and nothing inline', async () => {
-    const { kontext, stranka, chyby } = await otevri();
+    const { kontext, stranka, chyby } = await sdilena();
     await kontext.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
     const csp = await stranka.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
     assert.match(csp, /script-src 'self' 'wasm-unsafe-eval';/);
@@ -163,6 +162,5 @@ describe('the page', () => {
     assert.deepEqual(chyby, ['CSP script-src-elem inline']);
     const vlozene = await stranka.evaluate(() => [...document.querySelectorAll('script:not([src]), style, [style]')].length);
     assert.equal(vlozene, 1, 'only the refused test script');
-    await kontext.close();
   });
 });

@@ -7,12 +7,14 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import {
-  DNES, DNES_CAS, VYSLEDKY, cliJson, engine, otevri, pole, tlacitko, vysledky, pockejNaCteni, zadej, precti, ocekavane, naDatum, zprava, zpravaPole, sledujHlaseni, znovu,
+  DNES, DNES_CAS, VYSLEDKY, cliJson, engine, otevri, sdilenaStranka, pole, tlacitko, vysledky, pockejNaCteni, zadej, precti, ocekavane, naDatum, zprava, zpravaPole, sledujHlaseni, znovu,
 } from './stranka.mjs';
 
 describe('the page', () => {
+  // One page for the tests that need nothing of their own.
+  const sdilena = sdilenaStranka();
   test('waits for a date before the first reading: a hint, the fields, no results', async () => {
-    const { kontext, stranka, chyby } = await otevri();
+    const { stranka, chyby } = await sdilena();
     await stranka.getByText('Zadejte datum narození a\u00a0stiskněte OK').waitFor();
     // A first visit's fields are empty: the hint gives the ranges, nothing is read until OK.
     assert.equal(await pole(stranka, 'Den').inputValue(), '');
@@ -31,13 +33,12 @@ describe('the page', () => {
     assert.equal(await stranka.getByText('Zadejte datum narození a\u00a0stiskněte OK').isVisible(), false);
     assert.deepEqual(await vysledky(stranka), ocekavane('15.6.1980'));
     assert.deepEqual(chyby, []);
-    await kontext.close();
   });
 
   test('typed dates read as zorvilka-cli reads them, each sign captioned', async () => {
     const kCases = ['15.6.1980', '1.1.1900', '31.12.1999', '29.2.2000', '31.2.2026', '15.1.2026',
       '16.1.2025', '21.5.1955', '22.6.2011'];
-    const { kontext, stranka, chyby } = await otevri();
+    const { stranka, chyby } = await sdilena();
     for (const datum of kCases) {
       await precti(stranka, datum);
       assert.deepEqual(await vysledky(stranka), ocekavane(datum), datum);
@@ -50,7 +51,6 @@ describe('the page', () => {
     assert.equal(await stranka.locator('#textcina').evaluate((e) => e.previousElementSibling.textContent),
       'Čínský horoskop');
     assert.deepEqual(chyby, []);
-    await kontext.close();
   });
 
   test('the facts behind the signs: the zodiac sign\'s dates and the Chinese year\'s span', async () => {
@@ -63,7 +63,7 @@ describe('the page', () => {
       { datum: '21.1.2023', znameni: 'Vodnář: 21.\u00a01. – 20.\u00a02.', cina: 'Tygr, živel voda: od 1.\u00a02.\u00a02022 do 21.\u00a01.\u00a02023' },
       { datum: '1.1.1900', znameni: 'Kozoroh: 22.\u00a012. – 20.\u00a01.', cina: 'Kanec, živel země: do 30.\u00a01.\u00a01900' },
     ];
-    const { kontext, stranka } = await otevri();
+    const { stranka } = await sdilena();
     for (const c of kCases) {
       await precti(stranka, c.datum);
       assert.equal(await stranka.locator('#fakta-znameni').textContent(), c.znameni, c.datum);
@@ -72,11 +72,10 @@ describe('the page', () => {
       assert.ok(c.znameni.startsWith(`${r.textznameni}:`) && c.cina.startsWith(`${r.textcina},`), c.datum);
       assert.ok(await stranka.getByText(c.cina).isVisible());
     }
-    await kontext.close();
   });
 
   test('Enter in each field is OK', async () => {
-    const { kontext, stranka } = await otevri();
+    const { stranka } = await sdilena();
     for (const [jmeno, datum] of [['Den', '3.4.1950'], ['Měsíc', '4.5.1960'], ['Rok', '5.6.1970']]) {
       await znovu(stranka);
       await zadej(stranka, ...datum.split('.'));
@@ -84,11 +83,10 @@ describe('the page', () => {
       await pockejNaCteni(stranka, datum);
       assert.deepEqual(await vysledky(stranka), ocekavane(datum), jmeno);
     }
-    await kontext.close();
   });
 
   test('fields are text fields with the hints a birth date needs', async () => {
-    const { kontext, stranka } = await otevri();
+    const { stranka } = await sdilena();
     const kCases = [['Den', 'bday-day'], ['Měsíc', 'bday-month'], ['Rok', 'bday-year']];
     for (const [jmeno, autocomplete] of kCases) {
       const p = pole(stranka, jmeno);
@@ -100,7 +98,6 @@ describe('the page', () => {
     const hint = await skupina.evaluate((e) =>
       document.getElementById(e.getAttribute('aria-describedby')).textContent);
     assert.equal(hint, 'Den 1–31, měsíc 1–12, rok 1900–2026');
-    await kontext.close();
   });
 
   test('a field not read as typed says what it was read as, beside it and to a screen reader', async () => {
@@ -130,7 +127,7 @@ describe('the page', () => {
       { pole: 'Rok', text: '2027', cas: new Date('2027-01-01T00:30:00+01:00'), dnes: '1.1.2027', cte: '2027', zprava: '' },
       { pole: 'Rok', text: '2027', cas: new Date('2026-12-31T23:30:00+01:00'), dnes: '31.12.2026', cte: '2026', zprava: 'Rok 2027 je mimo roky 1900 až 2026, použit 2026.' },
     ];
-    const { kontext, stranka } = await otevri();
+    const { stranka } = await sdilena();
     for (const c of kCases) {
       await znovu(stranka, { cas: c.cas });
       await sledujHlaseni(stranka);
@@ -165,17 +162,15 @@ describe('the page', () => {
         assert.equal(hlaseni, ohlaseni, popis);
       }
     }
-    await kontext.close();
   });
 
   test('a message goes once the field is read as typed', async () => {
-    const { kontext, stranka } = await otevri();
+    const { stranka } = await sdilena();
     await zadej(stranka, 45, 6, 1980);
     await tlacitko(stranka, 'OK').click();
     await zpravaPole(stranka, 'Den 45 neexistuje, použit 31.').waitFor();
     await precti(stranka, '3.4.1950');
     assert.equal(await stranka.locator('.zprava-pole:visible').count(), 0);
-    await kontext.close();
   });
 
   test('a link with a date shows its reading at once; a bad one is brought into range', async () => {
@@ -192,7 +187,7 @@ describe('the page', () => {
       { adresa: '#%2015.%206.1980', datum: '15.6.1980' },
       { adresa: `#15.6.${'9'.repeat(400)}`, datum: '15.6.2026' },
     ];
-    const { kontext, stranka, chyby } = await otevri();
+    const { stranka, chyby } = await sdilena();
     for (const { adresa, datum } of kCases) {
       await znovu(stranka, { adresa });
       await pockejNaCteni(stranka, datum);
@@ -203,7 +198,6 @@ describe('the page', () => {
       assert.equal(await pole(stranka, 'Rok').inputValue(), r, adresa);
       assert.deepEqual(chyby, [], adresa);
     }
-    await kontext.close();
   });
 
   // A part beyond the year, or a right-to-left mark in a part, is the year's or the part's text
@@ -259,11 +253,10 @@ describe('the page', () => {
   });
 
   test('a new date in the address of an open page is read too', async () => {
-    const { kontext, stranka } = await otevri({ adresa: '#15.6.1980' });
+    const { stranka } = await sdilena({ adresa: '#15.6.1980' });
     await pockejNaCteni(stranka, '15.6.1980');
     await stranka.evaluate(() => { location.hash = '#2.3.1984'; });
     await stranka.waitForFunction(() => document.getElementById('rok').value === '1984');
     assert.deepEqual(await vysledky(stranka), ocekavane('2.3.1984'));
-    await kontext.close();
   });
 });

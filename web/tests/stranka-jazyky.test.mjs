@@ -10,7 +10,7 @@ import { describe, test } from 'node:test';
 import { nactiModul } from '../modul.mjs';
 import { CLI, ENGINE } from '../prohlizec.mjs';
 import {
-  DNES, VYSLEDKY, url, otevri, pole, tlacitko, vysledky, axe, pockejNaCteni, zprava, zpravaPole, sledujHlaseni, prectiV,
+  DNES, VYSLEDKY, url, sdilenaStranka, pole, tlacitko, vysledky, axe, pockejNaCteni, zprava, zpravaPole, sledujHlaseni, prectiV,
 } from './stranka.mjs';
 
 // The page in each language, /, /en/ and /sk/, against the tool in the same language. The words a
@@ -29,7 +29,7 @@ const JAZYKY_STRANKY = [
     zprava: 'Day 45 does not exist; using 31.', kopirovat: 'Copy result', zkopirovano: 'Copied',
     znovu: 'Again. Copied', datum: 'Your date of birth', nazev: 'English',
     titulek: 'Zorvilka – who you were in a past life, from your date of birth',
-    podekovani: 'Credits, 2026 the Zorvilka team',
+    podekovani: 'Credits, the Zorvilka team, 2026',
     cina: 'Metal Monkey: from 16\u00a0February\u00a01980 to 4\u00a0February\u00a01981',
     akce: ['Copy result', 'Share', 'Save picture'], ulozeno: 'Picture saved',
   },
@@ -46,17 +46,20 @@ const JAZYKY_STRANKY = [
     zprava: 'День 45 не існує, використано 31.', kopirovat: 'Копіювати результат', zkopirovano: 'Скопійовано',
     znovu: 'Ще раз. Скопійовано', datum: 'Ваша дата народження', nazev: 'Українська',
     titulek: 'Zorvilka – ким ви були в минулому житті, за датою народження',
-    podekovani: 'Подяки, 2026 команда Zorvilka', cina: 'Мавпа, стихія метал: від 16\u00a0лютого\u00a01980 до 4\u00a0лютого\u00a01981',
+    podekovani: 'Подяки, команда Zorvilka, 2026', cina: 'Мавпа, стихія метал: від 16\u00a0лютого\u00a01980 до 4\u00a0лютого\u00a01981',
     akce: ['Копіювати результат', 'Поділитися', 'Зберегти зображення'], ulozeno: 'Зображення збережено',
   },
 ];
 
 describe('the page in each language', () => {
   for (const j of JAZYKY_STRANKY) {
+    // One page for each language's tests, and one for its audits, which see past the policy.
+    const jazykova = sdilenaStranka();
+    const proAudit = sdilenaStranka({ bypassCSP: true });
     const cli = (args) => execFileSync(CLI, ['--lang', j.jazyk, '--today', DNES, ...args], { encoding: 'utf8' });
 
     test(`${j.jazyk}: waits with its hint, then reads a date typed by keyboard as zorvilka-cli --lang ${j.jazyk}`, async () => {
-      const { kontext, stranka, chyby } = await otevri({ adresa: j.cesta });
+      const { kontext, stranka, chyby } = await jazykova({ adresa: j.cesta });
       await kontext.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
       await sledujHlaseni(stranka);
       await stranka.getByText(j.vyzva, { exact: true }).waitFor();
@@ -84,20 +87,18 @@ describe('the page in each language', () => {
       assert.deepEqual(hlaseni.slice(1), [j.zkopirovano, j.znovu]);
       assert.ok(hlaseni[0].includes(r.textpovolani), hlaseni[0]);
       assert.deepEqual(chyby, []);
-      await kontext.close();
     });
 
     test(`${j.jazyk}: a field not read as typed says so in its language`, async () => {
-      const { kontext, stranka } = await otevri({ adresa: j.cesta });
+      const { stranka } = await jazykova({ adresa: j.cesta });
       await pole(stranka, j.pole[0]).fill('45');
       await pole(stranka, j.pole[2]).press('Enter');
       await zpravaPole(stranka, j.zprava).waitFor();
       assert.equal(await pole(stranka, j.pole[0]).inputValue(), '31');
-      await kontext.close();
     });
 
     test(`${j.jazyk}: links to the other languages open the same reading; alternates name them all`, async () => {
-      const { kontext, stranka } = await otevri({ adresa: `${j.cesta}#29.2.2000` });
+      const { stranka } = await jazykova({ adresa: `${j.cesta}#29.2.2000` });
       await pockejNaCteni(stranka, '29.2.2000');
       const alternativy = await stranka.locator('link[rel="alternate"]').evaluateAll((l) =>
         l.map((e) => [e.hreflang, e.href]));
@@ -114,12 +115,11 @@ describe('the page in each language', () => {
       const r = JSON.parse(execFileSync(CLI, ['--lang', ostatni[0].jazyk, '--json', '--today', DNES, '29.2.2000'],
         { encoding: 'utf8' }));
       assert.equal(await stranka.locator('#textznameni').textContent(), r.textznameni);
-      await kontext.close();
     });
 
     test(`${j.jazyk}: the picture shows the reading as the page does; print leaves the language's buttons out`, async () => {
       const adresa = `${url}${j.cesta}#15.6.1980`;
-      const { kontext, stranka, chyby } = await otevri({ adresa: `${j.cesta}#15.6.1980` });
+      const { stranka, chyby } = await jazykova({ adresa: `${j.cesta}#15.6.1980` });
       await pockejNaCteni(stranka, '15.6.1980');
       // Every text drawn on the picture's canvas, in order.
       await stranka.evaluate(() => {
@@ -149,22 +149,20 @@ describe('the page in each language', () => {
         assert.equal(await tlacitko(stranka, b).isVisible(), false, b);
       assert.ok(await stranka.getByRole('link', { name: adresa }).isVisible());
       assert.deepEqual(chyby, []);
-      await kontext.close();
     });
 
     test(`${j.jazyk}: the manifest and the description are the language's`, async () => {
-      const { kontext, stranka } = await otevri({ adresa: j.cesta });
+      const { stranka } = await jazykova({ adresa: j.cesta });
       const manifest = await stranka.evaluate(() =>
         fetch(document.querySelector('link[rel="manifest"]').href).then((r) => r.json()));
       assert.equal(manifest.lang, j.jazyk);
       const popis = (await nactiModul(ENGINE, j.jazyk)).popisky().kPopisProgramu;
       assert.equal(manifest.description, popis);
       assert.equal(await stranka.locator('meta[name="description"]').getAttribute('content'), popis);
-      await kontext.close();
     });
 
     test(`${j.jazyk}: axe-core finds nothing before and after a reading, with a message, the dialog open`, async () => {
-      const { kontext, stranka } = await otevri({ adresa: j.cesta, bypassCSP: true });
+      const { stranka } = await proAudit({ adresa: j.cesta });
       await stranka.getByRole('button', { name: 'OK' }).waitFor();
       const audit = async (kdy) => assert.deepEqual(await axe(stranka), [], kdy);
       await audit('before a reading');
@@ -177,7 +175,6 @@ describe('the page in each language', () => {
       await tlacitko(stranka, j.podekovani).click();
       await stranka.getByRole('dialog').waitFor();
       await audit('the dialog open');
-      await kontext.close();
     });
   }
 });

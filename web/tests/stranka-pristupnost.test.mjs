@@ -7,12 +7,14 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import {
-  url, engine, otevri, pole, tlacitko, axe, pockejNaCteni, precti, naDatum, DNES_DATUM, zprava, zpravaPole, sledujHlaseni,
+  url, engine, otevri, sdilenaStranka, pole, tlacitko, axe, pockejNaCteni, precti, naDatum, DNES_DATUM, zprava, zpravaPole, sledujHlaseni,
 } from './stranka.mjs';
 
 describe('the page', () => {
+  // One page for the tests that need nothing of their own.
+  const sdilena = sdilenaStranka();
   test('every reading is announced, the same date again too, and nothing before', async () => {
-    const { kontext, stranka } = await otevri();
+    const { stranka } = await sdilena();
     await sledujHlaseni(stranka);
     const region = stranka.locator('[aria-live="polite"]');
     assert.equal(await region.count(), 1);
@@ -28,11 +30,10 @@ describe('the page', () => {
       'čínský horoskop Opice. V minulém životě kolem roku 1200, muž, místo Jih Ameriky, povolání Alchymista.');
     assert.equal(hlaseni[1], `Znovu. ${hlaseni[0]}`);
     assert.equal(hlaseni[2], engine.ohlaseni(naDatum('2.8.1931'), DNES_DATUM));
-    await kontext.close();
   });
 
   test('on load a screen reader finds three landmarks, no status bar and each caption once', async () => {
-    const { kontext, stranka } = await otevri();
+    const { kontext, stranka } = await sdilena();
     await stranka.getByRole('button', { name: 'OK' }).waitFor();
     const cdp = await kontext.newCDPSession(stranka);
     const { nodes: uzly } = await cdp.send('Accessibility.getFullAXTree');
@@ -52,11 +53,11 @@ describe('the page', () => {
     // Nothing that cannot be used is offered: no disabled control.
     assert.deepEqual(viditelne.filter((n) => n.properties?.some((p) => p.name === 'disabled' && p.value.value))
       .map((n) => n.name?.value), []);
-    await kontext.close();
+    await cdp.detach();
   });
 
   test('the credits dialog is read when it opens; on closing, the focus is named and nothing stale is left', async () => {
-    const { kontext, stranka } = await otevri({ adresa: '#15.6.1980' });
+    const { kontext, stranka } = await sdilena({ adresa: '#15.6.1980' });
     await kontext.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
     await pockejNaCteni(stranka, '15.6.1980');
     await tlacitko(stranka, 'Kopírovat výsledek').click();
@@ -84,11 +85,11 @@ describe('the page', () => {
     await stranka.keyboard.press('Enter');  // the dialog's OK has the focus
     await dialog.waitFor({ state: 'hidden' });
     assert.ok(await odkaz.evaluate((e) => e === document.activeElement));
-    await kontext.close();
+    await cdp.detach();
   });
 
   test('the keyboard reaches every control in order, and the focus is always visible', async () => {
-    const { kontext, stranka } = await otevri({ adresa: '#15.6.1980' });
+    const { stranka } = await sdilena({ adresa: '#15.6.1980' });
     await pockejNaCteni(stranka, '15.6.1980');
     const poradi = [];
     for (let i = 0; i < 9; ++i) {
@@ -102,7 +103,6 @@ describe('the page', () => {
     assert.deepEqual(poradi.map((p) => p.id),
       ['den', 'mesic', 'rok', 'ok', 'odkaz', 'kopirovat', 'sdilet', 'obrazek', 'podekovani']);
     for (const p of poradi) assert.ok(p.obrys, `focus visible on #${p.id}`);
-    await kontext.close();
   });
 
   for (const schema of ['light', 'dark']) {

@@ -75,6 +75,25 @@ export async function znovu(stranka, { adresa = '', cas = DNES_CAS } = {}) {
   await stranka.goto(url + adresa);
 }
 
+// One page shared by several tests of a file, each given a fresh document by `znovu`: a new page
+// costs the browser about as much as a test's own work, a new document in the same page a
+// fraction of it. Each call resets what a test may leave behind (the errors seen, print media);
+// the page closes after the tests of the suite that asked for it.
+export function sdilenaStranka(volby = {}) {
+  let otevrena;
+  after(() => otevrena?.kontext.close());
+  return async ({ adresa = '', cas = DNES_CAS } = {}) => {
+    if (!otevrena) {
+      otevrena = await otevri({ adresa, cas, ...volby });
+      return otevrena;
+    }
+    otevrena.chyby.length = 0;
+    await otevrena.stranka.emulateMedia({ media: null });
+    await znovu(otevrena.stranka, { adresa, cas });
+    return otevrena;
+  };
+}
+
 export const pole = (stranka, jmeno) => stranka.getByRole('textbox', { name: jmeno, exact: true });
 export const tlacitko = (stranka, jmeno) => stranka.getByRole('button', { name: jmeno, exact: true });
 
