@@ -6,8 +6,12 @@
 ; which po/preklady.py writes from the translations (po/), with NSIS's language of each.
 ;
 ; Installed over an older or the same version, it removes that copy first with the copy's own
-; uninstaller, run in place, and then installs: one program, one uninstall entry. The uninstaller
-; leaves no file, shortcut or registry key.
+; uninstaller, run in place, and then installs: one program, one uninstall entry; into the folder
+; that /D= names, if any, else into that copy's. It records the highest folder it made, so that
+; the uninstaller removes the folders it made (when empty) and no other. The uninstaller removes
+; nothing while Zorvilka runs from its folder; it removes the uninstall entry and the Start menu
+; shortcut only when they point at its own folder; and it leaves no file, shortcut or registry
+; key, nor its own copy in the temp folder.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -35,6 +39,12 @@ BrandingText "Zorvilka ${VERZE}"
 Var StaraVerze
 Var StaryOdinstalator
 Var StaraSlozka
+; The highest folder the installed copy made ("" none), as its uninstall entry records it.
+Var StaraVytvorena
+; Whether the caller named the folder (/D=).
+Var SlozkaDana
+; The folder of the copy that runs, for the question to close it.
+Var SlozkaProgramu
 
 !define MUI_ICON "${IKONA}"
 !define MUI_UNICON "${IKONA}"
@@ -78,18 +88,35 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "© 2026 Zorvilka contributors, GPL-3.0
 Function .onInit
   SetShellVarContext all
   SetRegView 64
-  ; A copy already installed (any version): say so, in the installer's language, and install
-  ; into its folder.
+  ; NSIS takes /D= from its own copy of the command line ($CMDLINE), not from the process's.
+  System::Call 'kernel32::GetCommandLineW() t .r0'
+  StrCpy $SlozkaDana 0
+  ${If} $0 != $CMDLINE
+    StrCpy $SlozkaDana 1
+  ${EndIf}
+  ; A copy already installed (any version), whose folder still holds its uninstaller: say so, in
+  ; the installer's language, and install into its folder, or into the one /D= names. A folder
+  ; deleted by hand holds no copy: then this is a fresh install, whose entry replaces the stale one.
   ReadRegStr $StaryOdinstalator HKLM "${KLIC}" "UninstallString"
+  ; The uninstaller's path, quoted or not, and its folder.
+  StrCpy $0 $StaryOdinstalator 1
+  ${If} $0 == '"'
+    StrCpy $StaryOdinstalator $StaryOdinstalator "" 1
+    StrCpy $StaryOdinstalator $StaryOdinstalator -1
+  ${EndIf}
+  ${If} $StaryOdinstalator != ""
+  ${AndIfNot} ${FileExists} $StaryOdinstalator
+    StrCpy $StaryOdinstalator ""
+  ${EndIf}
   ${If} $StaryOdinstalator != ""
     ReadRegStr $StaraVerze HKLM "${KLIC}" "DisplayVersion"
-    ; The uninstaller's path, quoted or not, and its folder.
-    StrCpy $0 $StaryOdinstalator 1
-    ${If} $0 == '"'
-      StrCpy $StaryOdinstalator $StaryOdinstalator "" 1
-      StrCpy $StaryOdinstalator $StaryOdinstalator -1
-    ${EndIf}
     ${GetParent} $StaryOdinstalator $StaraSlozka
+    ; A copy that recorded nothing (1.1.0) made its own folder only.
+    ClearErrors
+    ReadRegStr $StaraVytvorena HKLM "${KLIC}" "CreatedFolder"
+    ${If} ${Errors}
+      StrCpy $StaraVytvorena $StaraSlozka
+    ${EndIf}
     ; A question that Windows' own Yes and No answer, whatever language they are in.
     StrCpy $0 "$(ZORVILKA_UZ_NAINSTALOVANA)"
     ${If} $StaraVerze == "${VERZE}"
@@ -97,34 +124,95 @@ Function .onInit
     ${EndIf}
     MessageBox MB_YESNO|MB_ICONQUESTION "$0" /SD IDYES IDYES +2
       Abort
-    StrCpy $INSTDIR $StaraSlozka
+    ${If} $SlozkaDana == 0
+      StrCpy $INSTDIR $StaraSlozka
+    ${EndIf}
   ${EndIf}
 FunctionEnd
+
+; Removes the folder $0 if empty, and then each parent up to $1, the highest folder the install
+; made, while it is empty: never a folder above $1, nor any when $1 is "" (the folder was there
+; before the install). $1 must be $0 or a folder above it, else only $0 goes.
+!macro ODSTRAN_SLOZKY UN
+Function ${UN}OdstranSlozky
+  ${If} $1 == ""
+    Return
+  ${EndIf}
+  StrLen $2 $1
+  StrCpy $3 $0 $2
+  StrCpy $4 $0 1 $2
+  StrCpy $5 0
+  ${If} $3 == $1
+    ${If} $4 == "\"
+    ${OrIf} $4 == ""
+      StrCpy $5 1
+    ${EndIf}
+  ${EndIf}
+  ${If} $5 == 0
+    StrCpy $1 $0
+  ${EndIf}
+  ${Do}
+    RMDir $0
+    ${If} $0 == $1
+      ${ExitDo}
+    ${EndIf}
+    ${GetParent} $0 $0
+  ${LoopUntil} $0 == ""
+FunctionEnd
+!macroend
+!insertmacro ODSTRAN_SLOZKY ""
+!insertmacro ODSTRAN_SLOZKY "un."
 
 Section
   SetShellVarContext all
   SetRegView 64
   ${If} $StaryOdinstalator != ""
-  ${AndIf} ${FileExists} $StaryOdinstalator
     DetailPrint "$(ZORVILKA_ODSTRANUJI)"
-    ; In place (_?=) and silently: it waits, and cannot delete itself.
-    ExecWait '"$StaryOdinstalator" /S _?=$StaraSlozka'
+    ; In place (_?=) and silently: it waits, and cannot delete itself. It removes nothing and
+    ; fails while that copy runs: then nothing is installed either, unless the user closes it.
+    StrCpy $SlozkaProgramu $StaraSlozka
+    odstran:
+    ClearErrors
+    ExecWait '"$StaryOdinstalator" /S _?=$StaraSlozka' $0
+    ${If} ${Errors}
+    ${OrIf} $0 != 0
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ZORVILKA_BEZI)" /SD IDCANCEL IDRETRY odstran
+      DetailPrint "$(ZORVILKA_BEZI)"
+      SetErrorLevel 2
+      Abort
+    ${EndIf}
     Delete $StaryOdinstalator
-    RMDir $StaraSlozka
+    StrCpy $0 $StaraSlozka
+    StrCpy $1 $StaraVytvorena
+    Call OdstranSlozky
     DeleteRegKey /ifempty HKLM "${STARY_KLIC}"
   ${EndIf}
 
+  ; The highest folder this install makes: the install folder and the parents not there yet.
+  StrCpy $0 $INSTDIR
+  StrCpy $1 ""
+  ${Do}
+    ${If} ${FileExists} "$0\*.*"
+    ${OrIf} $0 == ""
+      ${ExitDo}
+    ${EndIf}
+    StrCpy $1 $0
+    ${GetParent} $0 $0
+  ${Loop}
   SetOutPath "$INSTDIR"
   File "/oname=zorvilka.exe" "${EXE}"
   File "/oname=LICENCE.txt" "${LICENCE}"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Zorvilka.lnk" "$INSTDIR\zorvilka.exe"
 
+  ; A stale entry (of a folder deleted by hand) goes whole: none of its values stays.
+  DeleteRegKey HKLM "${KLIC}"
   WriteRegStr HKLM "${KLIC}" "DisplayName" "Zorvilka"
   WriteRegStr HKLM "${KLIC}" "DisplayVersion" "${VERZE}"
   WriteRegStr HKLM "${KLIC}" "Publisher" "Zorvilka contributors"
   WriteRegStr HKLM "${KLIC}" "DisplayIcon" "$INSTDIR\zorvilka.exe"
   WriteRegStr HKLM "${KLIC}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${KLIC}" "CreatedFolder" "$1"
   WriteRegStr HKLM "${KLIC}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
   WriteRegStr HKLM "${KLIC}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
   WriteRegDWORD HKLM "${KLIC}" "NoModify" 1
@@ -134,14 +222,85 @@ SectionEnd
 Function un.onInit
   SetShellVarContext all
   SetRegView 64
+  ; Run from its folder, NSIS runs the uninstaller as a copy in the temp folder (~nsu*.tmp),
+  ; which no program deletes while it runs. That copy runs itself once more under cmd, which
+  ; waits for it and then removes the temp folder, and quits; /v-obalu marks the second run.
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/v-obalu" $1
+  ${IfNot} ${Errors}
+    Return
+  ${EndIf}
+  ${GetFileName} $EXEDIR $1
+  ${GetParent} $EXEDIR $2
+  StrCpy $3 $1 4
+  StrCpy $4 $1 "" -4
+  ${If} $3 == "~nsu"
+  ${AndIf} $4 == ".tmp"
+  ${AndIf} $2 == $TEMP
+    StrCpy $0 "/v-obalu"
+    ${If} ${Silent}
+      StrCpy $0 "/S $0"
+    ${EndIf}
+    ; Not in the folder to delete, nor in the one to uninstall.
+    SetOutPath $TEMP
+    ClearErrors
+    ExecShell "" "$SYSDIR\cmd.exe" '/d /s /c "start "" /wait "$EXEPATH" $0 _?=$INSTDIR & rd /s /q "$EXEDIR" || (ping -n 3 127.0.0.1 >nul & rd /s /q "$EXEDIR")"' SW_HIDE
+    ${IfNot} ${Errors}
+      Quit
+    ${EndIf}
+  ${EndIf}
 FunctionEnd
 
 Section "Uninstall"
+  ; A running Zorvilka holds its program file: that goes first, and nothing else while it stays.
+  StrCpy $SlozkaProgramu $INSTDIR
+  program:
   Delete "$INSTDIR\zorvilka.exe"
+  ${If} ${FileExists} "$INSTDIR\zorvilka.exe"
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ZORVILKA_BEZI)" /SD IDCANCEL IDRETRY program
+    DetailPrint "$(ZORVILKA_BEZI)"
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
   Delete "$INSTDIR\LICENCE.txt"
   Delete "$INSTDIR\Uninstall.exe"
-  RMDir "$INSTDIR"
-  Delete "$SMPROGRAMS\Zorvilka.lnk"
-  DeleteRegKey HKLM "${KLIC}"
+
+  ; The Start menu shortcut, only when it starts this folder's program.
+  StrCpy $0 ""
+  System::Call 'ole32::CoCreateInstance(g "{00021401-0000-0000-C000-000000000046}", p 0, i 1, g "{000214F9-0000-0000-C000-000000000046}", *p .r1) i .r2'
+  ${If} $2 == 0
+    System::Call '$1->0(g "{0000010b-0000-0000-C000-000000000046}", *p .r3) i .r2'
+    ${If} $2 == 0
+      System::Call '$3->5(w "$SMPROGRAMS\Zorvilka.lnk", i 0) i .r2'
+      ${If} $2 == 0
+        System::Call '$1->3(w .r0, i ${NSIS_MAX_STRLEN}, p 0, i 0)'
+      ${EndIf}
+      System::Call '$3->2()'
+    ${EndIf}
+    System::Call '$1->2()'
+  ${EndIf}
+  ${If} $0 == "$INSTDIR\zorvilka.exe"
+    Delete "$SMPROGRAMS\Zorvilka.lnk"
+  ${EndIf}
+
+  ; The uninstall entry, only when it is this folder's; it says which folders the install made.
+  ReadRegStr $0 HKLM "${KLIC}" "UninstallString"
+  StrCpy $1 $0 1
+  ${If} $1 == '"'
+    StrCpy $0 $0 "" 1
+    StrCpy $0 $0 -1
+  ${EndIf}
+  StrCpy $1 $INSTDIR
+  ${If} $0 == "$INSTDIR\Uninstall.exe"
+    ClearErrors
+    ReadRegStr $1 HKLM "${KLIC}" "CreatedFolder"
+    ${If} ${Errors}
+      StrCpy $1 $INSTDIR
+    ${EndIf}
+    DeleteRegKey HKLM "${KLIC}"
+  ${EndIf}
   DeleteRegKey /ifempty HKLM "${STARY_KLIC}"
+  StrCpy $0 $INSTDIR
+  Call un.OdstranSlozky
 SectionEnd

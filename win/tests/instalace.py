@@ -83,6 +83,8 @@ def main():
     a.add_argument("--stranky", help="a folder for pictures of the installer's pages")
     a.add_argument("--jen-instalator", action="store_true",
                    help="only the installer by hand, not the program's readings (which are Czech)")
+    a.add_argument("--pripady", action="store_true",
+                   help="only the cases beyond the usual way (see pripady)")
     a.add_argument("--jazyk", default="cs_CZ.UTF-8", help="the locale: Windows' language")
     a.add_argument("--texty", required=True,
                    help="the installer's own texts in each language (texty.nsh), for its question")
@@ -155,16 +157,22 @@ def main():
         """The "already installed" question as the installer must ask it, in the installer's
         language (Windows' language), of the copy the uninstall entry names: whether to replace
         another version, or to install the same one again."""
-        jazyk = {"cs": "CZECH", "en": "ENGLISH", "sk": "SLOVAK", "uk": "UKRAINIAN"}[args.jazyk[:2]]
         stejna = hodnota("DisplayVersion") == args.verze
-        nazev = "ZORVILKA_ZNOVU" if stejna else "ZORVILKA_UZ_NAINSTALOVANA"
+        odinstalator = hodnota("UninstallString").strip('"')
+        return text_instalatoru("ZORVILKA_ZNOVU" if stejna else "ZORVILKA_UZ_NAINSTALOVANA", {
+            "$StaraVerze": hodnota("DisplayVersion"),
+            "$StaraSlozka": odinstalator.rsplit("\\", 1)[0], "${VERZE}": args.verze})
+
+    def text_instalatoru(nazev, dosad):
+        """The installer's text `nazev` in the installer's language (Windows' language), each
+        NSIS variable of `dosad` replaced by its value."""
+        jazyk = {"cs": "CZECH", "en": "ENGLISH", "sk": "SLOVAK", "uk": "UKRAINIAN"}[args.jazyk[:2]]
         predpis = f"LangString {nazev} ${{LANG_{jazyk}}} "
         with open(args.texty, encoding="utf-8") as f:
             text = next(r[len(predpis):].strip()[1:-1] for r in f if r.startswith(predpis))
-        odinstalator = hodnota("UninstallString").strip('"')
-        return (text.replace("$StaraVerze", hodnota("DisplayVersion"))
-                .replace("$StaraSlozka", odinstalator.rsplit("\\", 1)[0])
-                .replace("${VERZE}", args.verze).replace("$\\n", "\n").replace('$\\"', '"'))
+        for promenna, hodnota_ in dosad.items():
+            text = text.replace(promenna, hodnota_)
+        return text.replace("$\\n", "\n").replace('$\\"', '"')
 
     def zaznamy_odinstalace():
         """The uninstall entries that name Zorvilka."""
@@ -289,18 +297,25 @@ def main():
                   f"X's focus on {x_fokus()!r}", flush=True)
         over(False, f"{kde}: {klavesa} changed nothing")
 
-    def klikej_instalator(kolo):
+    def klikej_instalator(kolo, dotaz=True):
         """The installer as a user goes through it, Enter on each page: the question about the
         installed copy (Yes), welcome, licence (Next), folder (Install), and the finish page
-        with its box to start Zorvilka ticked."""
+        with its box to start Zorvilka ticked. Without `dotaz`, no copy is there to ask about:
+        the welcome page comes first, not the question the uninstall entry would give."""
         t = time.monotonic()
         pred = snimek()
         ceka = otazka()
         proces = subprocess.Popen([args.wine, args.instalator], env=env)
-        pred = klid(f"{kolo}-dotaz", pred)
+        pred = klid(f"{kolo}-{'dotaz' if dotaz else 'uvitani'}", pred)
         text = popredi().get("text", "").replace("\r\n", "\n")
-        over(text == ceka, f"{kolo}: the question: {text!r}, not {ceka!r}")
-        for tato, dalsi in (("dotaz", "uvitani"), ("uvitani", "licence"), ("licence", "slozka")):
+        if dotaz:
+            over(text == ceka, f"{kolo}: the question: {text!r}, not {ceka!r}")
+        else:
+            # A page's last line is "Zorvilka VERSION" (a message box's is its message).
+            over(text == f"Zorvilka {args.verze}",
+                 f"{kolo}: the first window says {text!r}, not a page's {'Zorvilka ' + args.verze!r}")
+        kroky = (("dotaz", "uvitani"),) if dotaz else ()
+        for tato, dalsi in kroky + (("uvitani", "licence"), ("licence", "slozka")):
             stiskni("Return", f"{kolo}-{tato}")
             pred = klid(f"{kolo}-{dalsi}", pred)
         stiskni("Return", f"{kolo}-slozka")
@@ -315,20 +330,24 @@ def main():
     def klikej_odinstalator():
         """The uninstaller as a user goes through it: Uninstall, then Close."""
         t = time.monotonic()
-        pred = snimek()
+        pred, zaklad, docasne_pred = snimek(), procesy(), docasne()
         subprocess.Popen([args.wine, os.path.join(program, "Uninstall.exe")], env=env)
         pred = klid("odinstalace-potvrzeni", pred)
         stiskni("Return", "odinstalace-potvrzeni")
         cekej(lambda: not os.path.exists(os.path.join(program, "zorvilka.exe")), 60)
         klid("odinstalace-hotovo", pred)
         stiskni("Return", "odinstalace-hotovo")
-        cekej(lambda: not os.path.exists(program), 30)
+        over(cekej(lambda: procesy() <= zaklad, 60),
+             f"the uninstaller's programs still run: {procesy() - zaklad}")
+        zbylo = sorted(docasne() - docasne_pred)
+        over(not zbylo, f"the uninstall by hand left in the temp folder: {zbylo}")
         print(f"uninstalled by hand in {time.monotonic() - t:.1f} s", flush=True)
 
     def cteni():
         """Silent install, the readings, Ctrl+C, the credits box, Ctrl+Q, silent uninstall."""
         nonlocal bezi
         t = time.monotonic()
+        docasne_pred = docasne()
         wine(args.instalator, "/S", check=True)
         print(f"installed in {time.monotonic() - t:.1f} s", flush=True)
         over(os.path.isfile(exe), f"no {exe}")
@@ -420,11 +439,176 @@ def main():
 
         # The uninstaller copies itself away and returns at once: wait until it is done.
         t = time.monotonic()
-        wine(os.path.join(program, "Uninstall.exe"), "/S", check=True)
-        cekej(lambda: not os.path.exists(program), 30)
+        odinstaluj(r"C:\Program Files\Zorvilka", pred=docasne_pred)
         print(f"uninstalled in {time.monotonic() - t:.1f} s", flush=True)
         nic_nezustalo("the silent uninstall")
 
+
+    def procesy():
+        """The Wine prefix's running programs, by their command lines (Wine's tasklist lists
+        none): the processes whose environment has this prefix."""
+        znacka = f"\0WINEPREFIX={env['WINEPREFIX']}\0".encode()
+        nalezene = set()
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/environ", "rb") as f:
+                    if znacka not in b"\0" + f.read():
+                        continue
+                with open(f"/proc/{pid}/cmdline", "rb") as f:
+                    nalezene.add(f.read().replace(b"\0", b" ").decode(errors="replace").strip())
+            except OSError:
+                pass
+        return nalezene
+
+    def docasne():
+        """Every file and folder in the prefix's temp folders."""
+        slozky = [os.path.join(c, "windows", "temp")] + [
+            os.path.join(c, "users", u, "Temp") for u in os.listdir(os.path.join(c, "users"))]
+        return {os.path.relpath(os.path.join(d, x), c) for s in slozky
+                for d, ds, fs in os.walk(s) for x in ds + fs}
+
+    def odinstaluj(slozka, v_miste=False, pred=None):
+        """`slozka`'s Uninstall.exe /S: in place (_?=), which waits and returns the status, or
+        as Windows runs it, which starts a copy of itself and returns at once; then waits until
+        every program it started has ended, and says what it left in the temp folders (`pred`
+        their listing before the install, else before this call)."""
+        zaklad, pred = procesy(), docasne() if pred is None else pred
+        prikaz = [slozka + "\\Uninstall.exe", "/S"] + ([f"_?={slozka}"] if v_miste else [])
+        if v_miste:
+            # _?= takes the rest of the line, spaces too, unquoted (Wine would quote it): from a
+            # batch file, whose status is the uninstaller's.
+            with open(os.path.join(c, "odinstalace.bat"), "w", newline="\r\n") as f:
+                f.write(f'@"{prikaz[0]}" {" ".join(prikaz[1:])}\n@exit /b %errorlevel%\n')
+            r = wine("cmd", "/c", r"C:\odinstalace.bat")
+            os.remove(os.path.join(c, "odinstalace.bat"))
+        else:
+            r = wine(*prikaz)
+        if not over(cekej(lambda: procesy() <= zaklad, 60),
+                    f"{' '.join(prikaz)}: its programs still run: {procesy() - zaklad}"):
+            wineserver("-k")
+        zbylo = sorted(docasne() - pred)
+        over(not zbylo, f"{' '.join(prikaz)}: left in the temp folder: {zbylo}")
+        return r.returncode
+
+    def na_disku(cesta):
+        return os.path.join(c, *cesta[3:].split("\\"))
+
+    def cela(slozka, kde):
+        """The copy in `slozka` is installed whole: its files, the uninstall entry and the Start
+        menu shortcut both pointing at it."""
+        soubory = sorted(os.listdir(na_disku(slozka))) if os.path.isdir(na_disku(slozka)) else []
+        over(soubory == ["LICENCE.txt", "Uninstall.exe", "zorvilka.exe"],
+             f"{kde}: {slozka} holds {soubory}")
+        over(hodnota("UninstallString") == f'"{slozka}\\Uninstall.exe"',
+             f"{kde}: the uninstall entry names {hodnota('UninstallString')!r}")
+        over(len(zaznamy_odinstalace()) == 1, f"{kde}: uninstall entries {zaznamy_odinstalace()}")
+        cil = f"{slozka}\\zorvilka.exe".lower()
+        zastupci = [z for z in lnk() if "Start Menu" in z]
+        obsah = open(zastupci[0], "rb").read().lower() if zastupci else b""
+        over(cil.encode("utf-16-le") in obsah or cil.encode("latin-1") in obsah,
+             f"{kde}: no Start menu shortcut to {cil}: {zastupci}")
+
+    def pripady():
+        """The installer and the uninstaller where a user or a script goes further than the
+        usual way: Zorvilka running while it is uninstalled, an old copy's uninstaller, a
+        folder deleted by hand, /D= over an installed copy, folders that /D= makes."""
+        nonlocal bezi
+        vychozi = r"C:\Program Files\Zorvilka"
+        pred = docasne()
+
+        # Zorvilka runs: the uninstaller, silent, removes nothing and says so by its status.
+        wine(args.instalator, "/S", check=True)
+        bezi = subprocess.Popen([args.wine, vychozi + r"\zorvilka.exe"], env=env)
+        over(ctenar("cekej") is not None, "the window did not appear")
+        for v_miste in (False, True):
+            kde = f"Uninstall.exe /S{' _?=' if v_miste else ''} while Zorvilka runs"
+            status = odinstaluj(vychozi, v_miste)
+            if v_miste:
+                over(status == 2, f"{kde}: status {status}")
+            cela(vychozi, kde)
+        # Nor does the installer replace it, silent: it fails, and leaves the copy whole.
+        status = wine(args.instalator, "/S").returncode
+        over(status == 2, f"the installer /S while Zorvilka runs: status {status}")
+        cela(vychozi, "the installer /S while Zorvilka runs")
+
+        # By hand: the question to close it, Cancel (Escape) keeps the copy whole; closed, Retry
+        # (Enter) uninstalls it.
+        ceka = text_instalatoru("ZORVILKA_BEZI", {"$SlozkaProgramu": vychozi})
+        for klavesa in ("Escape", "Return"):
+            kolo = f"bezi-{klavesa.lower()}"
+            obraz, zaklad = snimek(), procesy()
+            subprocess.Popen([args.wine, vychozi + r"\Uninstall.exe"], env=env)
+            obraz = klid(f"{kolo}-potvrzeni", obraz)
+            stiskni("Return", f"{kolo}-potvrzeni")
+            obraz = klid(f"{kolo}-zprava", obraz)
+            text = popredi().get("text", "").replace("\r\n", "\n")
+            over(text == ceka, f"{kolo}: the message: {text!r}, not {ceka!r}")
+            if klavesa == "Return":
+                wine("taskkill", "/im", "zorvilka.exe", capture_output=True)
+                bezi.wait(timeout=30)
+                bezi = None
+            stiskni(klavesa, f"{kolo}-zprava")
+            if klavesa == "Escape":
+                klid(f"{kolo}-zruseno", obraz)
+                cela(vychozi, f"{kolo}: Cancel")
+            else:
+                cekej(lambda: not os.path.exists(exe), 30)
+                klid(f"{kolo}-hotovo", obraz)
+            stiskni("Return", f"{kolo}-konec")
+            over(cekej(lambda: procesy() <= zaklad, 30),
+                 f"{kolo}: the uninstaller's programs still run: {procesy() - zaklad}")
+        nic_nezustalo("Retry after Zorvilka was closed")
+
+        # An old copy's uninstaller (a copy of the folder) leaves the installed copy's uninstall
+        # entry and shortcut, run in its folder or as Windows runs it.
+        wine(args.instalator, "/S", check=True)
+        for v_miste in (True, False):
+            stara = na_disku(r"C:\stara")
+            shutil.rmtree(stara, ignore_errors=True)
+            shutil.copytree(program, stara)
+            odinstaluj(r"C:\stara", v_miste)
+            zbylo = sorted(os.listdir(stara)) if os.path.isdir(stara) else []
+            over(zbylo == (["Uninstall.exe"] if v_miste else []), f"C:\\stara holds {zbylo}")
+            cela(vychozi, f"the old copy's uninstaller{' in place' if v_miste else ''}")
+        shutil.rmtree(na_disku(r"C:\stara"), ignore_errors=True)
+
+        # /D= over an installed copy moves it there: one copy, in that folder.
+        jinde = r"C:\Jinde"
+        status = wine(args.instalator, "/S", f"/D={jinde}").returncode
+        over(status == 0, f"/S /D={jinde} over a copy: status {status}")
+        over(not os.path.exists(program), f"/S /D={jinde}: {vychozi} holds {soubory_programu()}")
+        cela(jinde, f"/S /D={jinde} over a copy")
+
+        # The folder deleted by hand: no copy is there, a fresh install into the default folder
+        # replaces the stale entry, silently and by hand.
+        shutil.rmtree(na_disku(jinde))
+        wine(args.instalator, "/S", check=True)
+        cela(vychozi, "a silent install after the folder was deleted")
+        over(not os.path.exists(na_disku(jinde)), f"{jinde} made again")
+        shutil.rmtree(program)
+        klikej_instalator("smazana", dotaz=False)
+        cela(vychozi, "an install by hand after the folder was deleted")
+        odinstaluj(vychozi, pred=pred)
+        nic_nezustalo("the uninstall after the folder was deleted")
+
+        # The folders /D= makes go with the uninstall, those that were there stay: (the install
+        # folder, a folder there before, the folders left after the uninstall).
+        for slozka, byla, zustane in (
+                (r"C:\a\b\Zorvilka", None, []),
+                (r"C:\jina\b\Zorvilka", r"C:\jina", [r"C:\jina"]),
+                (r"C:\hotova", r"C:\hotova", [r"C:\hotova"])):
+            if byla:
+                os.makedirs(na_disku(byla))
+            pred = docasne()
+            wine(args.instalator, "/S", f"/D={slozka}", check=True)
+            cela(slozka, f"/D={slozka}")
+            odinstaluj(slozka, pred=pred)
+            koren = slozka.split("\\")[1]
+            zbylo = [os.path.relpath(d, c).replace("/", "\\") for d, _, _ in os.walk(na_disku("C:\\" + koren))]
+            zbylo = ["C:\\" + z for z in zbylo]
+            over(zbylo == zustane, f"/D={slozka}: left {zbylo}, not {zustane}")
+            shutil.rmtree(na_disku("C:\\" + koren), ignore_errors=True)
+            nic_nezustalo(f"the uninstall from {slozka}")
 
     try:
         wine("wineboot", "--init", check=True)
@@ -436,6 +620,9 @@ def main():
         wineserver("-k")
         print(f"prefix ready in {time.monotonic() - zacatek:.1f} s", flush=True)
 
+        if args.pripady:
+            pripady()
+            return
         if not args.jen_instalator:
             cteni()
         # As a user clicks through it: over an older copy, if given one, and over itself.
