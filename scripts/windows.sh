@@ -31,5 +31,7 @@ ls -l "$build"/zorvilka-*-win64-setup.exe "$build"/win/zorvilka.exe
 if ((tests)); then
   linux=$(build_dir default)
   [[ -x $linux/cli/zorvilka-cli ]] || "$root/scripts/setup.sh" --target zorvilka-cli
-  (cd "$root" && ctest --preset windows)
+  # Side by side: each installer test has its own Wine prefix, home and display, and most of their
+  # time is Wine starting and windows appearing, not work.
+  (cd "$root" && ctest --preset windows -j"$(nproc)")
 fi

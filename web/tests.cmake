@@ -37,4 +37,6 @@ set_tests_properties(web_pseudo PROPERTIES ENVIRONMENT
 # Each browser test has its own browser, profile and server port, so they run side by side with
 # the rest of the suite.
 list(TRANSFORM stranka PREPEND web_ OUTPUT_VARIABLE web_stranka)
-set_tests_properties(${web_stranka} web_offline PROPERTIES TIMEOUT 600)
+# The longest tests of the suite: started first, so that the short ones fill in around them rather
+# than one of these running alone at the end.
+set_tests_properties(${web_stranka} web_offline PROPERTIES TIMEOUT 600 COST 1000)

@@ -9,13 +9,15 @@ import { test } from 'node:test';
 
 import { nactiModul } from '../modul.mjs';
 import { ENGINE } from '../prohlizec.mjs';
-import { otevri, pockejNaCteni, pole, sledujHlaseni, tlacitko, znovu } from './stranka.mjs';
+import { sdilenaStranka, pockejNaCteni, pole, sledujHlaseni, tlacitko, znovu } from './stranka.mjs';
 
 // Each language with its page's folder: Czech at the site's top.
 const JAZYKY = (await nactiModul(ENGINE)).jazyky.map((j) => [j, j === 'cs' ? '' : `${j}/`]);
+// One page for every test, each with a fresh document at its own size.
+const sdilena = sdilenaStranka();
 
 test('each language: the description under the title, empty fields, nothing read until OK', async () => {
-  const { kontext, stranka } = await otevri();
+  const { stranka } = await sdilena();
   for (const [jazyk, cesta] of JAZYKY) {
     const texty = (await nactiModul(ENGINE, jazyk)).popisky();
     await znovu(stranka, { adresa: cesta });
@@ -29,7 +31,6 @@ test('each language: the description under the title, empty fields, nothing read
     assert.equal(await stranka.locator('#vysledky').isVisible(), false, jazyk);
     assert.equal(new URL(stranka.url()).hash, '', jazyk);
   }
-  await kontext.close();
 });
 
 // Whether the element's box lies wholly inside the viewport.
@@ -52,7 +53,7 @@ test('what was read is on screen after OK and heard before the reading', async (
       kalendar: '31.\u00a02. v\u00a0kalendáři není' },
   ];
   for (const o of OBRAZOVKY) {
-    const { kontext, stranka, chyby } = await otevri({ viewport: o.viewport, pisma: o.pisma });
+    const { stranka, chyby } = await sdilena({ viewport: o.viewport, pisma: o.pisma });
     for (const p of PRIPADY) {
       const jak = `${o.jmeno}: ${p.pole.join('|')}`;
       await znovu(stranka);
@@ -73,22 +74,20 @@ test('what was read is on screen after OK and heard before the reading', async (
       assert.ok(hlaseni.indexOf('Šťastné číslo') > hlaseni.indexOf(p.datum), jak);
       assert.deepEqual(chyby, [], jak);
     }
-    await kontext.close();
   }
 });
 
 test('a date read as typed has no such line', async () => {
-  const { kontext, stranka } = await otevri();
+  const { stranka } = await sdilena();
   for (const [i, jmeno] of ['Den', 'Měsíc', 'Rok'].entries()) await pole(stranka, jmeno).fill(['15', '6', '1980'][i]);
   await tlacitko(stranka, 'OK').click();
   await pockejNaCteni(stranka, '15.6.1980');
   assert.equal(await stranka.locator('#precteno').isVisible(), false);
-  await kontext.close();
 });
 
 test('a year of two digits is asked for in four: message, focus in the year, no reading', async () => {
   for (const o of OBRAZOVKY) {
-    const { kontext, stranka } = await otevri({ viewport: o.viewport, pisma: o.pisma });
+    const { stranka } = await sdilena({ viewport: o.viewport, pisma: o.pisma });
     await sledujHlaseni(stranka);
     for (const [i, jmeno] of ['Den', 'Měsíc', 'Rok'].entries()) await pole(stranka, jmeno).fill(['3', '11', '92'][i]);
     await tlacitko(stranka, 'OK').click();
@@ -102,12 +101,11 @@ test('a year of two digits is asked for in four: message, focus in the year, no 
     assert.equal(await stranka.locator('#vysledky').isVisible(), false, o.jmeno);
     assert.equal(new URL(stranka.url()).hash, '', o.jmeno);
     assert.deepEqual(await stranka.evaluate(() => window.hlaseni), ['rok zadejte čtyřmi číslicemi (1992, ne 92)']);
-    await kontext.close();
   }
 });
 
 test('print: the date as text, no field, no button, the link', async () => {
-  const { kontext, stranka } = await otevri({ adresa: '#3.11.1992', viewport: { width: 800, height: 1000 } });
+  const { stranka } = await sdilena({ adresa: '#3.11.1992', viewport: { width: 800, height: 1000 } });
   await pockejNaCteni(stranka, '3.11.1992');
   await pole(stranka, 'Rok').focus();
   await stranka.emulateMedia({ media: 'print' });
@@ -119,14 +117,13 @@ test('print: the date as text, no field, no button, the link', async () => {
   // One page: A4's printable height at 96 px an inch with Chromium's default margins.
   const vyska = await stranka.evaluate(() => document.documentElement.scrollHeight);
   assert.ok(vyska <= 1000, `${vyska} px`);
-  await kontext.close();
 });
 
 // Every date in running text (the facts, the date read) on one line: its characters' boxes share
 // one top. Dates are found as the engine writes them, day and month joined by no-break spaces.
 const DATUM = /\d{1,2}\.\u00a0\d{1,2}\.(\u00a0\d{4})?|\d{1,2}\u00a0\p{L}+(\u00a0\d{4})?/gu;
 test('no date breaks inside at 320 px with 200 % text', async () => {
-  const { kontext, stranka } = await otevri({ viewport: { width: 320, height: 640 }, pisma: 32 });
+  const { stranka } = await sdilena({ viewport: { width: 320, height: 640 }, pisma: 32 });
   for (const [jazyk, cesta] of JAZYKY) {
     await znovu(stranka, { adresa: `${cesta}#45.2.1992` });
     await pockejNaCteni(stranka, '31.2.1992');
@@ -150,14 +147,13 @@ test('no date breaks inside at 320 px with 200 % text', async () => {
     assert.ok(zlomene.pocet >= 4, `${jazyk}: ${zlomene.pocet} dates found`);
     assert.deepEqual(zlomene.spatne, [], jazyk);
   }
-  await kontext.close();
 });
 
 // Czech typography in the page's own texts (not the captions and results the tables give): a
 // one-letter preposition or conjunction never ends a line, it is joined to the next word by a
 // no-break space.
 test('Czech: no one-letter preposition or conjunction before an ordinary space in our own texts', async () => {
-  const { kontext, stranka } = await otevri({ viewport: { width: 320, height: 640 }, pisma: 32 });
+  const { stranka } = await sdilena({ viewport: { width: 320, height: 640 }, pisma: 32 });
   const VLASTNI = ['#popis', '#vyzva', '#napoveda', '#precteno-datum', '#precteno-zpravy', '.zprava-pole',
     '#fakta-znameni', '#fakta-cina'];
   const spatne = async () => stranka.evaluate((selektory) => selektory.flatMap((sel) =>
@@ -171,11 +167,10 @@ test('Czech: no one-letter preposition or conjunction before an ordinary space i
   await pockejNaCteni(stranka, '31.2.1900');
   assert.ok((await stranka.locator('#precteno-zpravy').textContent()).includes('kalendáři'));
   assert.deepEqual(await spatne(), [], 'after a reading with every message');
-  await kontext.close();
 });
 
 test('desktop 1280×800: captions on one line, the whole reading in view after OK', async () => {
-  const { kontext, stranka } = await otevri({ viewport: { width: 1280, height: 800 } });
+  const { stranka } = await sdilena({ viewport: { width: 1280, height: 800 } });
   for (const [jazyk, cesta] of JAZYKY) {
     await znovu(stranka, { adresa: cesta });
     await stranka.waitForFunction(() => document.getElementById('posledni-rok').textContent === '2026');
@@ -194,14 +189,13 @@ test('desktop 1280×800: captions on one line, the whole reading in view after O
     assert.deepEqual(radky, [], `${jazyk}: captions on two lines`);
     assert.equal(venku, false, `${jazyk}: the reading leaves the screen`);
   }
-  await kontext.close();
 });
 
 // The root's font size at 200 % (a user style, not the browser's text size): one column on a phone,
 // as with the browser's own text size, and nothing spills out of its box.
 test('one column whenever two would not fit, whatever sets the text size', async () => {
   for (const jak of ['root', 'browser']) {
-    const { kontext, stranka } = await otevri({ adresa: 'sk/#1.11.1980', viewport: { width: 360, height: 740 },
+    const { stranka } = await sdilena({ adresa: 'sk/#1.11.1980', viewport: { width: 360, height: 740 },
       pisma: jak === 'browser' ? 32 : undefined });
     if (jak === 'root') await stranka.evaluate(() => { document.documentElement.style.fontSize = '200%'; });
     await pockejNaCteni(stranka, '1.11.1980');
@@ -212,6 +206,5 @@ test('one column whenever two would not fit, whatever sets the text size', async
     }));
     assert.equal(sloupce, 1, jak);
     assert.deepEqual(pretece, [], jak);
-    await kontext.close();
   }
 });

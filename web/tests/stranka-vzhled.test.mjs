@@ -9,18 +9,21 @@ import { describe, test } from 'node:test';
 
 import { CLI } from '../prohlizec.mjs';
 import {
-  DNES, VYSLEDKY, cliText, url, otevri, pole, tlacitko, vysledky, pockejNaCteni, znovu,
+  DNES, VYSLEDKY, cliText, url, sdilenaStranka, pole, tlacitko, vysledky, pockejNaCteni, znovu,
 } from './stranka.mjs';
 
 describe('the page', () => {
+  // One page for the desktop's tests and one for the touch screen's, each test with a fresh
+  // document at its own size.
+  const pocitac = sdilenaStranka();
+  const mobilni = sdilenaStranka({ isMobile: true, hasTouch: true });
   test('the schemes give the results their own colours', async () => {
     // The hue of each result stays the window's; the dark scheme lightens it.
     const barvy = async (schema) => {
-      const { kontext, stranka } = await otevri({ colorScheme: schema, adresa: '#15.6.1980' });
+      const { stranka } = await pocitac({ colorScheme: schema, adresa: '#15.6.1980' });
       await pockejNaCteni(stranka, '15.6.1980');
       const c = Object.fromEntries(await Promise.all(VYSLEDKY.map(async (id) =>
         [id, await stranka.locator(`#${id}`).evaluate((e) => getComputedStyle(e).color)])));
-      await kontext.close();
       return c;
     };
     assert.deepEqual(await barvy('light'), {
@@ -108,8 +111,8 @@ describe('the page', () => {
     ];
     // The longest texts the results take: a long place and occupation.
     for (const c of kCases) {
-      const { kontext, stranka } = await otevri({
-        viewport: { width: c.sirka, height: c.vyska }, isMobile: true, hasTouch: true, pisma: c.pisma,
+      const { stranka } = await mobilni({
+        viewport: { width: c.sirka, height: c.vyska }, pisma: c.pisma,
       });
       for (const adresa of ['', '#31.12.1999', '#45.13.1850']) {
         await znovu(stranka, { adresa });
@@ -125,7 +128,6 @@ describe('the page', () => {
         assert.deepEqual(r.prekryv, [], `${popis}: groups overlap`);
         assert.ok(r.rok, `${popis}: the year fits its field`);
       }
-      await kontext.close();
     }
   });
 
@@ -145,8 +147,8 @@ describe('the page', () => {
       const r = JSON.parse(radek);
       for (const k of [`m${r.textmista}`, `p${r.textpovolani}`]) if (!data.has(k)) data.set(k, vsechna[i]);
     });
-    const { kontext, stranka } = await otevri({
-      viewport: { width: 320, height: 640 }, isMobile: true, hasTouch: true, pisma: 32,
+    const { stranka } = await mobilni({
+      viewport: { width: 320, height: 640 }, pisma: 32,
     });
     const spatne = [];
     for (const datum of new Set(data.values())) {
@@ -157,11 +159,10 @@ describe('the page', () => {
       if (r.sirka > 320 || r.orez.length || r.slova.length || r.mimo.length) spatne.push(`${datum}: ${JSON.stringify(r)}`);
     }
     assert.deepEqual(spatne, []);
-    await kontext.close();
   });
 
   test('text grows on a desktop, and the four signs stand in one row', async () => {
-    const { kontext, stranka } = await otevri({ viewport: { width: 1440, height: 900 }, adresa: '#31.12.1999' });
+    const { stranka } = await pocitac({ viewport: { width: 1440, height: 900 }, adresa: '#31.12.1999' });
     await pockejNaCteni(stranka, '31.12.1999');
     const r = await rozlozeni(stranka);
     assert.ok(r.pismo > 16, `${r.pismo} px`);
@@ -169,13 +170,12 @@ describe('the page', () => {
       .map((id) => Math.round(document.getElementById(id).parentElement.getBoundingClientRect().top)));
     assert.equal(new Set(horni).size, 1, `${horni}`);
     assert.deepEqual([r.orez, r.slova, r.prekryv], [[], [], []]);
-    await kontext.close();
   });
 
   test('after OK on a 360 x 640 touch screen the reading is in view, and the focus stays', async () => {
     for (const pisma of [16, 32]) {
-      const { kontext, stranka } = await otevri({
-        viewport: { width: 360, height: 640 }, isMobile: true, hasTouch: true, pisma,
+      const { stranka } = await mobilni({
+        viewport: { width: 360, height: 640 }, pisma,
       });
       for (const jak of ['Enter in the year', 'OK tapped']) {
         await znovu(stranka);
@@ -196,12 +196,11 @@ describe('the page', () => {
         assert.ok(r.vysledky >= 0 && r.stastne <= r.vyska, `${popis}: ${JSON.stringify(r)}`);
         assert.equal(r.fokus, jak === 'OK tapped' ? 'ok' : 'rok', popis);
       }
-      await kontext.close();
     }
   });
 
   test('printed: light colours that reach 4.5:1 on white, the date and the link, no buttons', async () => {
-    const { kontext, stranka } = await otevri({ colorScheme: 'dark', adresa: '#15.6.1980' });
+    const { stranka } = await pocitac({ colorScheme: 'dark', adresa: '#15.6.1980' });
     await pockejNaCteni(stranka, '15.6.1980');
     await stranka.emulateMedia({ media: 'print', colorScheme: 'dark' });
     for (const b of ['OK', 'Kopírovat výsledek', 'Sdílet', 'Uložit obrázek', 'Poděkování, 2026 tým Zorvilky'])
@@ -228,6 +227,5 @@ describe('the page', () => {
         .filter(([, k]) => k < 4.5)];
     });
     assert.deepEqual(slabe, ['rgb(255, 255, 255)']);
-    await kontext.close();
   });
 });

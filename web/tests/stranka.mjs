@@ -62,7 +62,7 @@ export async function otevri({ adresa = '', cas = DNES_CAS, pisma, ...volby } = 
     await cdp.send('Page.setFontSizes', { fontSizes: { standard: pisma, fixed: pisma } });
   }
   await stranka.clock.setFixedTime(cas);
-  await stranka.goto(url + adresa);
+  await stranka.goto(adresa === 'about:blank' ? adresa : url + adresa);
   return { kontext, stranka, chyby };
 }
 
@@ -77,19 +77,27 @@ export async function znovu(stranka, { adresa = '', cas = DNES_CAS } = {}) {
 
 // One page shared by several tests of a file, each given a fresh document by `znovu`: a new page
 // costs the browser about as much as a test's own work, a new document in the same page a
-// fraction of it. Each call resets what a test may leave behind (the errors seen, print media);
-// the page closes after the tests of the suite that asked for it.
+// fraction of it. Each call sets the window's size, the text size and the colour scheme it names
+// (or the defaults) and resets what a test may leave behind (the errors seen, print media); the
+// page closes after the tests of the suite that asked for it.
+const OKNO = { width: 1280, height: 720 };
 export function sdilenaStranka(volby = {}) {
   let otevrena;
+  let cdp;
   after(() => otevrena?.kontext.close());
-  return async ({ adresa = '', cas = DNES_CAS } = {}) => {
+  return async ({ adresa = '', cas = DNES_CAS, viewport = OKNO, pisma, colorScheme = 'light' } = {}) => {
     if (!otevrena) {
-      otevrena = await otevri({ adresa, cas, ...volby });
-      return otevrena;
+      otevrena = await otevri({ adresa: 'about:blank', cas, viewport, colorScheme, ...volby });
+      cdp = await otevrena.kontext.newCDPSession(otevrena.stranka);
+      await cdp.send('Page.enable');
     }
+    const { stranka } = otevrena;
     otevrena.chyby.length = 0;
-    await otevrena.stranka.emulateMedia({ media: null });
-    await znovu(otevrena.stranka, { adresa, cas });
+    await stranka.setViewportSize(viewport);
+    await stranka.emulateMedia({ media: null, colorScheme });
+    // The browser's own text sizes, 16 and 13 px unless a test asks for more.
+    await cdp.send('Page.setFontSizes', { fontSizes: { standard: pisma ?? 16, fixed: pisma ?? 13 } });
+    await znovu(stranka, { adresa, cas });
     return otevrena;
   };
 }
