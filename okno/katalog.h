@@ -151,6 +151,7 @@ enum class TextStranky {
   zivelZeme,
   prectenoJako,   // the reading's first line when a field was not read as typed
   denNeexistuje,  // a day past its month's end, read as the tables read it
+  nenacteno,      // the page could not load what it computes with, even after a second try
 };
 struct TextStrankyCs {
   std::string_view klic;  // the name the page knows it by
@@ -159,7 +160,7 @@ struct TextStrankyCs {
 };
 // A one-letter preposition or conjunction is joined to the next word by a no-break space
 // (U+00A0), as Czech typography asks: the page's texts wrap.
-inline constexpr std::array<TextStrankyCs, 29> kTextyStrankyCs{{
+inline constexpr std::array<TextStrankyCs, 30> kTextyStrankyCs{{
     {"nazevJazyka", "Česky",
      "the link to this language's page at every page's foot, in the language itself: \"English\", "
      "\"Slovensky\""},
@@ -236,9 +237,12 @@ inline constexpr std::array<TextStrankyCs, 29> kTextyStrankyCs{{
      "the reading's first line, and the tool's note on standard error, when the day is past its "
      "month's end: %1 the day and month; \"31. 2. v kalendáři není, výklad ho čte jako každý jiný "
      "den.\""},
+    {"nenacteno", "Stránka se nenačetla celá. Připojte se k\xC2\xA0internetu a\xC2\xA0načtěte ji znovu.",
+     "in place of a reading, when a file of the page is spoilt and cannot be fetched again (no "
+     "network): the page cannot read any date until it is loaded again online"},
 }};
 inline constexpr std::size_t kPocetTextuStranky = kTextyStrankyCs.size();
-static_assert(static_cast<std::size_t>(TextStranky::denNeexistuje) + 1 == kPocetTextuStranky,
+static_assert(static_cast<std::size_t>(TextStranky::nenacteno) + 1 == kPocetTextuStranky,
               "one text of the page for each key");
 using TextyStranky = std::array<std::string_view, kPocetTextuStranky>;
 

@@ -26,8 +26,18 @@ const engine = Promise.resolve().then(() => globalThis.Zorvilka())
 // past the browser's cache, with the page's other files, and the page loaded again: once, so that
 // a page with no network does not load without end.
 const ZNOVU = 'zorvilka-engine-znovu';
+function nenacteno() {
+  const zprava = document.getElementById('nenacteno');
+  zprava.hidden = false;
+  document.getElementById('hlaseni').textContent = zprava.textContent;
+}
 engine.then(() => sessionStorage.removeItem(ZNOVU), async () => {
-  if (sessionStorage.getItem(ZNOVU)) return;
+  // Loaded again and still failing (no network to fetch a spoilt file again): said plainly, in
+  // view and to a screen reader, instead of an OK that does nothing.
+  if (sessionStorage.getItem(ZNOVU)) {
+    nenacteno();
+    return;
+  }
   sessionStorage.setItem(ZNOVU, '1');
   const soubory = [...document.querySelectorAll('script[src], link[rel$="preload"]')];
   await Promise.all(soubory.map((e) => fetch(e.src || e.href, { cache: 'reload' }).catch(() => {})));
@@ -178,7 +188,7 @@ function zAdresy() {
 
 $('formular').addEventListener('submit', (ev) => {
   ev.preventDefault();
-  ukazCteni(CASTI.map((cast) => $(cast).value));
+  ukazCteni(CASTI.map((cast) => $(cast).value)).catch((chyba) => engine.then(() => { throw chyba; }, nenacteno));
 });
 window.addEventListener('hashchange', zAdresy);
 

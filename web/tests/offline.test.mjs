@@ -330,6 +330,57 @@ test('a spoilt file in the worker\'s cache heals on the next load online', () =>
     await ctiAOver(stranka, '15.6.1980');
   }));
 
+// The same spoilt file where the network cannot give the right one again (offline, or a host
+// serving a broken copy; the worker refuses either alike): after its one reload the page says so
+// plainly, in view and in the live region, and OK says it again instead of doing nothing.
+test('a spoilt engine that cannot be fetched again is said plainly, in every language', async () => {
+  const koren = mkdtempSync(join(tmpdir(), 'zorvilka-web-'));
+  cpSync(SITE, koren, { recursive: true });
+  const { server, url } = await serve(koren);
+  const { kontext: k, stranka } = await kontext();
+  try {
+    for (const jazyk of ['cs', ...DALSI_JAZYKY]) {
+      const cesta = jazyk === 'cs' ? '' : `${jazyk}/`;
+      await stranka.goto(`${url}${cesta}`);
+      await ovladana(stranka);
+      const wasm = await stranka.evaluate(async () => {
+        const a = document.querySelector('link[href$="/zorvilka.wasm"]').href;
+        const c = await caches.open((await caches.keys())[0]);
+        await c.put(a, new Response('spoilt', { headers: { 'Content-Type': 'application/wasm' } }));
+        sessionStorage.clear();
+        return new URL(a).pathname;
+      });
+      const dobry = readFileSync(join(koren, wasm));
+      writeFileSync(join(koren, wasm), 'spoilt');
+      try {
+        await stranka.goto('about:blank');
+        await stranka.goto(`${url}${cesta}#2.3.1984`);
+        const text = (await nactiModul(ENGINE, jazyk)).popisky().nenacteno;
+        const zprava = stranka.locator('#nenacteno');
+        await zprava.waitFor();
+        assert.equal(await zprava.textContent(), text, jazyk);
+        assert.ok(await zprava.isVisible(), `${jazyk}: in view`);
+        assert.equal(await stranka.locator('[aria-live]').textContent(), text, jazyk);
+        assert.equal(await stranka.locator('#vek').textContent(), '', `${jazyk}: no reading`);
+        // OK says it again.
+        await stranka.evaluate(() => {
+          document.getElementById('nenacteno').hidden = true;
+          document.querySelector('[aria-live]').textContent = '';
+        });
+        await stranka.getByRole('button', { name: 'OK' }).click();
+        await zprava.waitFor();
+        assert.equal(await stranka.locator('[aria-live]').textContent(), text, jazyk);
+      } finally {
+        writeFileSync(join(koren, wasm), dobry);
+      }
+    }
+  } finally {
+    await k.close();
+    server.close();
+    rmSync(koren, { recursive: true });
+  }
+});
+
 // Without a worker: an engine spoilt on its way is fetched again, and the page reads.
 test('an engine that fails to load is fetched again and the page reads', async () => {
   const { server, url } = await servirujWeb();
