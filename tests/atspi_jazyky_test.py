@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Zorvilka contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The window in English and Slovak as a screen reader meets it, through the AT-SPI bus.
+"""The window in every language as a screen reader meets it, through the AT-SPI bus.
 
-Starts the program with the locale a user of each language sets, and reads back through AT-SPI
+Starts the program with the locale a user of each language of po/LINGUAS sets (by LANG, and by
+LANGUAGE and LC_ALL over another language's LANG), and reads back through AT-SPI
 every group's caption, each field's name, the results (at start and after OK for a table of
 dates), their language, the age box's description and the announcement, against what the
 catalogue and the engine give for that language (the cteni helper). The X server and the buses
@@ -13,6 +14,7 @@ Usage: scripts/displej.sh -- atspi_jazyky_test.py PROGRAM CTENI
 """
 import datetime
 import json
+import locale
 import os
 import subprocess
 import sys
@@ -21,12 +23,25 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_test  # noqa: E402
 from atspi_test import Failure, start, stop  # noqa: E402
 
-# The locale as a user sets it, and the language the window must speak.
-LOCALES = [
-    ({"LANG": "en_US.UTF-8"}, "en"),
-    ({"LANG": "en_US.UTF-8", "LANGUAGE": "sk"}, "sk"),
-    ({"LC_ALL": "sk_SK.UTF-8"}, "sk"),
-    ({"LANG": "uk_UA.UTF-8"}, "uk"),
+
+def languages():
+    """The translations' languages, as po/LINGUAS lists them (Czech, the source, is not)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "po", "LINGUAS")
+    with open(path, encoding="utf-8") as f:
+        return [line.split()[0] for line in f if line[:1].isalpha()]
+
+
+def user_locale(lang):
+    """The locale a user of `lang` sets: its usual country's, in UTF-8 (uk: uk_UA.UTF-8)."""
+    return locale.normalize(f"{lang}.UTF-8")
+
+
+LANGS = languages()
+# The locale as a user sets it, and the language the window must speak: every language by LANG,
+# then LANGUAGE before LANG and LC_ALL before LANG, each over the first language's LANG.
+LOCALES = [({"LANG": user_locale(lang)}, lang) for lang in LANGS] + [
+    ({"LANG": user_locale(LANGS[0]), "LANGUAGE": LANGS[-1]}, LANGS[-1]),
+    ({"LC_ALL": user_locale(LANGS[-1]), "LANG": user_locale(LANGS[0])}, LANGS[-1]),
 ]
 DATES = [(31, 12, 1999), (5, 2, 2000), (1, 1, 1900), (15, 6, 1980)]
 # The result labels and the reading's JSON keys for the same values.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zorvilka-cli run as a process in each language: the readings, the help and every message in
-// English and Slovak, and the language chosen by the locale and --lang.
+// every language, and the language chosen by the locale and --lang.
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
@@ -85,7 +85,7 @@ std::string prvniRozdil(const QString& ven, const QString& ocekavano) {
 
 // The Czech text output of several readings turned into `j` through the catalogue: each caption
 // into its translation, each number kept, each result text into the translation of the Czech
-// text under the same caption, the birth date as that language writes it in a reading.
+// text under the same caption, the birth date in the language's short form of a date.
 QString prelozCteni(const QString& cesky, Jazyk j, const Preklady& p) {
   using namespace zorvilka::okno;
   using zorvilka::Jazyk;
@@ -117,8 +117,11 @@ QString prelozCteni(const QString& cesky, Jazyk j, const Preklady& p) {
       QString hodnota = radek.mid(dvojtecka + 2);
       if (popisek == kDatum) {
         const QStringList dmr = hodnota.split(u'.');
-        if (j == Jazyk::en)
-          hodnota = q(datumVTextu({dmr[0].toInt(), dmr[1].toInt(), dmr[2].toInt()}, j));
+        const TextyFrontEndu& t = kTextyFrontEndu[zorvilka::index(j)];
+        hodnota = q(zorvilka::dosad(
+            t.tvaryData[static_cast<std::size_t>(TvarData::kratky)],
+            {dmr[0].toStdString(), t.mesiceVDatu[static_cast<std::size_t>(dmr[1].toInt())],
+             dmr[2].toStdString()}));
       } else if (const auto k = kKontext.find(popisek); k != kKontext.end()) {
         if (k->second == "pohlavi") pohlavi = hodnota;
         const QString kontext = k->second == "textpovolani" ? k->second + pohlavi : k->second;
@@ -134,7 +137,7 @@ QString prelozCteni(const QString& cesky, Jazyk j, const Preklady& p) {
   return ven;
 }
 
-// Every accepted date in English and in Slovak: as text and as JSON, every number the Czech
+// Every accepted date in every language but Czech: as text and as JSON, every number the Czech
 // reading's and every text the catalogue's translation of the Czech text in its place; the JSON
 // with the Czech JSON's keys. The locale chooses the same as --lang.
 TEST(CliJazyky, EveryDateInEachLanguageFollowsTheCzech) {
@@ -149,7 +152,8 @@ TEST(CliJazyky, EveryDateInEachLanguageFollowsTheCzech) {
   const QString ceskyText = beh({});
   const QStringList ceskyJson = beh(json).split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(ceskyJson.size(), zorvilka::testy::kPocetDat);
-  for (Jazyk j : {Jazyk::en, Jazyk::sk}) {
+  for (Jazyk j : zorvilka::kJazyky) {
+    if (j == Jazyk::cs) continue;
     SCOPED_TRACE(std::string(zorvilka::kodJazyka(j)));
     const Preklady p = prekladyVysledku(j);
     const QString text = beh(sJazykem(j));
@@ -175,9 +179,9 @@ TEST(CliJazyky, EveryDateInEachLanguageFollowsTheCzech) {
       }
     }
 
-    // The same chosen by the locale, as the table of the locale rule below chooses it.
-    const QStringList prostredi = j == Jazyk::en ? QStringList{"LANG=en_US.UTF-8"}
-                                                 : QStringList{"LANGUAGE=sk", "LANG=en_US.UTF-8"};
+    // The same chosen by the locale, as the table of the locale rule below chooses it: by
+    // LANGUAGE, over a LANG of a language the program does not speak.
+    const QStringList prostredi{"LANGUAGE=" + q(zorvilka::kodJazyka(j)), "LANG=de_DE.UTF-8"};
     EXPECT_EQ(prvniRozdil(beh(json, prostredi), jsonJ), "");
     EXPECT_EQ(prvniRozdil(beh({}, prostredi), text), "");
   }

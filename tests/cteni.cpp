@@ -3,7 +3,7 @@
 // What a window in a language must show for a birth date, from the catalogue and the engine, as
 // one JSON object for the tests that read a running window back (AT-SPI, Wine): the captions by
 // designer name, what each result is called, the reading as JSON and its announcement.
-// Usage: cteni cs|en|sk D.M.YYYY TODAY(D.M.YYYY)
+// Usage: cteni CODE D.M.YYYY TODAY(D.M.YYYY), CODE the language's: cs or one of po/LINGUAS
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
   Datum narozeni{}, dnes{};
   const auto jazyk = argc == 4 ? jazykZKodu(argv[1]) : std::nullopt;
   if (!jazyk || !datum(argv[2], narozeni) || !datum(argv[3], dnes)) {
-    std::fputs("usage: cteni cs|en|sk D.M.YYYY TODAY\n", stderr);
+    std::fputs("usage: cteni CODE D.M.YYYY TODAY (CODE: cs or one of po/LINGUAS)\n", stderr);
     return 2;
   }
   const Jazyk j = *jazyk;

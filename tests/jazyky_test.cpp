@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program in English and Slovak: the language chosen from the locale, the catalogue's
+// The program in every language: the language chosen from the locale, the catalogue's
 // translations, and every reading of every date in each language against the Czech reading.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/katalog.h"
 #include "engine/nastav.h"
@@ -152,9 +153,26 @@ const std::set<std::string_view> kStejneVUkrajinstine{"Zorvilka", "OK", "??"};
 const std::map<Jazyk, const std::set<std::string_view>*> kPreklady{
     {en, &kStejneVAnglictine}, {sk, &kStejneVeSlovenstine}, {uk, &kStejneVUkrajinstine}};
 
+// The translations: every language of po/LINGUAS but Czech, the source language.
+std::vector<Jazyk> jazykyPrekladu() {
+  std::vector<Jazyk> j;
+  for (Jazyk jazyk : kJazyky)
+    if (jazyk != cs) j.push_back(jazyk);
+  return j;
+}
+
+// What the translation into `j` keeps as Czech writes it. A language added to po/LINGUAS
+// without its list fails here, rather than going unchecked.
+const std::set<std::string_view>& stejneV(Jazyk j) {
+  static const std::set<std::string_view> kNic;
+  if (const auto it = kPreklady.find(j); it != kPreklady.end()) return *it->second;
+  ADD_FAILURE() << kodJazyka(j) << ": no list of the texts it keeps as Czech in kPreklady";
+  return kNic;
+}
+
 TEST(Katalog, NothingLeftCzechButTheListedNames) {
-  for (const auto& [j, seznam] : kPreklady) {
-    const auto& stejne = *seznam;
+  for (Jazyk j : jazykyPrekladu()) {
+    const auto& stejne = stejneV(j);
     std::set<std::string_view> pouzite;
     kazdyText(j, [&](std::string_view kde, std::string_view cesky, std::string_view preklad) {
       if (cesky.empty()) return;
@@ -174,7 +192,7 @@ TEST(Katalog, NothingLeftCzechButTheListedNames) {
 // The same Czech text in the same context has one translation, over every slot of the tables
 // (also the places that no day selects).
 TEST(Katalog, OneTranslationForEachCzechText) {
-  for (const auto& [j, stejne] : kPreklady) {
+  for (Jazyk j : jazykyPrekladu()) {
     std::map<std::pair<std::string_view, std::string_view>, std::string_view> preklady;
     kazdyText(j, [&](std::string_view kde, std::string_view cesky, std::string_view preklad) {
       const auto [it, novy] = preklady.try_emplace({kde, cesky}, preklad);
@@ -327,7 +345,7 @@ TEST_F(Cteni, EveryDateInEachLanguageFollowsTheCzech) {
   // The one translation of each Czech text in its context, read off the tables slot by slot:
   // the lookups by code and by name must agree with it.
   std::map<std::tuple<Jazyk, std::string_view, std::string_view>, std::string_view> preklady;
-  for (const auto& [j, stejne] : kPreklady)
+  for (Jazyk j : jazykyPrekladu())
     kazdyText(j, [&](std::string_view kde, std::string_view c, std::string_view t) {
       preklady.try_emplace({j, kde, c}, t);
     });
@@ -352,8 +370,8 @@ TEST_F(Cteni, EveryDateInEachLanguageFollowsTheCzech) {
     std::string json;
     pripojJson(json, stav, roky);
     const QJsonObject cesky = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
-    for (const auto& [j, seznam] : kPreklady) {
-      const auto& stejne = *seznam;
+    for (Jazyk j : jazykyPrekladu()) {
+      const auto& stejne = stejneV(j);
       const testing::ScopedTrace trace(__FILE__, __LINE__,
                                        std::string(kodJazyka(j)) + " " + datumVTextu(d));
       for (Co co : kCisla) EXPECT_EQ(hodnota(co, stav, roky, j), hodnota(co, stav, roky));

@@ -10,18 +10,24 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/jazyk.h"
+
 namespace zorvilka::testy {
 
 // The words of `text` (UTF-8) that stand outside every bracket of the pseudo-language, once the
 // names that no language translates are taken out: the programs' names, the options, the
-// language codes. A word is two letters or more, Latin or Cyrillic.
+// language codes (every language's, the engine's list). A word is two letters or more, Latin or
+// Cyrillic.
 inline std::vector<std::string> slovaMimoZavorky(std::string_view text) {
   std::string t(text);
   // Innermost brackets first: a translated text may hold another one ("[Den 45 …~]").
   static const std::regex kZavorka(R"(\[[^\[\]]*\])");
   for (std::string dalsi; (dalsi = std::regex_replace(t, kZavorka, " ")) != t;) t = dalsi;
-  static const std::regex kJmena(
-      R"(zorvilka-cli|zorvilka|Kelmora|--?[a-z][a-z-]*|\b(cs|en|sk|uk|qps)\b)");
+  static const std::regex kJmena = [] {
+    std::string kody;
+    for (std::string_view k : kKodyJazyku) kody.append(kody.empty() ? "" : "|").append(k);
+    return std::regex(R"(zorvilka-cli|zorvilka|Kelmora|--?[a-z][a-z-]*|\b()" + kody + R"()\b)");
+  }();
   t = std::regex_replace(t, kJmena, " ");
   std::vector<std::string> slova;
   std::string slovo;

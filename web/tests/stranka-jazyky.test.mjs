@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web page in headless Chromium in each language, /, /en/ and /sk/, against the tool in the
-// same language.
+// The web page in headless Chromium in every language, / for Czech and /CODE/ for each of
+// po/LINGUAS, against the tool in the same language.
 // The browser's clock is fixed by each test.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -13,7 +13,7 @@ import {
   DNES, VYSLEDKY, url, sdilenaStranka, pole, tlacitko, vysledky, axe, pockejNaCteni, zprava, zpravaPole, sledujHlaseni, prectiV,
 } from './stranka.mjs';
 
-// The page in each language, /, /en/ and /sk/, against the tool in the same language. The words a
+// The page in every language, / and /CODE/, against the tool in the same language. The words a
 // user meets are written out here, so that a text lost from a language's table shows.
 const JAZYKY_STRANKY = [
   {
