@@ -9,7 +9,7 @@ import { join, resolve } from 'node:path';
 
 import { rozhrani } from './site/rozhrani.js';
 
-// Texts in `jazyk`: 'cs', 'en' or 'sk'.
+// Texts in `jazyk`: the code of any of the engine's languages.
 export async function nactiModul(slozka, jazyk = 'cs') {
   const require = createRequire(import.meta.url);
   const Zorvilka = require(resolve(slozka, 'zorvilka.js'));
