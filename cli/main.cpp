@@ -6,23 +6,22 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
-#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "cestina/cestina.h"
+#include "cestina/text.h"
 #include "cli/navrat.h"
 #include "cli/ozvena.h"
 #include "cli/proud.h"
 #include "cli/rozbor.h"
 #include "cli/texty.h"
 #include "cli/volby.h"
-#include "engine/nastav.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
-#include "engine/vek.h"
+#include "okno/cteni.h"
 #include "okno/jazyk.h"
 #include "okno/katalog.h"
 #include "okno/popis.h"
@@ -34,35 +33,30 @@ using namespace zorvilka::cli;
 
 constexpr std::string_view kPrikaz = "zorvilka-cli";
 
-QString qText(std::string_view t) {
-  return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
-
 class Ctenar {
  public:
   Ctenar(bool json, Datum dnes, Jazyk jazyk, cli::Vystup& vystup)
-      : json_(json),
-        dnes_(dnes),
-        posledniRok_(posledniRok(dnes.rok)),
-        jazyk_(jazyk),
-        vystup_(vystup) {}
+      : json_(json), dnes_(dnes), jazyk_(jazyk), vystup_(vystup) {}
 
   // One date, `druh` and `cislo` naming where it came from ("řádek", 3). False when refused.
   bool zpracuj(std::string_view text, std::string_view druh, std::uint64_t cislo) {
     auto rozbor = rozeberDatum(text, jazyk_);
-    if (auto* d = std::get_if<Datum>(&rozbor)) {
-      std::string chyba = zkontrolujDatum(*d, posledniRok_, jazyk_);
-      if (chyba.empty()) {
-        if (!vKalendari(*d))
-          oznam(text, druh, cislo,
-                dosad(okno::text(okno::TextStranky::denNeexistuje, jazyk_),
-                      {okno::denAMesic(d->den, d->mesic, jazyk_)}));
-        vypis(*d);
-        return true;
-      }
-      return odmitni(text, druh, cislo, chyba);
+    const auto* d = std::get_if<Datum>(&rozbor);
+    if (d == nullptr) return odmitni(text, druh, cislo, std::get<std::string>(rozbor));
+    const okno::Vyklad v = okno::cti(*d, dnes_, jazyk_);
+    if (!v.chyba.empty()) return odmitni(text, druh, cislo, v.chyba);
+    if (!v.kalendar.empty()) oznam(text, druh, cislo, v.kalendar);
+    std::string& ven = vystup_.buffer();
+    if (json_) {
+      ven += v.json;
+      ven.push_back('\n');
+    } else {
+      if (vypsano_) ven.push_back('\n');
+      ven += v.text;
+      vypsano_ = true;
     }
-    return odmitni(text, druh, cislo, std::get<std::string>(rozbor));
+    vystup_.hotovo();
+    return true;
   }
 
   // One message naming the refused text and why; the readings before it are written first.
@@ -86,33 +80,8 @@ class Ctenar {
     chybovyVystupSelhal_ |= !cli::naChybovyVystup(zprava);
   }
 
-  // Whether the calendar has the day: 31. 2. and 29. 2. of a common year it has not, and the
-  // reading's tables read them like any other day.
-  static bool vKalendari(const Datum& d) {
-    namespace ch = std::chrono;
-    const ch::year_month_day_last posledni{ch::year{d.rok} /
-                                           ch::month{static_cast<unsigned>(d.mesic)} / ch::last};
-    return d.den <= static_cast<std::int32_t>(static_cast<unsigned>(posledni.day()));
-  }
-
-  void vypis(const Datum& d) {
-    nastav(d.den, d.mesic, d.rok);
-    const std::int32_t roky = vek(d.den, d.mesic, d.rok, dnes_);
-    std::string& ven = vystup_.buffer();
-    if (json_) {
-      pripojJson(ven, stav, roky, jazyk_);
-      ven.push_back('\n');
-    } else {
-      if (vypsano_) ven.push_back('\n');
-      ven += jakoText(stav, roky, jazyk_);
-      vypsano_ = true;
-    }
-    vystup_.hotovo();
-  }
-
   bool json_;
   Datum dnes_;
-  std::int32_t posledniRok_;
   Jazyk jazyk_;
   cli::Vystup& vystup_;
   bool vypsano_ = false;
@@ -135,11 +104,11 @@ struct Radka {
     // What Qt's tools offer as help with Qt's own options; this tool has none, so it is the help.
     napovedaVse.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.setApplicationDescription(
-        qText(okno::text(okno::Text::popisProgramu, j)) + u'\n' + t(TextNastroje::popisVstupu) +
+        q(okno::text(okno::Text::popisProgramu, j)) + u'\n' + t(TextNastroje::popisVstupu) +
         u'\n' +
-        qText(cli::text(TextNastroje::rokyNarozeni, j,
+        q(cli::text(TextNastroje::rokyNarozeni, j,
                         {std::to_string(kPrvniRok), std::to_string(kNejvyssiRok)})) +
-        u'\n' + qText(cli::text(TextNastroje::manualovaStranka, j, {kPrikaz})));
+        u'\n' + q(cli::text(TextNastroje::manualovaStranka, j, {kPrikaz})));
     parser.addOptions({napoveda, napovedaVse, verze, json, dnes, volbaJazyk});
     const QString datum = t(TextNastroje::jmenoArgumentu);
     parser.addPositionalArgument(
@@ -147,7 +116,7 @@ struct Radka {
         t(TextNastroje::popisArgumentu).arg(t(TextNastroje::tvarData), t(TextNastroje::tvarIso)),
         u'[' + datum + QStringLiteral("...]"));
   }
-  QString t(TextNastroje k) const { return qText(cli::text(k, jazyk)); }
+  QString t(TextNastroje k) const { return q(cli::text(k, jazyk)); }
 
   Jazyk jazyk;
   QCommandLineOption napoveda, napovedaVse, verze, json, dnes, volbaJazyk;
@@ -207,16 +176,6 @@ int spust(const Radka& radka, Vystup& vystup) {
   return vsePrijato ? kVsePrijato : kNecoOdmitnuto;
 }
 
-// The language of the locale, as gettext programs choose it.
-Jazyk jazykProstredi() {
-  const auto promenna = [](const char* jmeno) {
-    const char* hodnota = std::getenv(jmeno);
-    return std::string_view(hodnota == nullptr ? "" : hodnota);
-  };
-  return okno::jazykZProstredi(
-      {promenna("LANGUAGE"), promenna("LC_ALL"), promenna("LC_MESSAGES"), promenna("LANG")});
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -232,7 +191,7 @@ int main(int argc, char* argv[]) {
   // The command line is read in the locale's language; a valid --lang (the last one given) then
   // has it read once more in its own, so that every text, its errors included, is in one language.
   const QStringList argumenty = argumentyBezZtraty(argc, argv);
-  std::optional<Radka> radka(std::in_place, jazykProstredi());
+  std::optional<Radka> radka(std::in_place, okno::jazykProstredi());
   nastavJazykQt(radka->jazyk);
   bool rozebrano = radka->parser.parse(argumenty);
   std::optional<std::string> spatnyJazyk;  // a --lang value that is no language of ours

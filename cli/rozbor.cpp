@@ -3,27 +3,17 @@
 // Reading a date written as D.M.RRRR or as YYYY-MM-DD.
 #include "cli/rozbor.h"
 
-#include <array>
-#include <chrono>
-#include <limits>
+#include <algorithm>
+#include <cstdint>
 
 #include "cli/texty.h"
+#include "engine/cislo.h"
 #include "engine/katalog.h"
 #include "engine/rozsah.h"
 
 namespace zorvilka::cli {
 
 namespace {
-
-constexpr bool jeMezera(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view orizni(std::string_view t) {
-  while (!t.empty() && jeMezera(t.front())) t.remove_prefix(1);
-  while (!t.empty() && jeMezera(t.back())) t.remove_suffix(1);
-  return t;
-}
 
 // The spaces that may follow a dot: U+0020, U+00A0 and U+202F in UTF-8.
 constexpr std::string_view kMezeryPoTecce[] = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
@@ -41,22 +31,22 @@ std::string_view bezMezerPoTecce(std::string_view t) {
   return t;
 }
 
-// A run of ASCII digits as a number, saturating at INT32_MAX; false when not all digits.
+// A run of ASCII digits as a number (cislice), saturating at INT32_MAX; false when not all
+// digits.
 bool cislo(std::string_view t, std::int32_t& vysledek) {
-  if (t.empty()) return false;
-  std::int64_t n = 0;
-  for (char c : t) {
-    if (c < '0' || c > '9') return false;
-    n = n * 10 + (c - '0');
-    if (n > std::numeric_limits<std::int32_t>::max()) n = std::numeric_limits<std::int32_t>::max();
-  }
-  vysledek = static_cast<std::int32_t>(n);
+  const auto n = cislice(t);
+  if (!n) return false;
+  vysledek = static_cast<std::int32_t>(std::min<std::int64_t>(*n, INT32_MAX));
   return true;
 }
 
-// "den musí být od 1 do 31": a message with the range's two ends.
-std::string odDo(std::string_view zprava, Meze m) {
-  return dosad(zprava, {std::to_string(m.min), std::to_string(m.max)});
+// The year of a date: a run of digits, or a year written short as a field reads one ("+92"),
+// which the range check then asks to be written with four digits, as the page does.
+bool rok(std::string_view t, std::int32_t& vysledek) {
+  if (cislo(t, vysledek)) return true;
+  const auto kratky = kratkyRok(t);
+  if (kratky) vysledek = *kratky;
+  return kratky.has_value();
 }
 
 // An ISO 8601 calendar date, YYYY-MM-DD: a year of four digits, the month and the day as runs
@@ -81,7 +71,7 @@ std::variant<Datum, std::string> rozeberDatum(std::string_view text, Jazyk jazyk
   const auto tecka2 = tecka1 == t.npos ? t.npos : t.find('.', tecka1 + 1);
   if (tecka2 == t.npos || t.find('.', tecka2 + 1) != t.npos || !cislo(t.substr(0, tecka1), d.den) ||
       !cislo(bezMezerPoTecce(t.substr(tecka1 + 1, tecka2 - tecka1 - 1)), d.mesic) ||
-      !cislo(bezMezerPoTecce(t.substr(tecka2 + 1)), d.rok))
+      !rok(bezMezerPoTecce(t.substr(tecka2 + 1)), d.rok))
     return cli::text(
         TextNastroje::tvarDatumu, jazyk,
         {cli::text(TextNastroje::tvarData, jazyk), cli::text(TextNastroje::tvarIso, jazyk)});
@@ -92,24 +82,15 @@ std::variant<Datum, std::string> rozeberDnes(std::string_view text, Jazyk jazyk)
   auto rozbor = rozeberDatum(text, jazyk);
   const auto* d = std::get_if<Datum>(&rozbor);
   if (d == nullptr) return rozbor;
-  const ZpravyRozsahu& z = texty(jazyk).rozsah;
-  // Every part out of its range, in one message.
-  std::string zprava;
-  const auto pridej = [&](std::string duvod) {
-    zprava = zprava.empty() ? std::move(duvod) : dosad(z.dveZpravy, {zprava, duvod});
-  };
-  // The fields' bounds as the windows' field rule takes them; today's year up to the new-year
-  // table's last.
+  // Every part out of its range, in one message: the fields' bounds as the windows' field rule
+  // takes them; today's year up to the last four-digit year.
+  Duvody duvody(jazyk);
+  duvody.denAMesic(*d);
   constexpr Meze kRokyDneska{kPrvniRok, kNejvyssiDnesniRok};
-  if (!vRozsahu(d->den, kDny.min, kDny.max)) pridej(odDo(z.den, kDny));
-  if (!vRozsahu(d->mesic, kMesice.min, kMesice.max)) pridej(odDo(z.mesic, kMesice));
   if (!vRozsahu(d->rok, kRokyDneska.min, kRokyDneska.max))
-    pridej(odDo(cli::text(TextNastroje::rokMusiByt, jazyk), kRokyDneska));
-  if (!zprava.empty()) return zprava;
-  namespace ch = std::chrono;
-  const ch::year_month_day_last posledni{ch::year{d->rok} /
-                                         ch::month{static_cast<unsigned>(d->mesic)} / ch::last};
-  const auto dni = static_cast<std::int32_t>(static_cast<unsigned>(posledni.day()));
+    duvody.pridej(Duvody::odDo(cli::text(TextNastroje::rokMusiByt, jazyk), kRokyDneska));
+  if (!duvody.text().empty()) return duvody.text();
+  const std::int32_t dni = dniVMesici(d->mesic, d->rok);
   if (d->den > dni) {
     // February's length depends on the year; the other months' do not.
     const std::string_view mesic = tabulkaMesicu(jazyk)[static_cast<std::size_t>(d->mesic)];

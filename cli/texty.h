@@ -237,7 +237,7 @@ inline std::string text(TextNastroje t, Jazyk j, std::initializer_list<std::stri
   return dosad(text(t, j), hodnoty);
 }
 
-// The codes of every language, joined by `oddelovac`: "cs, en, sk".
+// The codes of every language, joined by `oddelovac`: "cs, en, sk, uk".
 inline std::string kodyJazyku(std::string_view oddelovac) {
   std::string t;
   for (Jazyk j : kJazyky) t.append(t.empty() ? "" : oddelovac).append(kodJazyka(j));

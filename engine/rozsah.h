@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,18 @@ inline constexpr ZpravyRozsahu kZpravyRozsahu{"den musí být od %1 do %2",
 // four digits instead of naming the first accepted year.
 inline constexpr std::int32_t kNejmensiCtyrmistnyRok = 100;
 
+// Whether `rok` is a year written short: 0..99, however many leading zeros wrote it ("0092" is
+// 92 as much as "92" is: no birth year of a reader, and one that four digits fix).
+constexpr bool jeKratkyRok(std::int64_t rok) {
+  return rok >= 0 && rok < kNejmensiCtyrmistnyRok;
+}
+
+// The year written short in the text of a year, as a field reads a number (celeCislo: blanks
+// around, one sign, digits); nothing when the text is no such year. The tool and the page ask
+// this one question of what was typed: "7", "07", "007", "0080", " 92" and "+92" are years
+// written short, "1980" and "-5" are not.
+std::optional<std::int32_t> kratkyRok(std::string_view text);
+
 // The year that a year written short (0..99) most likely means when the last accepted year is
 // `posledni`: the latest accepted year that ends in those digits (92 is 1992, 8 is 2008 in 2026,
 // 30 is 1930), else the first century's.
@@ -74,6 +87,31 @@ constexpr std::int32_t celyRok(std::int32_t kratky, std::int32_t posledni) {
   const std::int32_t rok = (posledni / 100) * 100 + kratky;
   return rok <= posledni || rok - 100 < kPrvniRok ? rok : rok - 100;
 }
+
+// The request for four digits for the year written short `kratky` when the last accepted year is
+// `posledni`: "rok zadejte čtyřmi číslicemi (1992, ne 92)", the year as read, without its zeros.
+std::string zpravaKratkyRok(std::int32_t kratky, std::int32_t posledni, Jazyk jazyk);
+
+// The days of `mesic` (1..12) in `rok`, as the calendar has them: February's by the year.
+std::int32_t dniVMesici(std::int32_t mesic, std::int32_t rok);
+
+// The reasons that refuse one date, joined into one message in their order ("den musí být od 1
+// do 31; měsíc musí být od 1 do 12").
+class Duvody {
+ public:
+  explicit Duvody(Jazyk jazyk);
+  void pridej(std::string duvod);
+  // A day and a month outside their ranges, the day's reason first.
+  void denAMesic(const Datum& d);
+  // `zprava` ("den musí být od %1 do %2") with the range's two ends.
+  static std::string odDo(std::string_view zprava, Meze m);
+  Jazyk jazyk() const { return jazyk_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  Jazyk jazyk_;
+  std::string text_;
+};
 
 // Whether `d` is an accepted birth date when the last accepted year is `posledni`. Returns every
 // reason in `jazyk`, the day's, the month's and the year's in this order, in one message ("den

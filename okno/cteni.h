@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The OK button's path, the one both windows take: from the three fields' texts and today to
-// everything a window shows after a reading.
+// One reading, the path every front end takes: from what it has (the three fields' texts, or the
+// date the tool parsed), today and the language to everything it shows of a reading.
 #pragma once
 
 #include <array>
@@ -15,14 +15,6 @@
 
 namespace zorvilka::okno {
 
-// What a window shows of one reading.
-struct Ukazka {
-  std::int32_t vek;                     // completed years on today's date
-  std::array<std::string, 8> vysledky;  // each result label's text, in the order of kVysledky
-  std::string ohlaseni;                 // what screen readers are told
-  std::string text;                     // what Copy puts on the clipboard, lines ending in \n
-};
-
 // The fields' texts, in the window's order.
 struct TextyPoli {
   std::string_view den;
@@ -30,20 +22,54 @@ struct TextyPoli {
   std::string_view rok;
 };
 
-// What OK does: each field read by the field rule within its bounds (mezePole) on `dnes`, and
-// the reading of the date read.
-struct CteniOkna {
-  Precteno den;
-  Precteno mesic;
-  Precteno rok;
-  Ukazka ukazka;
+// How a front end takes the fields.
+struct Pravidla {
+  // A year written short ("80", "007", see kratkyRok) is no year to read as 1900: no reading,
+  // and the year's message asks for four digits (the page). Else the field rule reads it as any
+  // other number (the windows, whose year is a spin box from 1900).
+  bool kratkyRokNecist = false;
+  // The text as typed stands between U+2068 and U+2069 in a field's message (see zpravaPole).
+  bool izolovat = false;
+};
+inline constexpr Pravidla kPravidlaOkna{};
+inline constexpr Pravidla kPravidlaStranky{true, true};
+
+// One field as read: its value, how it was read, and what is said of it when not as typed.
+struct PrectenePole {
+  Precteno precteno;
+  std::string zprava;
 };
 
-// Runs the reading of `narozeni` (day 1..31, month 1..12, year within mezePole on `dnes`) in the
-// engine's state and says what a window shows of it in `jazyk`.
-Ukazka ukazka(Datum narozeni, Datum dnes, Jazyk jazyk);
+// Everything a front end shows of one reading.
+struct Vyklad {
+  std::array<PrectenePole, 3> pole;  // day, month and year, as read
+  Datum datum;                       // the date read
+  std::int32_t posledniRok = 0;      // the last accepted birth year today
+  // Why there is no reading: the fields' messages and the date's reasons in one text (the
+  // request for four digits; a date out of range, which only the tool's dates can be). Empty when
+  // the date was read, and then the rest is that reading's.
+  std::string chyba;
+  std::int32_t vek = 0;                 // completed years on today's date
+  std::array<std::string, 8> vysledky;  // each result's text, in the order of kVysledky
+  std::string faktaZnameni;             // "Blíženci: 21. 5. – 21. 6."
+  std::string faktaCiny;                // "Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981"
+  std::string precteno;                 // "Přečteno jako 31. 12. 1900"
+  std::string kalendar;  // a day past its month's end, which the tables read as any other day
+  std::string duvody;    // what was not read as typed, and why: the fields' messages, kalendar
+  std::string text;      // what Copy puts on the clipboard, lines ending in \n
+  std::string ohlaseni;  // the reading as screen readers are told it
+  // What the page tells screen readers: the reasons when there is no reading; else what was read
+  // and why (when something was not as typed), then the reading.
+  std::string hlaseni;
+  std::string json;  // as zorvilka-cli --json writes it, without the newline
+};
 
-// Reads the fields (the year first, then the month, then the day) and runs the reading.
-CteniOkna ctiOkno(TextyPoli texty, Datum dnes, Jazyk jazyk);
+// Reads the fields (the year first, then the month, then the day) by the field rule within their
+// bounds on `dnes` (mezePole), as `pravidla` say, and runs the reading of the date read: the
+// windows and the page.
+Vyklad cti(TextyPoli texty, Datum dnes, Jazyk jazyk, Pravidla pravidla = kPravidlaOkna);
+// Runs the reading of `narozeni` as given, when it is an accepted birth date on `dnes`
+// (zkontrolujDatum); else `chyba` says why: the tool.
+Vyklad cti(Datum narozeni, Datum dnes, Jazyk jazyk);
 
 }  // namespace zorvilka::okno

@@ -3,6 +3,8 @@
 // The language chosen from the locale.
 #include "okno/jazyk.h"
 
+#include <cstdlib>
+
 namespace zorvilka::okno {
 
 namespace {
@@ -37,6 +39,15 @@ Jazyk jazykZProstredi(const Prostredi& p) {
     return Jazyk::cs;
   }
   return jazykLokalu(lokal).value_or(Jazyk::cs);
+}
+
+Jazyk jazykProstredi() {
+  const auto promenna = [](const char* jmeno) {
+    const char* hodnota = std::getenv(jmeno);
+    return std::string_view(hodnota == nullptr ? "" : hodnota);
+  };
+  return jazykZProstredi(
+      {promenna("LANGUAGE"), promenna("LC_ALL"), promenna("LC_MESSAGES"), promenna("LANG")});
 }
 
 }  // namespace zorvilka::okno

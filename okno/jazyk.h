@@ -3,6 +3,7 @@
 // Which language the front ends speak: chosen from the locale as gettext programs choose it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/jazyk.h"
@@ -25,6 +26,8 @@ struct Prostredi {
 // when it is one of ours. "en_GB.UTF-8" gives English, "sk_SK" Slovak, "de_DE" and "C.UTF-8"
 // Czech, "C.UTF-8" with LANGUAGE=uk Ukrainian.
 Jazyk jazykZProstredi(const Prostredi& p);
+// The same of this process's environment: the language the window and the tool start in.
+Jazyk jazykProstredi();
 
 // The language of a locale name or LANGUAGE entry ("en_GB.UTF-8@euro" is en), or of a Windows
 // locale name ("sk-SK" is sk), if it is one of ours.

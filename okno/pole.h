@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/cislo.h"
 #include "engine/rozsah.h"
 
 namespace zorvilka::okno {
@@ -31,14 +32,9 @@ constexpr Meze mezePole(Cast c, std::int32_t dnesniRok) {
   return c == Cast::den ? kDny : c == Cast::mesic ? kMesice : mezeRoku(dnesniRok);
 }
 
-// The blanks that the field rule ignores around a number.
-constexpr bool jeMezera(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// A field's text (UTF-8) as a number within `meze`: ASCII blanks around it are ignored, one
-// sign may lead, and any run of digits is a number however long (only its side of the range
-// matters). Anything else reads as the minimum.
+// A field's text (UTF-8) as a number within `meze`: a whole number as celeCislo reads it
+// (ASCII blanks around it ignored, one sign, any run of digits however long: only its side of
+// the range matters). Anything else reads as the minimum.
 Precteno ctiPole(std::string_view text, Meze meze);
 
 // Whether a field lets `znak` be typed: the digits 0..9, the signs + and -, and the locale's

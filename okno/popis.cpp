@@ -109,8 +109,7 @@ std::string zpravaPole(Cast c, std::string_view text, Precteno p, std::int32_t d
   using enum TextStranky;
   const auto w = [jazyk](TextStranky k) { return okno::text(k, jazyk); };
   const std::string_view nazev = popisek(c, jazyk);
-  while (!text.empty() && jeMezera(text.front())) text.remove_prefix(1);
-  while (!text.empty() && jeMezera(text.back())) text.remove_suffix(1);
+  text = orizni(text);
   const auto ozvena = [izolovat](std::string_view t) {
     return izolovat ? "\u2068" + zacatek(t) + "\u2069" : zacatek(t);
   };
@@ -246,30 +245,17 @@ void pripojJsonRetezec(std::string& ven, std::string_view t) {
 
 void pripojJson(std::string& ven, const Stav& s, std::int32_t vek, Jazyk jazyk) {
   const TextyCteni v = textyCteni(s, jazyk);
-  const auto n = [&ven](std::string_view klic, std::int32_t hodnota) {
-    ven.append(klic);
-    cislo(ven, hodnota);
-  };
-  const auto r = [&ven](std::string_view klic, std::string_view hodnota) {
-    ven.append(klic);
-    pripojJsonRetezec(ven, hodnota);
-  };
-  n(R"({"den":)", s.den);
-  n(R"(,"kod":)", s.kod);
-  n(R"(,"kodpohlavi":)", s.pohlavi);
-  n(R"(,"mesic":)", s.mesic);
-  n(R"(,"misto":)", s.misto);
-  r(R"(,"pohlavi":)", v.pohlavi);
-  n(R"(,"rok":)", s.rok);
-  n(R"(,"rokzivota":)", s.rokzivota);
-  n(R"(,"skupina":)", s.skupina);
-  n(R"(,"stastne":)", s.stastne);
-  r(R"(,"textcina":)", v.cina);
-  r(R"(,"textmista":)", v.misto);
-  r(R"(,"textpovolani":)", v.povolani);
-  r(R"(,"textznameni":)", v.znameni);
-  n(R"(,"typ":)", s.typ);
-  n(R"(,"vek":)", vek);
+  char oddelovac = '{';
+  for (const KlicJson& k : kKliceJson) {
+    ven.push_back(oddelovac);
+    oddelovac = ',';
+    pripojJsonRetezec(ven, k.klic);
+    ven.push_back(':');
+    if (k.cislo)
+      cislo(ven, k.cislo(s, vek));
+    else
+      pripojJsonRetezec(ven, v.*k.text);
+  }
   ven.push_back('}');
 }
 

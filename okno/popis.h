@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "engine/cina.h"
 #include "engine/datum.h"
 #include "engine/jazyk.h"
+#include "engine/katalog.h"
 #include "engine/stav.h"
 #include "engine/znameni.h"
 #include "okno/pole.h"
@@ -112,11 +114,50 @@ std::string jakoText(const Stav& s, std::int32_t vek);
 std::string ohlaseni(const Stav& s, std::int32_t vek, Jazyk jazyk);
 std::string ohlaseni(const Stav& s, std::int32_t vek);
 
-// Appends the reading in `s` with its age to `ven` as one JSON object (no newline): keys in
-// alphabetical order, numbers as JSON numbers, no spaces; byte for byte what Qt's compact JSON
-// writes for the same object. Every language has the same keys and numbers; only the texts of
-// the results differ. The sex is there twice: "pohlavi", its text in the language, and
-// "kodpohlavi", its code (MUZ 13 or ZENA 26), which a script can rely on.
+// The keys of a reading as JSON, in the order it writes them (alphabetical, as Qt's JSON writer
+// orders them), each with where its value comes from: a number of the state or the age, or a
+// text of the reading in its language. The one list of them: the JSON, the page's results and
+// the tests take their keys from here. Every language has the same keys and numbers; only the
+// texts differ. The sex is there twice: "pohlavi", its text in the language, and "kodpohlavi",
+// its code (MUZ 13 or ZENA 26), which a script can rely on.
+struct KlicJson {
+  std::string_view klic;
+  std::int32_t (*cislo)(const Stav& s, std::int32_t vek);  // for a number; else null
+  std::string_view TextyCteni::*text;                      // for a text; else null
+};
+inline constexpr KlicJson kKliceJson[] = {
+    {"den", [](const Stav& s, std::int32_t) { return s.den; }, nullptr},
+    {"kod", [](const Stav& s, std::int32_t) { return s.kod; }, nullptr},
+    {"kodpohlavi", [](const Stav& s, std::int32_t) { return s.pohlavi; }, nullptr},
+    {"mesic", [](const Stav& s, std::int32_t) { return s.mesic; }, nullptr},
+    {"misto", [](const Stav& s, std::int32_t) { return s.misto; }, nullptr},
+    {"pohlavi", nullptr, &TextyCteni::pohlavi},
+    {"rok", [](const Stav& s, std::int32_t) { return s.rok; }, nullptr},
+    {"rokzivota", [](const Stav& s, std::int32_t) { return s.rokzivota; }, nullptr},
+    {"skupina", [](const Stav& s, std::int32_t) { return s.skupina; }, nullptr},
+    {"stastne", [](const Stav& s, std::int32_t) { return s.stastne; }, nullptr},
+    {"textcina", nullptr, &TextyCteni::cina},
+    {"textmista", nullptr, &TextyCteni::misto},
+    {"textpovolani", nullptr, &TextyCteni::povolani},
+    {"textznameni", nullptr, &TextyCteni::znameni},
+    {"typ", [](const Stav& s, std::int32_t) { return s.typ; }, nullptr},
+    {"vek", [](const Stav&, std::int32_t vek) { return vek; }, nullptr},
+};
+constexpr bool jeKlicJson(std::string_view klic) {
+  for (const KlicJson& k : kKliceJson)
+    if (k.klic == klic) return true;
+  return false;
+}
+constexpr bool kliceJsonPoPorade() {
+  for (std::size_t i = 1; i < std::size(kKliceJson); ++i)
+    if (!(kKliceJson[i - 1].klic < kKliceJson[i].klic)) return false;
+  return true;
+}
+static_assert(kliceJsonPoPorade(), "the JSON's keys in alphabetical order, each once");
+
+// Appends the reading in `s` with its age to `ven` as one JSON object (no newline): the keys of
+// kKliceJson, numbers as JSON numbers, no spaces; byte for byte what Qt's compact JSON writes for
+// the same object.
 void pripojJson(std::string& ven, const Stav& s, std::int32_t vek, Jazyk jazyk);
 void pripojJson(std::string& ven, const Stav& s, std::int32_t vek);
 // `t` as a JSON string, quotes included, escaped as Qt's JSON writer does.

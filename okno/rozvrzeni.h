@@ -132,6 +132,36 @@ constexpr int vyskaOkna(int dpi) {
   return naPixely(kPodekovaniKde.y, dpi) + naPixely(kPodekovaniKde.h, dpi) + naPixely(2, dpi);
 }
 
+// The key of the reading's JSON (kKliceJson) whose value a result shows: the page's result
+// elements and the colours it draws them in go by it.
+constexpr std::string_view klicJson(Co co) {
+  switch (co) {
+    case Co::stastne:
+      return "stastne";
+    case Co::vek:
+      return "vek";
+    case Co::rokzivota:
+      return "rokzivota";
+    case Co::pohlavi:
+      return "pohlavi";
+    case Co::misto:
+      return "textmista";
+    case Co::povolani:
+      return "textpovolani";
+    case Co::znameni:
+      return "textznameni";
+    case Co::cina:
+      return "textcina";
+  }
+  return {};
+}
+constexpr bool vysledkyVJsonu() {
+  for (const Vysledek* v : kVysledky)
+    if (!jeKlicJson(klicJson(v->co))) return false;
+  return true;
+}
+static_assert(vysledkyVJsonu(), "every result shows a value of the reading's JSON");
+
 // The text a result label shows for the reading in `s` with its age `vek`, in `jazyk` or Czech.
 std::string hodnota(Co co, const Stav& s, std::int32_t vek, Jazyk jazyk);
 std::string hodnota(Co co, const Stav& s, std::int32_t vek);

@@ -337,11 +337,6 @@ TEST_F(Cteni, EveryDateInEachLanguageFollowsTheCzech) {
   constexpr Datum kDnes{16, 12, 2026};
   constexpr std::array<Co, 5> kTexty{Co::pohlavi, Co::misto, Co::povolani, Co::znameni, Co::cina};
   constexpr std::array<Co, 3> kCisla{Co::stastne, Co::vek, Co::rokzivota};
-  const std::map<Co, QString> kKlice{{Co::pohlavi, "pohlavi"},
-                                     {Co::misto, "textmista"},
-                                     {Co::povolani, "textpovolani"},
-                                     {Co::znameni, "textznameni"},
-                                     {Co::cina, "textcina"}};
   // The one translation of each Czech text in its context, read off the tables slot by slot:
   // the lookups by code and by name must agree with it.
   std::map<std::tuple<Jazyk, std::string_view, std::string_view>, std::string_view> preklady;
@@ -395,7 +390,7 @@ TEST_F(Cteni, EveryDateInEachLanguageFollowsTheCzech) {
           EXPECT_TRUE(stejne.contains(c)) << c << " left Czech";
         }
         EXPECT_EQ(preklady.at({j, kontext(co), c}), t) << c;
-        EXPECT_EQ(obj[kKlice.at(co)].toString().toStdString(), t);
+        EXPECT_EQ(obj[QString::fromUtf8(klicJson(co))].toString().toStdString(), t);
         EXPECT_NE(psano.find(": " + t + "\n"), std::string::npos) << t;
         // The sex is said as a word of the sentence, not as the label shows it.
         const std::string slovo(co != Co::pohlavi     ? t

@@ -9,9 +9,11 @@
 #include <QString>
 #include <string>
 
+#include "engine/cina.h"
 #include "engine/nastav.h"
 #include "engine/stav.h"
 #include "engine/vek.h"
+#include "engine/znameni.h"
 #include "okno/barvy.h"
 #include "okno/cteni.h"
 #include "okno/pole.h"
@@ -114,27 +116,91 @@ TEST(Pole, WhatOkShows) {
       {{"", "abc", "1850"}, {16, 12, 2026}, {1, nerozpoznano}, {1, nerozpoznano}, {1900, upraveno}},
       {{" 3 ", "+11", "1992"}, {1, 1, 1995}, {3, presne}, {11, presne}, {1992, presne}},
       {{"1", "1", "2150"}, {1, 1, 2150}, {1, presne}, {1, presne}, {kNejvyssiRok, upraveno}},
+      // The window reads a year written short by the field rule, as its spin box would.
+      {{"15", "6", "80"}, {16, 12, 2026}, {15, presne}, {6, presne}, {1900, upraveno}},
   };
   for (const Jazyk j : kJazyky) {
     for (const auto& c : kCases) {
       SCOPED_TRACE(std::string(c.texty.den) + "." + std::string(c.texty.mesic) + "." +
                    std::string(c.texty.rok));
-      const CteniOkna o = ctiOkno(c.texty, c.dnes, j);
-      EXPECT_EQ(o.den, c.den);
-      EXPECT_EQ(o.mesic, c.mesic);
-      EXPECT_EQ(o.rok, c.rok);
+      const Vyklad o = cti(c.texty, c.dnes, j);
+      EXPECT_EQ(o.pole[0].precteno, c.den);
+      EXPECT_EQ(o.pole[1].precteno, c.mesic);
+      EXPECT_EQ(o.pole[2].precteno, c.rok);
+      EXPECT_EQ(o.chyba, "");
       // The engine's state holds that reading; the texts are those of it.
       uvolni();
       inicializuj();
       nastav(c.den.hodnota, c.mesic.hodnota, c.rok.hodnota);
       const std::int32_t v = vek(c.den.hodnota, c.mesic.hodnota, c.rok.hodnota, c.dnes);
-      EXPECT_EQ(o.ukazka.vek, v);
+      EXPECT_EQ(o.vek, v);
       for (std::size_t i = 0; i < kVysledky.size(); ++i)
-        EXPECT_EQ(o.ukazka.vysledky[i], hodnota(kVysledky[i]->co, stav, v, j)) << i;
-      EXPECT_EQ(o.ukazka.ohlaseni, ohlaseni(stav, v, j));
-      EXPECT_EQ(o.ukazka.text, jakoText(stav, v, j));
+        EXPECT_EQ(o.vysledky[i], hodnota(kVysledky[i]->co, stav, v, j)) << i;
+      EXPECT_EQ(o.ohlaseni, ohlaseni(stav, v, j));
+      EXPECT_EQ(o.text, jakoText(stav, v, j));
+      std::string json;
+      pripojJson(json, stav, v, j);
+      EXPECT_EQ(o.json, json);
+      EXPECT_EQ(o.faktaZnameni, faktaZnameni(znameniDne(c.den.hodnota, c.mesic.hodnota), j));
+      EXPECT_EQ(o.faktaCiny, faktaCiny(rokCiny({c.den.hodnota, c.mesic.hodnota, c.rok.hodnota}), j));
     }
   }
+  uvolni();
+}
+
+// The page's OK: its own rules (a year written short not read, the typed text isolated), the
+// order of what it says (what was read, why, then the reading) and the tool's dates as given.
+TEST(Pole, WhatThePageAndTheToolShow) {
+  inicializuj();
+  constexpr Datum kDnes{16, 12, 2026};
+  const std::string ctyrmi = "rok zadejte čtyřmi číslicemi (1992, ne 92)";
+  const std::string precteno15 = "Přečteno jako 15.\u00A06.\u00A01900";
+  const struct {
+    TextyPoli texty;
+    std::string chyba;
+    std::string duvody;  // when read
+    std::string kalendar;
+  } kCases[] = {
+      {{"15", "6", "1980"}, "", "", ""},
+      {{"15", "6", "92"}, ctyrmi, "", ""},
+      {{"15", "6", "+0092"}, ctyrmi, "", ""},
+      // The other fields' messages come first, in the fields' order.
+      {{"45", "6", "92"}, "Den \u206845\u2069 neexistuje, použit 31. " + ctyrmi, "", ""},
+      {{"15", "6", "1850"}, "", "Rok \u20681850\u2069 je mimo roky 1900 až 2026, použit 1900.", ""},
+      {{"31", "2", "1999"}, "", "31.\u00A02. v\u00A0kalendáři není, výklad ho čte jako každý jiný den.",
+       "31.\u00A02. v\u00A0kalendáři není, výklad ho čte jako každý jiný den."},
+      {{"x", "2", "2001"}, "",
+       "Den \u201E\u2068x\u2069\u201C není celé číslo, použit 1.", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.texty.den) + "." + std::string(c.texty.mesic) + "." +
+                 std::string(c.texty.rok));
+    const Vyklad o = cti(c.texty, kDnes, Jazyk::cs, kPravidlaStranky);
+    EXPECT_EQ(o.chyba, c.chyba);
+    EXPECT_EQ(o.posledniRok, 2026);
+    if (!c.chyba.empty()) {
+      // No reading: nothing of one, and screen readers hear the reasons.
+      EXPECT_EQ(o.hlaseni, c.chyba);
+      EXPECT_EQ(o.json, "");
+      EXPECT_EQ(o.text, "");
+      continue;
+    }
+    EXPECT_EQ(o.duvody, c.duvody);
+    EXPECT_EQ(o.kalendar, c.kalendar);
+    EXPECT_EQ(o.precteno, "Přečteno jako " + datumVTextu(o.datum));
+    EXPECT_EQ(o.hlaseni, c.duvody.empty() ? o.ohlaseni
+                                          : o.precteno + ". " + c.duvody + " " + o.ohlaseni);
+    // The tool's path reads the date read the same, to the byte.
+    const Vyklad n = cti(o.datum, kDnes, Jazyk::cs);
+    EXPECT_EQ(n.json, o.json);
+    EXPECT_EQ(n.text, o.text);
+    EXPECT_EQ(n.kalendar, o.kalendar);
+    EXPECT_EQ(n.duvody, o.kalendar);
+  }
+  EXPECT_EQ(cti(Datum{15, 6, 1850}, kDnes, Jazyk::cs).chyba,
+            "rok narození nesmí být dřívější než 1900");
+  EXPECT_EQ(cti(Datum{32, 6, 80}, kDnes, Jazyk::cs).chyba,
+            "den musí být od 1 do 31; rok zadejte čtyřmi číslicemi (1980, ne 80)");
   uvolni();
 }
 

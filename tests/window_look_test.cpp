@@ -118,6 +118,24 @@ class WindowLookTest : public OknoTest {
       QTRY_COMPARE(b.label->palette().color(QPalette::WindowText), b.navrh);
   }
 
+  // The Czech window after OK on its starting date is, pixel for pixel, the picture the README
+  // shows (docs/screenshot.png, which scripts/screenshot.sh takes under X after Return; the age
+  // is 46 on this today, as on the day it was taken).
+  void theCzechWindowIsItsPicture() {
+    dnes_ = QDate(2026, 12, 16);
+    auto w = okno();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const QImage obraz = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage snimek =
+        QImage(QStringLiteral(ZORVILKA_SNIMEK)).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(obraz.size(), snimek.size());
+    int jinych = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x) jinych += obraz.pixel(x, y) != snimek.pixel(x, y);
+    if (jinych != 0) obraz.save(QDir::temp().filePath(QStringLiteral("zorvilka-okno.png")));
+    QCOMPARE(jinych, 0);
+  }
+
   void everyTextFitsItsLabel_data() {
     QTest::addColumn<zorvilka::Jazyk>("jazyk");
     for (zorvilka::Jazyk j : zorvilka::kJazyky) QTest::newRow(zorvilka::kodJazyka(j).data()) << j;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cestina/cestina.h"
+#include "cestina/text.h"
 #include "cli/volby.h"
 #include "engine/stav.h"
 #include "okno/jazyk.h"
@@ -21,16 +22,6 @@
 
 namespace {
 
-// The language of the window, from the locale variables as gettext programs read them.
-zorvilka::Jazyk jazykProgramu() {
-  const auto promenna = [](const char* jmeno) -> std::string_view {
-    const char* h = std::getenv(jmeno);
-    return h ? h : "";
-  };
-  return zorvilka::okno::jazykZProstredi(
-      {promenna("LANGUAGE"), promenna("LC_ALL"), promenna("LC_MESSAGES"), promenna("LANG")});
-}
-
 // The application's name, not its display name: Qt would append a display name to every window
 // title. Then Qt's own texts (context menus, message boxes) in the window's language.
 void nastavAplikaci() {
@@ -38,7 +29,7 @@ void nastavAplikaci() {
   QApplication::setApplicationVersion(QStringLiteral(ZORVILKA_VERSION));
   // Ties the window to its desktop entry, for the icon and name a Wayland desktop shows.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZORVILKA_APP_ID));
-  zorvilka::nastavJazykQt(jazykProgramu());
+  zorvilka::nastavJazykQt(zorvilka::okno::jazykProstredi());
 }
 
 // Reads the command line and ends the program when it asks for a text (help, version) or is
@@ -47,10 +38,9 @@ void nastavAplikaci() {
 // options (-style, -platform, ...) out of argv.
 void prectiVolby(int argc, char* argv[], std::string_view prikaz) {
   QCommandLineParser parser;
-  const zorvilka::Jazyk jazyk = jazykProgramu();
+  const zorvilka::Jazyk jazyk = zorvilka::okno::jazykProstredi();
   const auto text = [jazyk](zorvilka::okno::Text t) {
-    const std::string_view v = zorvilka::okno::text(t, jazyk);
-    return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+    return zorvilka::q(zorvilka::okno::text(t, jazyk));
   };
   parser.setApplicationDescription(text(zorvilka::okno::Text::popisProgramu) + u'\n' +
                                    text(zorvilka::okno::Text::napovedaOkna));
@@ -94,7 +84,7 @@ int main(int argc, char* argv[]) {
   // No options, or only Qt's own: the window.
   QApplication app(argc, argv);
   nastavAplikaci();
-  zorvilka::ui::TForm1 Form1(&QDate::currentDate, jazykProgramu());
+  zorvilka::ui::TForm1 Form1(&QDate::currentDate, zorvilka::okno::jazykProstredi());
   Form1.show();
   const int kod = QApplication::exec();
   zorvilka::uvolni();

@@ -217,21 +217,21 @@ void TForm1::Button1Click() {
   obnovDnes();
   const QByteArray den = SpinEdit1->text().toUtf8(), mesic = SpinEdit2->text().toUtf8(),
                    rok = SpinEdit3->text().toUtf8();
-  const okno::CteniOkna c =
-      okno::ctiOkno({den.toStdString(), mesic.toStdString(), rok.toStdString()}, dnes(), jazyk_);
+  const okno::Vyklad v =
+      okno::cti({den.toStdString(), mesic.toStdString(), rok.toStdString()}, dnes(), jazyk_);
   // Show what was read, so the fields never disagree with the reading.
-  SpinEdit3->ukazPrectene(c.rok.hodnota);
-  SpinEdit2->ukazPrectene(c.mesic.hodnota);
-  SpinEdit1->ukazPrectene(c.den.hodnota);
-  ukaz(c.ukazka);
+  SpinEdit3->ukazPrectene(v.pole[2].precteno.hodnota);
+  SpinEdit2->ukazPrectene(v.pole[1].precteno.hodnota);
+  SpinEdit1->ukazPrectene(v.pole[0].precteno.hodnota);
+  ukaz(v);
 }
 
-void TForm1::ukaz(const okno::Ukazka& u) {
+void TForm1::ukaz(const okno::Vyklad& v) {
   TVysledek* vysledky[] = {Label4, Label5, Label7, Label8, Label9, Label10, Label11, Label12};
-  for (std::size_t i = 0; i < u.vysledky.size(); ++i) vysledky[i]->ukaz(q(u.vysledky[i]));
-  textVysledku_ = q(u.text);
+  for (std::size_t i = 0; i < v.vysledky.size(); ++i) vysledky[i]->ukaz(q(v.vysledky[i]));
+  textVysledku_ = q(v.text);
   Kopirovat->setEnabled(true);
-  Hlaseni->oznam(q(u.ohlaseni));
+  Hlaseni->oznam(q(v.ohlaseni));
 }
 
 QString TForm1::textVysledku() const {
@@ -255,7 +255,7 @@ Datum TForm1::dnes() const {
 }
 
 void TForm1::nastav(int den, int mesic, int rok) {
-  ukaz(okno::ukazka({den, mesic, rok}, dnes(), jazyk_));
+  ukaz(okno::cti(Datum{den, mesic, rok}, dnes(), jazyk_));
 }
 
 }  // namespace zorvilka::ui

@@ -87,7 +87,7 @@ class TForm1 : public QDialog {
   Datum dnes() const;
   void obarvi();
   // Shows a reading: the result labels, the text Copy takes, the announcement.
-  void ukaz(const okno::Ukazka& u);
+  void ukaz(const okno::Vyklad& v);
 
   Dnes dnes_;
   Jazyk jazyk_;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <string_view>
 
+#include "cestina/text.h"
 #include "okno/barvy.h"
 #include "okno/rozvrzeni.h"
 
@@ -33,9 +34,7 @@ inline QRect du(okno::Obdelnik r) {
 QFont pismo(okno::Pismo p);
 
 // An engine text (UTF-8) for the screen.
-inline QString q(std::string_view t) {
-  return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
+using zorvilka::q;
 
 // Names a widget after its designer name (for tests' findChild) and places it.
 template <typename W>

@@ -6,22 +6,15 @@
 // owned by the module, valid until the next call; objects as one line of JSON.
 #include <emscripten/emscripten.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "engine/cina.h"
 #include "engine/datum.h"
 #include "engine/jazyk.h"
-#include "engine/katalog.h"
-#include "engine/nastav.h"
 #include "engine/rozsah.h"
-#include "engine/stav.h"
-#include "engine/vek.h"
-#include "engine/znameni.h"
+#include "okno/cteni.h"
 #include "okno/katalog.h"
-#include "okno/pole.h"
 #include "okno/popis.h"
 #include "okno/rozvrzeni.h"
 
@@ -32,13 +25,6 @@ using namespace zorvilka;
 // The text handed back by the last call; JavaScript copies it out at once.
 std::string vystup;
 
-// The number that one or two digits write.
-std::int32_t cisliceRoku(std::string_view t) {
-  std::int32_t n = 0;
-  for (char c : t) n = n * 10 + (c - '0');
-  return n;
-}
-
 const char* vrat(std::string t) {
   vystup = std::move(t);
   return vystup.c_str();
@@ -48,6 +34,8 @@ const char* vrat(std::string t) {
 class Objekt {
  public:
   Objekt() : t_("{") {}
+  // An object whose first members `zacatek` ("{\"a\":1") already wrote.
+  explicit Objekt(std::string zacatek) : t_("{" + std::move(zacatek)) {}
   Objekt& cislo(std::string_view klic, std::int32_t n) {
     klic_(klic);
     t_ += std::to_string(n);
@@ -58,9 +46,9 @@ class Objekt {
     pripojJsonRetezec(t_, hodnota);
     return *this;
   }
-  Objekt& pravda(std::string_view klic, bool b) {
+  Objekt& objekt(std::string_view klic, const Objekt& o) {
     klic_(klic);
-    t_ += b ? "true" : "false";
+    t_ += o.t_ + '}';
     return *this;
   }
   const char* vrat() { return ::vrat(t_ + '}'); }
@@ -80,111 +68,66 @@ Jazyk jazyk(std::int32_t j) {
                                                                         : Jazyk::cs;
 }
 
-// Reads den.mesic.rok into the engine's state when it is an accepted date on today's date
-// dnes; otherwise returns the engine's reason.
-std::string precti(Datum d, Datum dnes, Jazyk j) {
-  std::string chyba = zkontrolujDatum(d, posledniRok(dnes.rok), j);
-  if (chyba.empty()) nastav(d.den, d.mesic, d.rok);
-  return chyba;
-}
-
-// The reading of d on today's date dnes in language j as one text of the window rules (`popis`
-// is jakoText or ohlaseni); empty for a refused date.
-using Popis = std::string (*)(const Stav&, std::int32_t, Jazyk);
-const char* popisCteni(Datum d, Datum dnes, Jazyk j, Popis popis) {
-  if (!precti(d, dnes, j).empty()) return vrat({});
-  return vrat(popis(stav, vek(d.den, d.mesic, d.rok, dnes), j));
+// A reading as the page takes it, one line of JSON: {"pole":[{"hodnota":15,"zprava":""},...],
+// "posledniRok":2026,"chyba":"","hlaseni":"…"} and, when the date was read, the results by the
+// keys of the reading's JSON ("vysledky":{"stastne":"3",...}), the facts behind the signs
+// ("znameni", "cina"), "precteno", "kalendar", "duvody", "text", "ohlaseni" and "json" (the
+// reading as zorvilka-cli --json prints it, as a string). See okno::Vyklad.
+const char* vrat(const okno::Vyklad& v) {
+  std::string t = "\"pole\":[";
+  for (const okno::PrectenePole& p : v.pole) {
+    if (t.back() != '[') t += ',';
+    t += "{\"hodnota\":" + std::to_string(p.precteno.hodnota) + ",\"zprava\":";
+    pripojJsonRetezec(t, p.zprava);
+    t += '}';
+  }
+  t += "]";
+  Objekt o(std::move(t));
+  o.cislo("posledniRok", v.posledniRok).text("chyba", v.chyba).text("hlaseni", v.hlaseni);
+  if (v.chyba.empty()) {
+    Objekt vysledky;
+    for (std::size_t i = 0; i < okno::kVysledky.size(); ++i)
+      vysledky.text(okno::klicJson(okno::kVysledky[i]->co), v.vysledky[i]);
+    o.objekt("vysledky", vysledky)
+        .text("znameni", v.faktaZnameni)
+        .text("cina", v.faktaCiny)
+        .text("precteno", v.precteno)
+        .text("kalendar", v.kalendar)
+        .text("duvody", v.duvody)
+        .text("text", v.text)
+        .text("ohlaseni", v.ohlaseni)
+        .text("json", v.json);
+  }
+  return o.vrat();
 }
 
 }  // namespace
 
 extern "C" {
 
-// The reading of den.mesic.rok with its age on today's date dnesDen.dnesMesic.dnesRok, as
-// zorvilka-cli --json --lang prints it (without the newline), its texts in language j (0 cs, 1
-// en, 2 sk, as every call here). A date outside the accepted range gives {"chyba":"<the reason>"}.
+// One OK of the page: the fields' texts `texty` (the day's, the month's and the year's, each
+// ending in a NUL, in one block), read on today's date dnesDen.dnesMesic.dnesRok in language j (0
+// cs, 1 en..., the order of zorvilka_jazyky, as every call here), as the page's rules take them
+// (a year written short is not read; the text as typed isolated in a message). One call, one
+// reading: see vrat above for what comes back.
+EMSCRIPTEN_KEEPALIVE const char* zorvilka_cti(const char* texty, std::int32_t dnesDen,
+                                              std::int32_t dnesMesic, std::int32_t dnesRok,
+                                              std::int32_t j) {
+  const std::string_view den(texty);
+  const std::string_view mesic(den.data() + den.size() + 1);
+  const std::string_view rok(mesic.data() + mesic.size() + 1);
+  return vrat(okno::cti({den, mesic, rok}, {dnesDen, dnesMesic, dnesRok}, jazyk(j),
+                        okno::kPravidlaStranky));
+}
+
+// The reading of den.mesic.rok as given, as the tool reads a date it parsed: refused with the
+// tool's reason ("chyba") when it is no accepted birth date on today's date. The same JSON as
+// zorvilka_cti's.
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_cteni(std::int32_t den, std::int32_t mesic,
                                                 std::int32_t rok, std::int32_t dnesDen,
                                                 std::int32_t dnesMesic, std::int32_t dnesRok,
                                                 std::int32_t j) {
-  const Datum dnes{dnesDen, dnesMesic, dnesRok};
-  const std::string chyba = precti({den, mesic, rok}, dnes, jazyk(j));
-  if (!chyba.empty()) return Objekt().text("chyba", chyba).vrat();
-  std::string t;
-  pripojJson(t, stav, vek(den, mesic, rok, dnes), jazyk(j));
-  return vrat(std::move(t));
-}
-
-// The same reading as plain text, one caption and result a line (what the window copies), and
-// as the sentences a screen reader announces; empty for a refused date.
-EMSCRIPTEN_KEEPALIVE const char* zorvilka_text(std::int32_t den, std::int32_t mesic,
-                                               std::int32_t rok, std::int32_t dnesDen,
-                                               std::int32_t dnesMesic, std::int32_t dnesRok,
-                                               std::int32_t j) {
-  return popisCteni({den, mesic, rok}, {dnesDen, dnesMesic, dnesRok}, jazyk(j), jakoText);
-}
-EMSCRIPTEN_KEEPALIVE const char* zorvilka_ohlaseni(std::int32_t den, std::int32_t mesic,
-                                                   std::int32_t rok, std::int32_t dnesDen,
-                                                   std::int32_t dnesMesic, std::int32_t dnesRok,
-                                                   std::int32_t j) {
-  return popisCteni({den, mesic, rok}, {dnesDen, dnesMesic, dnesRok}, jazyk(j), ohlaseni);
-}
-
-// The facts behind the signs of den.mesic.rok (day 1..31, month 1..12, year 1900..2099):
-// {"cina":"Opice, živel kov: od …","znameni":"Blíženci: 21. 5. – 21. 6."}; {} outside.
-EMSCRIPTEN_KEEPALIVE const char* zorvilka_fakta(std::int32_t den, std::int32_t mesic,
-                                                std::int32_t rok, std::int32_t j) {
-  if (!zkontrolujDatum({den, mesic, rok}, kNejvyssiRok).empty()) return Objekt().vrat();
-  return Objekt()
-      .text("cina", okno::faktaCiny(rokCiny({den, mesic, rok}), jazyk(j)))
-      .text("znameni", okno::faktaZnameni(znameniDne(den, mesic), jazyk(j)))
-      .vrat();
-}
-
-// The field rule for the text (UTF-8) of field `cast` (0 day, 1 month, 2 year) when today's
-// year is dnesniRok: {"hodnota":31,"presne":false,"zprava":"Den 45 neexistuje, použit 31.",
-// "ctyrmi":false}, the message empty when the text was read as typed, the text as typed in it
-// between U+2068 and U+2069, which the page shows as <bdi>. A year of one or two digits ("80")
-// is no year to read as 1900: "ctyrmi" is true and the message asks for four digits, with the
-// year those digits most likely mean ("rok zadejte čtyřmi číslicemi (1992, ne 92)").
-EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole(const char* text, std::int32_t cast,
-                                               std::int32_t dnesniRok, std::int32_t j) {
-  const auto c = cast == 0 ? okno::Cast::den : cast == 1 ? okno::Cast::mesic : okno::Cast::rok;
-  const okno::Precteno p = okno::ctiPole(text, okno::mezePole(c, dnesniRok));
-  std::string_view t(text);
-  while (!t.empty() && okno::jeMezera(t.front())) t.remove_prefix(1);
-  while (!t.empty() && okno::jeMezera(t.back())) t.remove_suffix(1);
-  const bool ctyrmi = c == okno::Cast::rok && !t.empty() && t.size() <= 2 &&
-                      t.find_first_not_of("0123456789") == std::string_view::npos;
-  return Objekt()
-      .cislo("hodnota", p.hodnota)
-      .pravda("presne", p.cteni == okno::Cteni::presne)
-      .text("zprava",
-            ctyrmi ? dosad(texty(jazyk(j)).rozsah.ctyrmi,
-                           {std::to_string(celyRok(cisliceRoku(t), posledniRok(dnesniRok))), t})
-                   : okno::zpravaPole(c, text, p, dnesniRok, jazyk(j), true))
-      .pravda("ctyrmi", ctyrmi)
-      .vrat();
-}
-
-// What the page says of the date it read, den.mesic.rok (an accepted date): {"datum":"Přečteno
-// jako 31. 12. 1900","kalendar":""}, "kalendar" saying that the calendar has no such day when
-// the day is past its month's end in that year (31. 2., or 29. 2. of a common year), which the
-// reading's tables read like any other day.
-EMSCRIPTEN_KEEPALIVE const char* zorvilka_precteno(std::int32_t den, std::int32_t mesic,
-                                                   std::int32_t rok, std::int32_t j) {
-  const Jazyk l = jazyk(j);
-  namespace ch = std::chrono;
-  const ch::year_month_day_last posledni{ch::year{rok} / ch::month{static_cast<unsigned>(mesic)} /
-                                         ch::last};
-  const bool neni = den > static_cast<std::int32_t>(static_cast<unsigned>(posledni.day()));
-  return Objekt()
-      .text("datum", dosad(okno::text(okno::TextStranky::prectenoJako, l),
-                           {okno::datumVTextu({den, mesic, rok}, l)}))
-      .text("kalendar", neni ? dosad(okno::text(okno::TextStranky::denNeexistuje, l),
-                                     {okno::denAMesic(den, mesic, l)})
-                             : std::string())
-      .vrat();
+  return vrat(okno::cti(Datum{den, mesic, rok}, {dnesDen, dnesMesic, dnesRok}, jazyk(j)));
 }
 
 // The accepted parts of a date: days, months, the first year and the highest the tables cover.
@@ -206,17 +149,9 @@ EMSCRIPTEN_KEEPALIVE std::int32_t zorvilka_posledni_rok(std::int32_t dnesniRok) 
 // The window's colours of the results, as {"stastne":"#008000",...}: keyed as the reading's
 // JSON names the values they show.
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_barvy() {
-  using okno::Co;
   Objekt o;
   for (const okno::Vysledek* v : okno::kVysledky) {
-    const std::string_view klic = v->co == Co::stastne     ? "stastne"
-                                  : v->co == Co::vek       ? "vek"
-                                  : v->co == Co::rokzivota ? "rokzivota"
-                                  : v->co == Co::pohlavi   ? "pohlavi"
-                                  : v->co == Co::misto     ? "textmista"
-                                  : v->co == Co::povolani  ? "textpovolani"
-                                  : v->co == Co::znameni   ? "textznameni"
-                                                           : "textcina";
+    const std::string_view klic = okno::klicJson(v->co);
     // Written by hand: printf would bring a formatter as big as the engine into the module.
     constexpr std::string_view kCislice = "0123456789abcdef";
     std::string hex = "#";

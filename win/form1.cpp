@@ -107,16 +107,16 @@ void button1Click(HWND h) {
   f->vyberPole = nullptr;
   const std::string den = textOkna(prvek(h, kSpinEdit)), mesic = textOkna(prvek(h, kSpinEdit + 1)),
                     rok = textOkna(prvek(h, kSpinEdit + 2));
-  const okno::CteniOkna c = okno::ctiOkno({den, mesic, rok}, f->dnesek, f->jazyk);
+  const okno::Vyklad v = okno::cti({den, mesic, rok}, f->dnesek, f->jazyk);
   // Show what was read, so that the fields never disagree with the reading.
-  ukazPrectene(h, 2, c.rok.hodnota);
-  ukazPrectene(h, 1, c.mesic.hodnota);
-  ukazPrectene(h, 0, c.den.hodnota);
-  for (std::size_t i = 0; i < c.ukazka.vysledky.size(); ++i)
-    SetWindowTextW(prvek(h, kVysledek + static_cast<int>(i)), siroky(c.ukazka.vysledky[i]).c_str());
-  f->text = c.ukazka.text;
+  ukazPrectene(h, 2, v.pole[2].precteno.hodnota);
+  ukazPrectene(h, 1, v.pole[1].precteno.hodnota);
+  ukazPrectene(h, 0, v.pole[0].precteno.hodnota);
+  for (std::size_t i = 0; i < v.vysledky.size(); ++i)
+    SetWindowTextW(prvek(h, kVysledek + static_cast<int>(i)), siroky(v.vysledky[i]).c_str());
+  f->text = v.text;
   f->kopirovatSmi = true;
-  f->oznameni = oznam(h, prvek(h, kHlaseni), siroky(c.ukazka.ohlaseni));
+  f->oznameni = oznam(h, prvek(h, kHlaseni), siroky(v.ohlaseni));
 }
 
 void oProgramu(HWND h) {

@@ -30,8 +30,8 @@ enum class Oznameni { zadne, uia, zivaOblast };
 HWND vytvorForm1(HINSTANCE instance, Dnes dnes, bool konciProgram, Jazyk jazyk = Jazyk::cs);
 
 // The language of the window for Windows' UI language `jazykUi` (a LANGID, as
-// GetUserDefaultUILanguage gives it): English and Slovak for theirs, Czech for any other, as
-// the locale rule gives on Linux.
+// GetUserDefaultUILanguage gives it): every language of ours for its own, Czech for any other,
+// as the locale rule gives on Linux.
 Jazyk jazykOkna(LANGID jazykUi);
 
 // The keys the window takes before the dialog manager sees them: Ctrl+Q closes it, Ctrl+C

@@ -5,15 +5,14 @@
 // copies, shares and draws the reading as a picture. Nothing of the reading is reckoned here, and
 // no text is written here: every word comes from the engine in the page's language (<html lang>),
 // and the shared files are found beside this module, whichever language's folder the page is in.
-import { CASTI, rozhrani } from './rozhrani.js';
+import { rozhrani } from './rozhrani.js';
 // Every module of the page up front: an open page runs one release's files to the end, even when
 // a new release's worker takes over while it is open.
 import { obrazek } from './obrazek.js';
 
 const $ = (id) => document.getElementById(id);
-// The result elements, by the key of the engine's reading they show.
-const VYSLEDKY = ['stastne', 'vek', 'textznameni', 'textcina', 'rokzivota', 'pohlavi',
-  'textmista', 'textpovolani'];
+// The fields, in the engine's order: day, month, year.
+const CASTI = ['den', 'mesic', 'rok'];
 
 // The engine: its glue script zorvilka.js comes deferred with the page and the wasm it compiles
 // is preloaded beside the page (streaming compilation), so a shared link's reading follows the
@@ -118,56 +117,46 @@ function skryjCteni() {
   cteni = null;
 }
 
+// One OK: the engine reads the fields' texts in one call and gives all that is shown.
 async function ukazCteni(texty) {
   const e = await engine;
-  const d = dnes();
-  const pole = CASTI.map((cast, i) => e.pole(texty[i] ?? '', cast, d.rok));
-  const zpravy = pole.map((p) => p.zprava).filter(Boolean);
-  CASTI.forEach((cast, i) => zpravaPole(cast, pole[i].zprava));
-  $('posledni-rok').textContent = String(e.posledniRok(d.rok));
-  // A year of one or two digits is not read: the page asks for four, in the year's field.
-  if (pole[2].ctyrmi) {
+  const r = e.cti(texty, dnes());
+  CASTI.forEach((cast, i) => zpravaPole(cast, r.pole[i].zprava));
+  $('posledni-rok').textContent = String(r.posledniRok);
+  // No reading (a year written short): the fields keep what was typed, the year's asks for more.
+  if (r.chyba) {
     CASTI.forEach((cast, i) => { $(cast).value = texty[i] ?? ''; });
     skryjCteni();
     $('vyzva').hidden = false;
-    rekni(zpravy.join(' '));
+    rekni(r.chyba);
     $('rok').focus();
     return;
   }
   const narozeni = {};
   CASTI.forEach((cast, i) => {
-    narozeni[cast] = pole[i].hodnota;
-    $(cast).value = String(pole[i].hodnota);
+    narozeni[cast] = r.pole[i].hodnota;
+    $(cast).value = String(r.pole[i].hodnota);
   });
-  const r = e.cteni(narozeni, d);
-  if (r.chyba) {
-    rekni([...zpravy, r.chyba].join(' '));
-    return;
-  }
-  for (const klic of VYSLEDKY) $(klic).textContent = String(r[klic]);
-  const fakta = e.fakta(narozeni);
-  $('fakta-znameni').textContent = fakta.znameni;
-  $('fakta-cina').textContent = fakta.cina;
+  // Each result in the element of its key.
+  for (const [klic, text] of Object.entries(r.vysledky)) $(klic).textContent = text;
+  $('fakta-znameni').textContent = r.znameni;
+  $('fakta-cina').textContent = r.cina;
   // What was read, first, whenever a field was not read as typed or the calendar has no such day.
-  const precteno = e.precteno(narozeni);
-  const proc = [...zpravy, precteno.kalendar].filter(Boolean);
-  $('precteno').hidden = proc.length === 0;
-  $('precteno-datum').textContent = precteno.datum;
-  vypis($('precteno-zpravy'), proc.join(' '));
+  $('precteno').hidden = !r.duvody;
+  $('precteno-datum').textContent = r.precteno;
+  vypis($('precteno-zpravy'), r.duvody);
   const adresa = `#${narozeni.den}.${narozeni.mesic}.${narozeni.rok}`;
   history.replaceState(null, '', adresa);
   $('odkaz').href = adresa;
   $('odkaz').textContent = location.href;
   jazykySDatem();
-  cteni = { datum: narozeni, text: e.text(narozeni, d) };
+  cteni = { datum: narozeni, text: r.text };
   $('datum-tisk').textContent = cteni.text.split('\n')[0];
   $('vyzva').hidden = true;
   $('vysledky').hidden = false;
   $('akce').hidden = false;
   $('zprava').textContent = '';
-  // Heard as seen: what was read and why before the reading.
-  const uvod = proc.length ? [precteno.datum + '.', ...proc] : [];
-  oznam([...uvod, e.ohlaseni(narozeni, d)].join(' '));
+  oznam(r.hlaseni);
   ukazVysledky();
   performance.mark('zorvilka-cteni');
 }

@@ -119,7 +119,7 @@ describe('the page', () => {
       { pole: 'Měsíc', text: 'xyz', cas: R, dnes: DNES, cte: '1', zprava: 'Měsíc „xyz“ není celé číslo, použit 1.' },
       { pole: 'Rok', text: '1850', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok 1850 je mimo roky 1900 až 2026, použit 1900.' },
       { pole: 'Rok', text: '2100', cas: R, dnes: DNES, cte: '2026', zprava: 'Rok 2100 je mimo roky 1900 až 2026, použit 2026.' },
-      { pole: 'Rok', text: '000', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok 000 je mimo roky 1900 až 2026, použit 1900.' },
+      { pole: 'Rok', text: '100', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok 100 je mimo roky 1900 až 2026, použit 1900.' },
       { pole: 'Rok', text: '', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok není vyplněn, použit 1900.' },
       { pole: 'Rok', text: 'rok', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok „rok“ není celé číslo, použit 1900.' },
       { pole: 'Rok', text: '9'.repeat(400), cas: R, dnes: DNES, cte: '2026', zprava: 'Rok 999999999999… je mimo roky 1900 až 2026, použit 2026.' },
@@ -154,7 +154,7 @@ describe('the page', () => {
         assert.deepEqual(zpravy, [c.zprava], popis);
         assert.equal(popisPole, c.zprava, `${popis}: the field is described by its message`);
         // What was read first, then why, then the reading.
-        const { datum: precteno, kalendar } = engine.precteno(naDatum(datum));
+        const { precteno, kalendar } = engine.vyklad(naDatum(datum), naDatum(c.dnes));
         assert.equal(hlaseni, [`${precteno}.`, c.zprava, kalendar, ohlaseni].filter(Boolean).join(' '), popis);
       } else {
         assert.deepEqual(zpravy, [], popis);
@@ -179,7 +179,7 @@ describe('the page', () => {
       { adresa: '#31.12.1999', datum: '31.12.1999' },
       { adresa: '#1.1.1900', datum: '1.1.1900' },
       { adresa: '#40.13.2500', datum: '31.12.2026' },
-      { adresa: '#0.0.000', datum: '1.1.1900' },
+      { adresa: '#0.0.100', datum: '1.1.1900' },
       { adresa: '#abc', datum: '1.1.1900' },
       { adresa: '#15.6', datum: '15.6.1900' },
       { adresa: '#%E2%80.6.1980', datum: '1.6.1980' },

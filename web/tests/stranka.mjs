@@ -6,10 +6,11 @@
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { join } from 'node:path';
 import { after, before } from 'node:test';
 
 import { nactiModul } from '../modul.mjs';
-import { CLI, ENGINE, servirujWeb, spustProhlizec } from '../prohlizec.mjs';
+import { CLI, ENGINE, SITE, servirujWeb, spustProhlizec } from '../prohlizec.mjs';
 
 const axeZdroj = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -17,9 +18,9 @@ const axeZdroj = readFileSync(createRequire(import.meta.url).resolve('axe-core/a
 export const DNES = '15.1.2026';
 export const DNES_CAS = new Date('2026-01-15T12:00:00+01:00');
 
-// The result elements and the keys of the tool's JSON they show.
-export const VYSLEDKY = ['stastne', 'vek', 'textznameni', 'textcina', 'rokzivota', 'pohlavi', 'textmista',
-  'textpovolani'];
+// The result elements and the keys of the tool's JSON they show, in the page's order: the
+// engine's results by their keys, as the page's HTML places them. Set before the tests run.
+export let VYSLEDKY;
 
 export function cliJson(datum, dnes = DNES) {
   return JSON.parse(execFileSync(CLI, ['--lang', 'cs', '--json', '--today', dnes, datum], { encoding: 'utf8' }));
@@ -37,6 +38,10 @@ before(async () => {
   ({ server, url } = await servirujWeb());
   prohlizec = await spustProhlizec();
   engine = await nactiModul(ENGINE);
+  const html = readFileSync(join(SITE, 'index.html'), 'utf8');
+  const misto = (k) => html.indexOf(`id="${k}"`);
+  VYSLEDKY = Object.keys(engine.vyklad(naDatum('15.6.1980'), naDatum(DNES)).vysledky)
+    .sort((a, b) => misto(a) - misto(b));
 });
 after(async () => {
   await prohlizec?.close();
