@@ -176,7 +176,7 @@ inline constexpr std::array<std::string_view, kPocetTextuNastroje> kPoznamkyNast
     "--today's month too short: %1 the month (nominative), %2 its days; \"zorvilka-cli: "
     "--today: „31.4.2024“: duben má jen 30 dní\"",
     "--lang with a code of no language: %1 the codes; \"zorvilka-cli: --lang: „de“: jazyk musí "
-    "být jeden z: cs, en, sk, uk\"",
+    "být jeden z: cs, en, …\"",
     "a wrong command line: %1 the option, quoted; \"zorvilka-cli: neznámá volba „--jsn“\"",
     "a wrong command line: %1 the option, quoted; \"zorvilka-cli: u volby „--today“ chybí "
     "hodnota\"",
@@ -237,7 +237,7 @@ inline std::string text(TextNastroje t, Jazyk j, std::initializer_list<std::stri
   return dosad(text(t, j), hodnoty);
 }
 
-// The codes of every language, joined by `oddelovac`: "cs, en, sk, uk".
+// The codes of every language, joined by `oddelovac`: "cs, en, …".
 inline std::string kodyJazyku(std::string_view oddelovac) {
   std::string t;
   for (Jazyk j : kJazyky) t.append(t.empty() ? "" : oddelovac).append(kodJazyka(j));

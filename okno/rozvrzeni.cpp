@@ -53,7 +53,7 @@ std::string hodnota(Co co, const Stav& s, std::int32_t vek, Jazyk jazyk) {
 
 std::string_view vychozi(const Vysledek& v, Jazyk j) {
   // The design's starting texts are entries of the engine's tables (numbers stay as they are).
-  const auto prvni = [&v, j](const auto& cs, const auto& preklad) -> std::string_view {
+  const auto prvni = [&v](const auto& cs, const auto& preklad) -> std::string_view {
     for (std::size_t i = 0; i < cs.size(); ++i)
       if (cs[i] == v.vychozi) return preklad[i];
     return v.vychozi;
