@@ -111,9 +111,11 @@ const obeVydani = (stranka) => stranka.evaluate(async () => {
 const aktualizace = (stranka) => stranka.evaluate(async () => {
   const reg = await navigator.serviceWorker.getRegistration();
   const nalezen = new Promise((ok) => reg.addEventListener('updatefound', () => ok(reg.installing), { once: true }));
-  const hotovo = reg.update().catch(() => {}).then(() => reg.installing ?? reg.waiting);
-  const w = await Promise.race([nalezen, hotovo]) ?? await Promise.race([nalezen,
-    new Promise((ok) => { setTimeout(ok, 0); })]);
+  // A new worker is always announced by 'updatefound', but that event may come after update()
+  // has settled (and a failing install may be over by then): it is waited for a while, not a
+  // single turn of the event loop.
+  const zadny = reg.update().catch(() => {}).then(() => new Promise((ok) => { setTimeout(() => ok(null), 5000); }));
+  const w = await Promise.race([nalezen, zadny]);
   if (!w) return 'none';
   return new Promise((ok) => {
     const hotovo = () => { if (w.state === 'activated' || w.state === 'redundant') ok(w.state); };
