@@ -107,22 +107,29 @@ const obeVydani = (stranka) => stranka.evaluate(async () => {
   return { stranka: s, skripty: v };
 });
 // Asks for a new worker and waits for what becomes of it: 'activated', 'redundant' (its install
-// failed), or 'none' (no new worker).
-const aktualizace = (stranka) => stranka.evaluate(async () => {
+// failed), or 'none' (no new worker); `vydani` is the number of the release expected. A new
+// worker is announced by 'updatefound', which may come after update() has settled: it is waited
+// for a while, and asked for once more, before no new worker is taken for an answer.
+const aktualizace = (stranka, vydani) => stranka.evaluate(async (n) => {
   const reg = await navigator.serviceWorker.getRegistration();
   const nalezen = new Promise((ok) => reg.addEventListener('updatefound', () => ok(reg.installing), { once: true }));
-  // A new worker is always announced by 'updatefound', but that event may come after update()
-  // has settled (and a failing install may be over by then): it is waited for a while, not a
-  // single turn of the event loop.
-  const zadny = reg.update().catch(() => {}).then(() => new Promise((ok) => { setTimeout(() => ok(null), 5000); }));
-  const w = await Promise.race([nalezen, zadny]);
-  if (!w) return 'none';
+  let w = null;
+  for (let pokus = 0; pokus < 2 && !w; ++pokus) {
+    const zadny = reg.update().catch(() => {}).then(() => new Promise((ok) => { setTimeout(() => ok(null), 1500); }));
+    w = await Promise.race([nalezen, zadny]);
+  }
+  if (!w) {
+    // The page's own update() at its last load may have found release `n` first and made it the
+    // active worker already; its cache tells.
+    const klice = await caches.keys();
+    return reg.active && klice.some((k) => k.split(' ')[0].endsWith(`-r${n}`)) ? 'activated' : 'none';
+  }
   return new Promise((ok) => {
     const hotovo = () => { if (w.state === 'activated' || w.state === 'redundant') ok(w.state); };
     w.addEventListener('statechange', hotovo);
     hotovo();
   });
-});
+}, vydani);
 const beziVydani = (stranka) => stranka.evaluate(async () => {
   await new Promise((ok) => setTimeout(ok, 0));
   return document.documentElement.dataset.vydani;
@@ -262,7 +269,7 @@ test('a host serving a mix of two releases midway through an upload never has a 
         [() => kopiruj('v'), true],  // then the shared files
       ]) {
         nahrano();
-        const stav = await aktualizace(stranka);
+        const stav = await aktualizace(stranka, 2);
         assert.equal(stav, whole ? 'activated' : 'redundant', 'a worker is kept when its release is whole');
         for (let i = 0; i < 2; ++i) {
           await stranka.reload();
@@ -293,11 +300,11 @@ test('a new worker is not kept while the pages are still the old release\'s', ()
     try {
       cpSync(join(novy, 'v'), join(koren, 'v'), { recursive: true });
       cpSync(join(novy, 'sw.js'), join(koren, 'sw.js'));
-      assert.equal(await aktualizace(stranka), 'redundant');
+      assert.equal(await aktualizace(stranka, 2), 'redundant');
       await stranka.reload();
       assert.deepEqual(await obeVydani(stranka), { stranka: '1', skripty: '1' });
       cpSync(novy, koren, { recursive: true });
-      assert.equal(await aktualizace(stranka), 'activated');
+      assert.equal(await aktualizace(stranka, 2), 'activated');
       await stranka.reload();
       assert.deepEqual(await obeVydani(stranka), { stranka: '2', skripty: '2' });
     } finally {
