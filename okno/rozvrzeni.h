@@ -134,27 +134,11 @@ constexpr int vyskaOkna(int dpi) {
 
 // The key of the reading's JSON (kKliceJson) whose value a result shows: the page's result
 // elements and the colours it draws them in go by it.
-constexpr std::string_view klicJson(Co co) {
-  switch (co) {
-    case Co::stastne:
-      return "stastne";
-    case Co::vek:
-      return "vek";
-    case Co::rokzivota:
-      return "rokzivota";
-    case Co::pohlavi:
-      return "pohlavi";
-    case Co::misto:
-      return "textmista";
-    case Co::povolani:
-      return "textpovolani";
-    case Co::znameni:
-      return "textznameni";
-    case Co::cina:
-      return "textcina";
-  }
-  return {};
-}
+// In the order of Co.
+inline constexpr std::array<std::string_view, 8> kKlicePodleCo{
+    "stastne", "vek", "rokzivota", "pohlavi", "textmista", "textpovolani", "textznameni", "textcina"};
+static_assert(static_cast<std::size_t>(Co::cina) + 1 == kKlicePodleCo.size(), "one key for each result");
+constexpr std::string_view klicJson(Co co) { return kKlicePodleCo[static_cast<std::size_t>(co)]; }
 constexpr bool vysledkyVJsonu() {
   for (const Vysledek* v : kVysledky)
     if (!jeKlicJson(klicJson(v->co))) return false;
