@@ -57,7 +57,7 @@ test_packages=(
 # The web page (web.sh), and what its browser tests add (Node.js and npm come from Debian when
 # the machine has none of its own: web.sh adds them).
 web_packages=(cmake ninja-build emscripten librsvg2-bin pngquant)
-web_test_packages=(chromium)
+web_test_packages=(chromium chromium-headless-shell)
 # Windows (windows.sh): the cross compiler, the installer's maker and the icon; for the tests
 # GoogleTest's sources, and Wine with a display and a keyboard.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis imagemagick librsvg2-bin)

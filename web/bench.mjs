@@ -53,7 +53,7 @@ const vlozeny = await kopieStranky((html, css) => html.replace(STYL, `<style>${c
     `style-src 'self' 'sha256-${createHash('sha256').update(css).digest('base64')}'`));
 const holeZnaceni = await kopieStranky((html) => html.replace(STYL, '')
   .replace(/<script\b[^>]*><\/script>/g, ''));
-const prohlizec = await spustProhlizec();
+const prohlizec = await spustProhlizec({ cely: true });
 const vysledky = { hola: [], fcp: [], vlozeny: [], znaceni: [], odkaz: [], ok: [] };
 let engine;
 const VYDANI = 10;

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's Chromium, headless, driven by playwright-core (which never downloads a browser here),
 // and the built site served on 127.0.0.1: shared by the browser tests, the benchmark and the
-// screenshots.
+// screenshots. The tests run in Debian's headless shell of the same Chromium (the same Blink and
+// V8 without the browser's windows, about half the processor time per test); the pictures and
+// the benchmark in the whole browser, as a person meets the page.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -20,13 +22,14 @@ export const CLI = process.env.ZORVILKA_CLI ?? join(slozka('default'), 'cli', 'z
 // so that the tests leave the user's home as it was.
 let nastaveni;
 
-export function spustProhlizec() {
+export function spustProhlizec({ cely = false } = {}) {
   if (!nastaveni) {
     nastaveni = mkdtempSync(join(tmpdir(), 'zorvilka-chromium-'));
     process.on('exit', () => rmSync(nastaveni, { recursive: true, force: true }));
   }
   return chromium.launch({
-    executablePath: process.env.ZORVILKA_CHROMIUM ?? '/usr/bin/chromium',
+    executablePath: process.env.ZORVILKA_CHROMIUM ??
+      (cely ? '/usr/bin/chromium' : '/usr/bin/chromium-headless-shell'),
     env: { ...process.env, XDG_CONFIG_HOME: nastaveni },
     headless: true,
     args: [

@@ -14,7 +14,7 @@ import { servirujWeb, spustProhlizec } from './prohlizec.mjs';
 
 const ven = process.argv[2] ?? join(import.meta.dirname, '..', 'docs');
 const { server, url } = await servirujWeb();
-const prohlizec = await spustProhlizec();
+const prohlizec = await spustProhlizec({ cely: true });
 try {
   const kCases = [
     { soubor: 'web-light.png', schema: 'light', pismo: 16 },
