@@ -88,7 +88,7 @@ for klon in "$a" "$b"; do
   git -C "$klon" checkout -q --detach "$commit"
 done
 # In the second, changes that git is told to overlook: the release must not take them.
-echo '/* overlooked */' >>"$b/web/site/styl.css"
+echo '.overlooked { color: red; }' >>"$b/web/site/styl.css"
 git -C "$b" update-index --assume-unchanged web/site/styl.css
 echo 'overlooked' >>"$b/win/README-portable.txt"
 git -C "$b" update-index --skip-worktree win/README-portable.txt

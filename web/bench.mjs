@@ -1,24 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Benchmark of the page in headless Chromium, served from 127.0.0.1 on a first visit (no service
-// worker, no cache): medians of fresh pages for
-//   - navigation to the page on screen (first contentful paint), against a bare page of one
-//     line of text served the same way (the machine's own floor), and their ratio,
-//   - the same for two copies of the page that show where its first paint's time goes: one with
-//     its stylesheet inlined (allowed by the stylesheet's hash in the policy: no round trip for
-//     the stylesheet) and one with neither stylesheet nor scripts (the page's markup alone),
-//   - navigation to a link's reading (#15.6.1980) computed and shown (the engine loaded),
-//   - one OK, from the press to the reading in the page,
-// and the engine's own reading through the page's wrapper (rozhrani.js: call, text to
-// JavaScript, JSON.parse) averaged over 100,000. The first paints alternate, so that the
-// load of a shared machine falls on all alike. The two aims are printed with their ratios: the
-// first paint within 1.05x the markup alone's, a link's reading within 1.3x the first paint.
+// Benchmark of the page on a first visit (no service worker, no cache), in two parts.
+// As a phone meets it, first: Lighthouse's mobile throttling as DevTools applies it (562.5 ms
+// a request, 1,474.56 kbit/s down, 675 kbit/s up, the processor 4 times slower), the files
+// gzipped as static hosts serve them; medians of at least 7 fresh pages for
+//   - the page's first paint against its markup alone (no stylesheet, no script, no preload):
+//     at most 1.05x;
+//   - a link's reading (#15.6.1980) on screen against its floor (the markup alone's first
+//     paint, one request more, and the rest of the visit's bytes at that speed): at most 1.10x;
+//   - what a first visit to that reading transfers: at most 48 KiB.
+// Then, for the record only, from 127.0.0.1 without throttling: the first paint against a bare
+// page of one line and against the markup alone, a link's reading, one OK from the press to
+// the reading, and the engine's own reading through the page's wrapper (rozhrani.js: call, text
+// to JavaScript, JSON.parse) averaged over 100,000. The first paints alternate, so that the
+// load of a shared machine falls on all alike.
 // Then releases, as a user meets them: ten new releases published one after another while the
 // page is installed and open (served with a max-age, as static hosts do), each loaded twice; how
 // long after the first load's start the new release's worker took the page over, and whether
 // the second load ran it.
 // Usage: node web/bench.mjs   (after scripts/web.sh --build --tests)
-import { createHash } from 'node:crypto';
 import {
   cpSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, symlinkSync, writeFileSync,
 } from 'node:fs';
@@ -30,6 +30,13 @@ import { serve } from './serve.mjs';
 import { zapecet } from './vydani.mjs';
 
 const KOLIKRAT = 15;
+const KOLIKRAT_TELEFON = 9;
+// Lighthouse's mobile throttling, as DevTools applies it.
+const TELEFON = {
+  latency: 562.5, downloadThroughput: (1474.56 * 1024) / 8, uploadThroughput: (675 * 1024) / 8,
+};
+const ZPOMALENI = 4;
+const ROZPOCET = 48 * 1024;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const { server, url } = await servirujWeb();
@@ -38,23 +45,23 @@ writeFileSync(join(holaSlozka, 'index.html'),
   '<!doctype html><meta charset="utf-8"><title>x</title><p>Zorvilka</p>');
 const hola = await serve(holaSlozka);
 
-// A copy of the built site whose page is changed by `uprav(html, css)`, served the same way.
-async function kopieStranky(uprav) {
+// A copy of the built site whose page is changed by `uprav(html)`, served the same way.
+async function kopieStranky(uprav, volby) {
   const slozka = mkdtempSync(join(tmpdir(), 'zorvilka-bench-'));
   cpSync(SITE, slozka, { recursive: true });
-  const html = readFileSync(join(slozka, 'index.html'), 'utf8');
-  const v = join(slozka, 'v', readdirSync(join(slozka, 'v'))[0]);
-  writeFileSync(join(slozka, 'index.html'), uprav(html, readFileSync(join(v, 'styl.css'), 'utf8')));
-  return { slozka, ...(await serve(slozka)) };
+  writeFileSync(join(slozka, 'index.html'), uprav(readFileSync(join(slozka, 'index.html'), 'utf8')));
+  return { slozka, ...(await serve(slozka, 0, '127.0.0.1', volby)) };
 }
-const STYL = /<link rel="stylesheet"[^>]*>/;
-const vlozeny = await kopieStranky((html, css) => html.replace(STYL, `<style>${css}</style>`)
-  .replace("style-src 'self'",
-    `style-src 'self' 'sha256-${createHash('sha256').update(css).digest('base64')}'`));
-const holeZnaceni = await kopieStranky((html) => html.replace(STYL, '')
-  .replace(/<script\b[^>]*><\/script>/g, ''));
+// The page's markup alone: no stylesheet, no script, nothing preloaded.
+const bezStylu = (html) => html.replace(/<style>[^<]*<\/style>/, '')
+  .replace(/<script\b[^>]*><\/script>/g, '').replace(/<link rel="(module)?preload"[^>]*>/g, '');
+const holeZnaceni = await kopieStranky(bezStylu);
+// The same, gzipped as the page itself is served for the phone.
+const webGzip = await serve(SITE, 0, '127.0.0.1', { gzip: true });
+const holeZnaceniGzip = await kopieStranky(bezStylu, { gzip: true });
 const prohlizec = await spustProhlizec({ cely: true });
-const vysledky = { hola: [], fcp: [], vlozeny: [], znaceni: [], odkaz: [], ok: [] };
+const vysledky = { hola: [], fcp: [], znaceni: [], odkaz: [], ok: [] };
+const telefon = { fcp: [], znaceni: [], odkaz: [], podlaha: [], bajty: [] };
 let engine;
 const VYDANI = 10;
 const vydani = { prevzeti: [], druhe: 0 };
@@ -69,11 +76,45 @@ try {
   };
   // One page first, so that the browser itself is warm.
   await (await novaStranka()).stranka.goto(url);
+
+  // A fresh page as a phone meets it; `bajty()` is what it has fetched so far, as sent.
+  const naTelefonu = async () => {
+    const { kontext, stranka } = await novaStranka();
+    const cdp = await kontext.newCDPSession(stranka);
+    let bajty = 0;
+    cdp.on('Network.loadingFinished', (e) => { bajty += e.encodedDataLength; });
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, ...TELEFON });
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: ZPOMALENI });
+    return { kontext, stranka, bajty: () => bajty };
+  };
+  for (let i = 0; i < KOLIKRAT_TELEFON; ++i) {
+    const z = await naTelefonu();
+    await z.stranka.goto(holeZnaceniGzip.url, { waitUntil: 'load' });
+    const znaceni = await cekej(z.stranka, 'first-contentful-paint');
+    const bajtyZnaceni = z.bajty();
+    await z.kontext.close();
+    const p = await naTelefonu();
+    await p.stranka.goto(webGzip.url);
+    telefon.fcp.push(await cekej(p.stranka, 'first-contentful-paint'));
+    await p.kontext.close();
+    const o = await naTelefonu();
+    await o.stranka.goto(`${webGzip.url}#15.6.1980`, { waitUntil: 'load' });
+    const odkaz = await cekej(o.stranka, 'zorvilka-cteni');
+    await o.stranka.waitForLoadState('networkidle');
+    const bajty = o.bajty();
+    await o.kontext.close();
+    telefon.znaceni.push(znaceni);
+    telefon.odkaz.push(odkaz);
+    telefon.bajty.push(bajty);
+    // One request more than the markup, and the rest of the bytes at the phone's speed.
+    telefon.podlaha.push(znaceni + TELEFON.latency +
+      ((bajty - bajtyZnaceni) / TELEFON.downloadThroughput) * 1000);
+  }
   for (let i = 0; i < KOLIKRAT; ++i) {
     let kontext;
     let stranka;
-    for (const [klic, adresa] of [['hola', hola.url], ['fcp', url], ['vlozeny', vlozeny.url],
-      ['znaceni', holeZnaceni.url]]) {
+    for (const [klic, adresa] of [['hola', hola.url], ['fcp', url], ['znaceni', holeZnaceni.url]]) {
       ({ kontext, stranka } = await novaStranka());
       await stranka.goto(adresa);
       vysledky[klic].push(await cekej(stranka, 'first-contentful-paint'));
@@ -169,24 +210,29 @@ try {
   server.close();
   hola.server.close();
   rmSync(holaSlozka, { recursive: true });
-  for (const kopie of [vlozeny, holeZnaceni]) {
+  webGzip.server.close();
+  for (const kopie of [holeZnaceni, holeZnaceniGzip]) {
     kopie.server.close();
     rmSync(kopie.slozka, { recursive: true });
   }
 }
-console.log(`Chromium ${prohlizec.version()}, medians of ${KOLIKRAT} first visits`);
-console.log(`navigation -> the page on screen (first paint):        ${median(vysledky.fcp).toFixed(1)} ms`);
-console.log(`navigation -> first paint of a bare one-line page:    ${median(vysledky.hola).toFixed(1)} ms`);
-const pomer = (klic) => `${median(vysledky[klic]).toFixed(1)} ms, ${(median(vysledky[klic]) / median(vysledky.hola)).toFixed(2)}x`;
-console.log(`first paint, the page against the bare page:          ${(median(vysledky.fcp) / median(vysledky.hola)).toFixed(2)}x`);
-console.log(`first paint, the page with its stylesheet inlined:     ${pomer('vlozeny')}`);
-console.log(`first paint, the page's markup alone (no CSS, no JS):  ${pomer('znaceni')}`);
-console.log(`navigation -> a link's reading shown (engine loaded):   ${median(vysledky.odkaz).toFixed(1)} ms`);
-const znaceni = median(vysledky.fcp) / median(vysledky.znaceni);
-const odkaz = median(vysledky.odkaz) / median(vysledky.fcp);
-console.log(`aim: first paint / the markup alone's first paint:     ${znaceni.toFixed(2)}x (at most 1.05x: ${znaceni <= 1.05 ? 'met' : 'not met'})`);
-console.log(`aim: a link's reading / the first paint:                ${odkaz.toFixed(2)}x (at most 1.3x: ${odkaz <= 1.3 ? 'met' : 'not met'})`);
-console.log(`one OK, press -> reading in the page:                  ${median(vysledky.ok).toFixed(2)} ms`);
-console.log(`the engine's reading alone (call + text + JSON.parse):  ${engine.us.toFixed(2)} us`);
+const kib = (b) => `${(b / 1024).toFixed(1)} KiB`;
+const ms = (xs) => `${median(xs).toFixed(0)} ms`;
+console.log(`Chromium ${prohlizec.version()}`);
+console.log(`As a phone meets the page (Lighthouse's mobile throttling, gzip), medians of ${KOLIKRAT_TELEFON} first visits:`);
+const prvni = median(telefon.fcp) / median(telefon.znaceni);
+const cteni = median(telefon.odkaz.map((t, i) => t / telefon.podlaha[i]));
+const prenos = median(telefon.bajty);
+console.log(`  first paint ${ms(telefon.fcp)}, the markup alone's ${ms(telefon.znaceni)}:   ${prvni.toFixed(2)}x (at most 1.05x: ${prvni <= 1.05 ? 'met' : 'not met'})`);
+console.log(`  a link's reading ${ms(telefon.odkaz)}, its floor ${ms(telefon.podlaha)}:   ${cteni.toFixed(2)}x (at most 1.10x: ${cteni <= 1.1 ? 'met' : 'not met'})`);
+console.log(`  a first visit to a reading transfers:              ${kib(prenos)} (at most ${kib(ROZPOCET)}: ${prenos <= ROZPOCET ? 'met' : 'not met'})`);
+console.log(`For the record, from 127.0.0.1 without throttling, medians of ${KOLIKRAT} first visits:`);
+const pomer = (klic) => `${median(vysledky[klic]).toFixed(1)} ms, ${(median(vysledky[klic]) / median(vysledky.hola)).toFixed(2)}x the bare page's`;
+console.log(`  navigation -> the page on screen (first paint):       ${pomer('fcp')}`);
+console.log(`  navigation -> first paint of a bare one-line page:    ${median(vysledky.hola).toFixed(1)} ms`);
+console.log(`  first paint, the page's markup alone:                 ${pomer('znaceni')}`);
+console.log(`  navigation -> a link's reading shown (engine loaded):  ${median(vysledky.odkaz).toFixed(1)} ms`);
+console.log(`  one OK, press -> reading in the page:                 ${median(vysledky.ok).toFixed(2)} ms`);
+console.log(`  the engine's reading alone (call + text + JSON.parse): ${engine.us.toFixed(2)} us`);
 console.log(`releases: the second load ran the new release:       ${vydani.druhe} of ${VYDANI}`);
 console.log(`releases: first load's start -> new worker in control: median ${median(vydani.prevzeti).toFixed(0)} ms, at most ${Math.max(...vydani.prevzeti).toFixed(0)} ms`);

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A small static file server for trying the site and for its tests: serves one folder on
-// 127.0.0.1 with the content types a browser needs (application/wasm, the manifest's).
+// 127.0.0.1 with the content types a browser needs (application/wasm, the manifest's), and, when
+// asked, gzipped as static hosts serve text and the engine.
 // Usage: node web/serve.mjs FOLDER [PORT]   (PORT also from $PORT; 8080 by default)
 import { createReadStream } from 'node:fs';
-import { stat } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 const TYPY = {
   '.html': 'text/html; charset=utf-8',
@@ -23,8 +25,9 @@ const TYPY = {
 
 // Starts serving `slozka`; resolves to the server and its address once it listens. Port 0
 // picks a free port. `cacheControl` is sent with every file: the tests serve a release as
-// ordinary static hosting does, with a max-age.
-export function serve(slozka, port = 0, host = '127.0.0.1', { cacheControl = 'no-cache' } = {}) {
+// ordinary static hosting does, with a max-age. With `gzip`, every file but the pictures goes
+// gzipped at level 9 to a browser that accepts it.
+export function serve(slozka, port = 0, host = '127.0.0.1', { cacheControl = 'no-cache', gzip = false } = {}) {
   const koren = resolve(slozka);
   const server = createServer(async (req, res) => {
     let cesta;
@@ -54,11 +57,19 @@ export function serve(slozka, port = 0, host = '127.0.0.1', { cacheControl = 'no
         soubor = join(soubor, 'index.html');
       }
       const info = await stat(soubor);
-      res.writeHead(200, {
+      const hlavicky = {
         'Content-Type': TYPY[extname(soubor)] ?? 'application/octet-stream',
         'Content-Length': info.size,
         'Cache-Control': cacheControl,
-      });
+      };
+      if (gzip && extname(soubor) !== '.png') hlavicky.Vary = 'Accept-Encoding';
+      if (hlavicky.Vary && /\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
+        const data = gzipSync(await readFile(soubor), { level: 9 });
+        res.writeHead(200, { ...hlavicky, 'Content-Encoding': 'gzip', 'Content-Length': data.length });
+        res.end(req.method === 'HEAD' ? undefined : data);
+        return;
+      }
+      res.writeHead(200, hlavicky);
       if (req.method === 'HEAD') res.end();
       // A file removed between its stat and its reading (a release being copied in) ends the
       // answer cut short rather than the server.

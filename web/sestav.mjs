@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the site together: the page and the manifest in each language (Czech at the top, each
 // other language of the engine in its folder) with the engine's captions, texts and bounds filled
-// in; the stylesheet, the scripts, the engine (glue and wasm) and the icons in v/HASH/, named by
+// in, and the stylesheet inside each page; the scripts, the engine (glue and wasm) and the icons
+// in v/HASH/, named by
 // their contents; and the service worker with every file's SHA-256 and a cache named after the
 // release and the files (vydani.mjs).
 // Usage: node sestav.mjs SOURCES ENGINE_DIR ICON_DIR VERSION OUT_DIR
+import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -36,6 +38,14 @@ const moduly = Object.fromEntries(await Promise.all(
   JAZYKY.map(async (j) => [j, await nactiModul(engineSlozka, j)])));
 const jsonRetezec = (t) => JSON.stringify(t).slice(1, -1);
 
+// The stylesheet in every page, its comments and runs of blanks dropped (the page carries the
+// licence's lines), allowed by its SHA-256 in the page's policy: the first paint needs no file
+// more than the page.
+const styl = readFileSync(join(zdroj, 'styl.css'), 'utf8').replace(/\/\*[\s\S]*?\*\//g, '')
+  .replace(/\s+/g, ' ').replace(/ ?([{};]) ?/g, '$1').trim();
+if (/<\//.test(styl)) throw new Error('styl.css: "</" would end the page\'s <style>');
+const stylOtisk = `'sha256-${createHash('sha256').update(styl).digest('base64')}'`;
+
 // The shared files' folder until the release is sealed (vydani.mjs), which names it by their hash.
 const SDILENE = 'vydani';
 rmSync(ven, { recursive: true, force: true });
@@ -50,6 +60,7 @@ for (const jazyk of JAZYKY) {
   for (const k of ['denMin', 'denMax', 'mesicMin', 'mesicMax', 'prvniRok', 'nejvyssiRok'])
     hodnoty[k] = String(m[k]);
   hodnoty.sdilene = `${koren}v/${SDILENE}/`;
+  Object.assign(hodnoty, { styl, stylOtisk });
   hodnoty.verze = escapeHtml(verze);
   hodnoty.alternativy = JAZYKY.map((j) =>
     `<link rel="alternate" hreflang="${j}" href="${cesta(j)}">`).join('\n');
@@ -70,7 +81,6 @@ for (const jazyk of JAZYKY) {
 // why, the site is kept small.
 const bezKomentaru = (t) => t.split('\n').filter((r) => !/^\s*\/\/(?! SPDX-)/.test(r)).join('\n');
 const v = join(ven, 'v', SDILENE);
-copyFileSync(join(zdroj, 'styl.css'), join(v, 'styl.css'));
 for (const f of ['app.js', 'rozhrani.js', 'obrazek.js']) {
   writeFileSync(join(v, f), bezKomentaru(readFileSync(join(zdroj, f), 'utf8')));
 }

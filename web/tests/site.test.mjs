@@ -8,11 +8,17 @@ import { join, relative } from 'node:path';
 import { test } from 'node:test';
 
 import { SITE } from '../prohlizec.mjs';
-import { velikostWebu } from '../velikost.mjs';
+import { ROZPOCET_NAVSTEVY, strankyWebu, velikostNavstevy } from '../velikost.mjs';
 
-test('the whole site, every file gzipped at level 9, fits in 64 KiB', () => {
-  const { celkem, soubory } = velikostWebu(SITE);
-  assert.ok(celkem <= 64 * 1024, `${celkem} bytes: ${JSON.stringify(soubory)}`);
+test('a first visit to each language\'s page, every file it fetches gzipped at level 9, fits in 48 KiB', () => {
+  const stranky = strankyWebu(SITE);
+  assert.ok(stranky.length > 1, stranky.join());
+  for (const stranka of stranky) {
+    const { celkem, soubory } = velikostNavstevy(SITE, stranka);
+    // The engine and the scripts are counted: a page that names none would pass by accident.
+    assert.ok(Object.keys(soubory).some((f) => f.endsWith('zorvilka.wasm')), stranka);
+    assert.ok(celkem <= ROZPOCET_NAVSTEVY, `${stranka}: ${celkem} bytes: ${JSON.stringify(soubory)}`);
+  }
 });
 
 // Every file of the site, the languages' folders' too, as paths from the top: 'en/index.html'.
@@ -48,7 +54,7 @@ test('the site is one page a language, and the release\'s stylesheet, modules, e
   assert.equal(v, `v/${h.digest('hex').slice(0, 12)}`);
   assert.deepEqual(vsechny(), ['en/index.html', 'en/manifest.webmanifest', 'index.html',
     'manifest.webmanifest', 'sk/index.html', 'sk/manifest.webmanifest', 'sw.js', 'uk/index.html',
-    'uk/manifest.webmanifest', ...['app.js', 'obrazek.js', 'rozhrani.js', 'styl.css',
+    'uk/manifest.webmanifest', ...['app.js', 'obrazek.js', 'rozhrani.js',
       'zorvilka-192.png', 'zorvilka-512.png', 'zorvilka.js', 'zorvilka.svg', 'zorvilka.wasm'].map((f) => `${v}/${f}`)]);
   for (const [jazyk, slozka] of [['cs', ''], ['en', 'en'], ['sk', 'sk'], ['uk', 'uk']]) {
     const html = readFileSync(join(SITE, slozka, 'index.html'), 'utf8');

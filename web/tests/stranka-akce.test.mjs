@@ -4,6 +4,7 @@
 // a bookmark and a share sheet say, and the content security policy under all of them.
 // The browser's clock is fixed by each test.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 
@@ -135,7 +136,7 @@ describe('the page', () => {
     assert.equal(manifest.name, 'Zorvilka');
   });
 
-  test('the content security policy lets the page do all it does, and nothing inline', async () => {
+  test('the content security policy lets the page do all it does, and nothing inline but its own stylesheet', async () => {
     const { kontext, stranka, chyby } = await sdilena();
     await kontext.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
     const csp = await stranka.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
@@ -150,17 +151,27 @@ describe('the page', () => {
     await Promise.all([stranka.waitForEvent('download'), tlacitko(stranka, 'Uložit obrázek').click()]);
     await tlacitko(stranka, 'Poděkování, 2026 tým Zorvilky').click();
     await stranka.keyboard.press('Escape');
-    // The policy is in force: an inline script is refused and reported.
+    // The page's one inline stylesheet is the one whose hash the policy names, and the only
+    // style it allows.
+    const styl = await stranka.locator('style').textContent();
+    const otisk = createHash('sha256').update(styl).digest('base64');
+    assert.match(csp, new RegExp(`style-src 'sha256-${otisk.replace(/[+/]/g, '\\$&')}';`));
+    // The policy is in force: an inline script and another inline stylesheet are refused and
+    // reported.
     await stranka.evaluate(() => {
       const s = document.createElement('script');
       s.textContent = 'window.vlozeno = 1';
       document.body.append(s);
+      const st = document.createElement('style');
+      st.textContent = 'body { color: rgb(1, 2, 3); }';
+      document.head.append(st);
     });
     await stranka.waitForFunction(() => true);
     assert.equal(await stranka.evaluate(() => window.vlozeno), undefined);
+    assert.notEqual(await stranka.evaluate(() => getComputedStyle(document.body).color), 'rgb(1, 2, 3)');
     await stranka.waitForTimeout(100);
-    assert.deepEqual(chyby, ['CSP script-src-elem inline']);
+    assert.deepEqual(chyby.sort(), ['CSP script-src-elem inline', 'CSP style-src-elem inline']);
     const vlozene = await stranka.evaluate(() => [...document.querySelectorAll('script:not([src]), style, [style]')].length);
-    assert.equal(vlozene, 1, 'only the refused test script');
+    assert.equal(vlozene, 3, 'the page\'s stylesheet and the two refused');
   });
 });
