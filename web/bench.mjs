@@ -142,7 +142,7 @@ try {
     }));
     if (i === 0) {
       engine = await stranka.evaluate(async () => {
-        const { rozhrani } = await import('./rozhrani.js');
+        const { rozhrani } = await import(document.querySelector('link[href$="rozhrani.js"]').href);
         const e = rozhrani(await globalThis.Zorvilka());
         const N = 100000;
         const dnes = { den: 15, mesic: 1, rok: 2026 };

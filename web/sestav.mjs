@@ -6,7 +6,11 @@
 // in v/HASH/, named by
 // their contents; and the service worker with every file's SHA-256 and a cache named after the
 // release and the files (vydani.mjs).
-// Usage: node sestav.mjs SOURCES ENGINE_DIR ICON_DIR VERSION OUT_DIR
+// The picture a shared link shows stands at the site's top (nahled.png), at one address from
+// release to release, so that links shared long ago keep it.
+// Usage: [ZORVILKA_WEB_ADRESA=https://…/] node sestav.mjs SOURCES ENGINE_DIR ICON_DIR VERSION OUT_DIR
+//   ZORVILKA_WEB_ADRESA: the address the site is served from, for the preview's absolute
+//   addresses (og:url, og:image); without it they are relative to each page.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -46,6 +50,11 @@ const styl = readFileSync(join(zdroj, 'styl.css'), 'utf8').replace(/\/\*[\s\S]*?
 if (/<\//.test(styl)) throw new Error('styl.css: "</" would end the page\'s <style>');
 const stylOtisk = `'sha256-${createHash('sha256').update(styl).digest('base64')}'`;
 
+const ADRESA = process.env.ZORVILKA_WEB_ADRESA ?? '';
+if (ADRESA && !/^https?:\/\/[^\s"<>]+\/$/.test(ADRESA)) {
+  throw new Error(`ZORVILKA_WEB_ADRESA: "${ADRESA}" is no http(s) address ending in /`);
+}
+
 // The shared files' folder until the release is sealed (vydani.mjs), which names it by their hash.
 const SDILENE = 'vydani';
 rmSync(ven, { recursive: true, force: true });
@@ -61,6 +70,8 @@ for (const jazyk of JAZYKY) {
     hodnoty[k] = String(m[k]);
   hodnoty.sdilene = `${koren}v/${SDILENE}/`;
   Object.assign(hodnoty, { styl, stylOtisk });
+  hodnoty.nahled = ADRESA ? `${ADRESA}nahled.png` : `${koren}nahled.png`;
+  hodnoty.ogAdresa = ADRESA ? `<meta property="og:url" content="${ADRESA}${slozkaJazyka(jazyk)}">\n` : '';
   hodnoty.verze = escapeHtml(verze);
   hodnoty.alternativy = JAZYKY.map((j) =>
     `<link rel="alternate" hreflang="${j}" href="${cesta(j)}">`).join('\n');
@@ -85,6 +96,7 @@ for (const f of ['app.js', 'rozhrani.js', 'obrazek.js']) {
   writeFileSync(join(v, f), bezKomentaru(readFileSync(join(zdroj, f), 'utf8')));
 }
 for (const f of ['zorvilka.js', 'zorvilka.wasm']) copyFileSync(join(engineSlozka, f), join(v, f));
+copyFileSync(join(ikony, 'nahled.png'), join(ven, 'nahled.png'));
 for (const f of readdirSync(ikony)) {
   if (/^zorvilka(-\d+)?\.(svg|png)$/.test(f)) copyFileSync(join(ikony, f), join(v, f));
 }

@@ -1,17 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Seals a built site as one release: every file but the pages, their manifests and the worker
-// (the stylesheet, the scripts, the engine, the icons) stands in v/HASH/, HASH the first 12 hex
-// digits of those files' SHA-256, so that no two releases share the address of a file that
-// differs; the pages and the manifests name that folder; and the worker lists every file with its
-// fingerprint (SHA-256's first 64 bits), and keeps a release only when each file it fetches is
-// that file. Run by the site's
-// build (sestav.mjs) and by the tests, which seal a changed copy of the site as a new release.
+// Seals a built site as one release: every file but the pages, their manifests, the link's
+// preview and the worker (the scripts, the engine, the icons) stands in v/HASH/, HASH the first
+// 12 hex digits of those files' SHA-256, so that no two releases share the address of a file
+// that differs; the pages and the manifests name that folder; and the worker lists every file
+// but the preview with its fingerprint (SHA-256's first 64 bits), and keeps a release only when
+// each file it fetches is that file. Run by the site's build (sestav.mjs) and by the tests,
+// which seal a changed copy of the site as a new release.
 // Usage: node vydani.mjs SITE-DIR
 import { createHash } from 'node:crypto';
 import { readFileSync, readdirSync, renameSync, writeFileSync } from 'node:fs';
 import { join, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
+
+// The picture a shared link shows: for the sites that show a preview of a link, not for the page,
+// so the worker does not keep it.
+export const NAHLED = 'nahled.png';
 
 // A file's fingerprint: the first 64 bits of its SHA-256, in hex (the worker compares the same).
 const otisk = (data) => createHash('sha256').update(data).digest('hex').slice(0, 16);
@@ -42,7 +46,7 @@ export function zapecet(site, predpona) {
   // too ('./', 'en/'); and the cache named after all of them.
   const seznam = {};
   const cely = createHash('sha256');
-  for (const f of vsechny.filter((f) => f !== 'sw.js')) {
+  for (const f of vsechny.filter((f) => f !== 'sw.js' && f !== NAHLED)) {
     const data = readFileSync(join(site, f));
     seznam[f] = otisk(data);
     cely.update(f).update('\0').update(data);

@@ -4,11 +4,12 @@
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { readFileSync, readdirSync } from 'node:fs';
-import { join, relative } from 'node:path';
+import { dirname, join, relative } from 'node:path';
 import { test } from 'node:test';
 
 import { SITE } from '../prohlizec.mjs';
 import { ROZPOCET_NAVSTEVY, strankyWebu, velikostNavstevy } from '../velikost.mjs';
+import { NAHLED } from '../vydani.mjs';
 
 test('a first visit to each language\'s page, every file it fetches gzipped at level 9, fits in 48 KiB', () => {
   const stranky = strankyWebu(SITE);
@@ -32,7 +33,7 @@ const sdilena = () => vsechny().find((f) => f.startsWith('v/')).split('/').slice
 test('the service worker keeps every file of the site, every language\'s page, each with its SHA-256\'s first 64 bits, under a cache named by the release', () => {
   const sw = readFileSync(join(SITE, 'sw.js'), 'utf8');
   const seznam = JSON.parse(sw.match(/const SOUBORY = (\{.*\});/)[1]);
-  const soubory = vsechny().filter((f) => f !== 'sw.js');
+  const soubory = vsechny().filter((f) => f !== 'sw.js' && f !== NAHLED);
   assert.deepEqual(Object.keys(seznam).sort(), ['./', 'en/', 'sk/', 'uk/', ...soubory].sort());
   for (const f of soubory) {
     assert.equal(seznam[f], createHash('sha256').update(readFileSync(join(SITE, f))).digest('hex').slice(0, 16), f);
@@ -53,7 +54,7 @@ test('the site is one page a language, and the release\'s stylesheet, modules, e
   }
   assert.equal(v, `v/${h.digest('hex').slice(0, 12)}`);
   assert.deepEqual(vsechny(), ['en/index.html', 'en/manifest.webmanifest', 'index.html',
-    'manifest.webmanifest', 'sk/index.html', 'sk/manifest.webmanifest', 'sw.js', 'uk/index.html',
+    'manifest.webmanifest', NAHLED, 'sk/index.html', 'sk/manifest.webmanifest', 'sw.js', 'uk/index.html',
     'uk/manifest.webmanifest', ...['app.js', 'obrazek.js', 'rozhrani.js',
       'zorvilka-192.png', 'zorvilka-512.png', 'zorvilka.js', 'zorvilka.svg', 'zorvilka.wasm'].map((f) => `${v}/${f}`)]);
   for (const [jazyk, slozka] of [['cs', ''], ['en', 'en'], ['sk', 'sk'], ['uk', 'uk']]) {
@@ -69,6 +70,26 @@ test('the site is one page a language, and the release\'s stylesheet, modules, e
     const manifest = JSON.parse(text);
     assert.equal(manifest.lang, jazyk);
     for (const i of manifest.icons) assert.ok(vsechny().includes(join(slozka, i.src)), i.src);
+  }
+});
+
+// A shared link shows the page's title, description and the preview picture, in each language.
+test('every language\'s page gives a shared link its title, description and a 1200×630 preview', () => {
+  const png = readFileSync(join(SITE, NAHLED));
+  assert.equal(png.subarray(1, 4).toString(), 'PNG');
+  assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1200, 630]);
+  for (const stranka of strankyWebu(SITE)) {
+    const html = readFileSync(join(SITE, stranka), 'utf8');
+    const meta = (vlastnost) => html.match(new RegExp(`<meta (?:property|name)="${vlastnost}" content="([^"]*)">`))?.[1];
+    const titulek = html.match(/<title>([^<]*)<\/title>/)[1];
+    assert.equal(meta('og:title'), titulek, stranka);
+    assert.equal(meta('og:description'), meta('description'), stranka);
+    assert.ok(meta('og:description').length > 20, stranka);
+    assert.equal(meta('og:type'), 'website', stranka);
+    assert.equal(meta('twitter:card'), 'summary_large_image', stranka);
+    // Without the site's address (ZORVILKA_WEB_ADRESA) the picture is named from the page.
+    assert.equal(join(dirname(stranka), meta('og:image')), NAHLED, stranka);
+    assert.deepEqual([meta('og:image:width'), meta('og:image:height')], ['1200', '630'], stranka);
   }
 });
 
