@@ -71,9 +71,10 @@ Jazyk jazyk(std::int32_t j) {
 // A reading as the page takes it, one line of JSON: {"pole":[{"hodnota":15,"zprava":""},...],
 // "posledniRok":2026,"chyba":"","hlaseni":"…"} and, when the date was read, the results by the
 // keys of the reading's JSON ("vysledky":{"stastne":"3",...}), the facts behind the signs
-// ("znameni", "cina"), "precteno", "kalendar", "duvody", "text", "ohlaseni" and "json" (the
-// reading as zorvilka-cli --json prints it, as a string). See okno::Vyklad.
-const char* vrat(const okno::Vyklad& v) {
+// ("znameni", "cina"), "datum" (the date read as running text writes it, in `jazyk`),
+// "precteno", "kalendar", "duvody", "text", "ohlaseni" and "json" (the reading as zorvilka-cli
+// --json prints it, as a string). See okno::Vyklad.
+const char* vrat(const okno::Vyklad& v, Jazyk jazyk) {
   std::string t = "\"pole\":[";
   for (const okno::PrectenePole& p : v.pole) {
     if (t.back() != '[') t += ',';
@@ -91,6 +92,7 @@ const char* vrat(const okno::Vyklad& v) {
     o.objekt("vysledky", vysledky)
         .text("znameni", v.faktaZnameni)
         .text("cina", v.faktaCiny)
+        .text("datum", okno::datumVTextu(v.datum, jazyk))
         .text("precteno", v.precteno)
         .text("kalendar", v.kalendar)
         .text("duvody", v.duvody)
@@ -117,7 +119,8 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_cti(const char* texty, std::int32_t dn
   const std::string_view mesic(den.data() + den.size() + 1);
   const std::string_view rok(mesic.data() + mesic.size() + 1);
   return vrat(okno::cti({den, mesic, rok}, {dnesDen, dnesMesic, dnesRok}, jazyk(j),
-                        okno::kPravidlaStranky));
+                        okno::kPravidlaStranky),
+              jazyk(j));
 }
 
 // The reading of den.mesic.rok as given, as the tool reads a date it parsed: refused with the
@@ -127,7 +130,7 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_cteni(std::int32_t den, std::int32_t m
                                                 std::int32_t rok, std::int32_t dnesDen,
                                                 std::int32_t dnesMesic, std::int32_t dnesRok,
                                                 std::int32_t j) {
-  return vrat(okno::cti(Datum{den, mesic, rok}, {dnesDen, dnesMesic, dnesRok}, jazyk(j)));
+  return vrat(okno::cti(Datum{den, mesic, rok}, {dnesDen, dnesMesic, dnesRok}, jazyk(j)), jazyk(j));
 }
 
 // The accepted parts of a date: days, months, the first year and the highest the tables cover.

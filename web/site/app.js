@@ -111,10 +111,19 @@ function ukazVysledky() {
   if (r.top < 0 || r.bottom > vyska) $('vysledky').scrollIntoView({ block: 'start' });
 }
 
+// The tab's title names the reading on screen ("Zorvilka – 3. 11. 1992"), else the page's own.
+const TITULEK = document.title;
+const NAZEV = document.querySelector('meta[property="og:site_name"]').content;
+
+// No reading on screen: nor in the title or the address (a refused date leaves no earlier date
+// there to be shared as if it were this one).
 function skryjCteni() {
   $('vysledky').hidden = true;
   $('akce').hidden = true;
   cteni = null;
+  document.title = TITULEK;
+  if (location.hash) history.replaceState(null, '', location.pathname + location.search);
+  jazykySDatem();
 }
 
 // One OK: the engine reads the fields' texts in one call and gives all that is shown.
@@ -151,7 +160,8 @@ async function ukazCteni(texty) {
   $('odkaz').textContent = location.href;
   jazykySDatem();
   cteni = { datum: narozeni, text: r.text };
-  $('datum-tisk').textContent = cteni.text.split('\n')[0];
+  $('datum-cteni').textContent = cteni.text.split('\n')[0];
+  document.title = `${NAZEV} – ${r.datum}`;
   $('vyzva').hidden = true;
   $('vysledky').hidden = false;
   $('akce').hidden = false;

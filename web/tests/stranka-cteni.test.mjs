@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import {
-  DNES, DNES_CAS, VYSLEDKY, cliJson, engine, otevri, sdilenaStranka, pole, tlacitko, vysledky, pockejNaCteni, zadej, precti, ocekavane, naDatum, zprava, zpravaPole, sledujHlaseni, znovu,
+  DNES, DNES_CAS, VYSLEDKY, cliJson, cliText, engine, url, otevri, sdilenaStranka, pole, tlacitko, vysledky, pockejNaCteni, zadej, precti, ocekavane, naDatum, zprava, zpravaPole, sledujHlaseni, znovu,
 } from './stranka.mjs';
 
 describe('the page', () => {
@@ -33,6 +33,40 @@ describe('the page', () => {
     assert.equal(await stranka.getByText('Zadejte datum narození a\u00a0stiskněte OK').isVisible(), false);
     assert.deepEqual(await vysledky(stranka), ocekavane('15.6.1980'));
     assert.deepEqual(chyby, []);
+  });
+
+  // The date read stands above the reading, in view on a phone and on a desktop, and names the
+  // tab; the address names the reading on screen, and none when a date is refused.
+  test('the reading says whose it is: the date in view and in the title; a refusal leaves no date in the address', async () => {
+    const titulek = 'Zorvilka – kým jste byli v\u00a0minulém životě, podle data narození';
+    for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
+      const popis = `${viewport.width}×${viewport.height}`;
+      // By OK, and by a shared link.
+      for (const adresa of ['', '#3.11.1992']) {
+        const { stranka } = await sdilena({ viewport, adresa });
+        if (!adresa) {
+          assert.equal(await stranka.title(), titulek, popis);
+          await precti(stranka, '3.11.1992');
+        }
+        await pockejNaCteni(stranka, '3.11.1992');
+        const datum = stranka.locator('#datum-cteni');
+        assert.equal(await datum.textContent(), cliText('3.11.1992').split('\n')[0], popis);
+        assert.ok(await datum.isVisible(), popis);
+        const r = await datum.boundingBox();
+        assert.ok(r.y >= 0 && r.y + r.height <= viewport.height && r.x >= 0 && r.x + r.width <= viewport.width,
+          `${popis} ${adresa}: the date in view, ${JSON.stringify(r)}`);
+        assert.equal(await stranka.title(), 'Zorvilka – 3.\u00a011.\u00a01992', popis);
+      }
+      const { stranka } = await sdilena({ viewport });
+      await precti(stranka, '3.11.1992');
+      // A year written short is refused: no reading, so no date in the title or the address.
+      await pole(stranka, 'Rok').fill('92');
+      await tlacitko(stranka, 'OK').click();
+      await stranka.waitForFunction(() => document.getElementById('vysledky').hidden);
+      assert.equal(new URL(stranka.url()).hash, '', popis);
+      assert.equal(await stranka.title(), titulek, popis);
+      for (const a of await stranka.locator('a[hreflang]').all()) assert.equal(new URL(await a.getAttribute('href'), url).hash, '');
+    }
   });
 
   test('typed dates read as zorvilka-cli reads them, each sign captioned', async () => {

@@ -111,8 +111,8 @@ test('print: the date as text, no field, no button, the link', async () => {
   await stranka.emulateMedia({ media: 'print' });
   assert.equal(await stranka.locator('input:visible').count(), 0);
   assert.equal(await stranka.locator('button:visible').count(), 0);
-  assert.equal(await stranka.locator('#datum-tisk').textContent(), 'Datum vašeho narození: 3.11.1992');
-  assert.ok(await stranka.locator('#datum-tisk').isVisible());
+  assert.equal(await stranka.locator('#datum-cteni').textContent(), 'Datum vašeho narození: 3.11.1992');
+  assert.ok(await stranka.locator('#datum-cteni').isVisible());
   assert.ok(await stranka.locator('#odkaz').isVisible());
   // One page: A4's printable height at 96 px an inch with Chromium's default margins.
   const vyska = await stranka.evaluate(() => document.documentElement.scrollHeight);

@@ -208,7 +208,7 @@ describe('the page', () => {
     assert.ok(await stranka.getByRole('link', { name: `${url}#15.6.1980` }).isVisible());
     // The date as text, as the tool writes it, in place of the form's fields.
     assert.equal(await stranka.locator('input:visible').count(), 0);
-    const datum = stranka.locator('#datum-tisk');
+    const datum = stranka.locator('#datum-cteni');
     assert.ok(await datum.isVisible());
     assert.equal(await datum.textContent(), cliText('15.6.1980').split('\n')[0]);
     const slabe = await stranka.evaluate(() => {
