@@ -152,6 +152,8 @@ enum class TextStranky {
   prectenoJako,   // the reading's first line when a field was not read as typed
   denNeexistuje,  // a day past its month's end, read as the tables read it
   nenacteno,      // the page could not load what it computes with, even after a second try
+  nabidkaJazyka,  // the Czech page's offer of this language's page, in this language
+  zavritNabidku,  // the offer's button that closes it
 };
 struct TextStrankyCs {
   std::string_view klic;  // the name the page knows it by
@@ -160,7 +162,7 @@ struct TextStrankyCs {
 };
 // A one-letter preposition or conjunction is joined to the next word by a no-break space
 // (U+00A0), as Czech typography asks: the page's texts wrap.
-inline constexpr std::array<TextStrankyCs, 30> kTextyStrankyCs{{
+inline constexpr std::array<TextStrankyCs, 32> kTextyStrankyCs{{
     {"nazevJazyka", "Česky",
      "the link to this language's page at every page's foot, in the language itself: \"English\", "
      "\"Slovensky\""},
@@ -240,9 +242,16 @@ inline constexpr std::array<TextStrankyCs, 30> kTextyStrankyCs{{
     {"nenacteno", "Stránka se nenačetla celá. Připojte se k\xC2\xA0internetu a\xC2\xA0načtěte ji znovu.",
      "in place of a reading, when a file of the page is spoilt and cannot be fetched again (no "
      "network): the page cannot read any date until it is loaded again online"},
+    {"nabidkaJazyka", "Zorvilka je i\xC2\xA0v\xC2\xA0češtině.",
+     "a one-line link at the top of the Czech page, shown once to a browser set to your language: "
+     "it opens the page in your language; say that the program is also in your language: "
+     "\"Zorvilka is also in English.\""},
+    {"zavritNabidku", "Zavřít",
+     "the name a screen reader says for the × button that closes the offer of the page in your "
+     "language"},
 }};
 inline constexpr std::size_t kPocetTextuStranky = kTextyStrankyCs.size();
-static_assert(static_cast<std::size_t>(TextStranky::nenacteno) + 1 == kPocetTextuStranky,
+static_assert(static_cast<std::size_t>(TextStranky::zavritNabidku) + 1 == kPocetTextuStranky,
               "one text of the page for each key");
 using TextyStranky = std::array<std::string_view, kPocetTextuStranky>;
 

@@ -75,6 +75,14 @@ for (const jazyk of JAZYKY) {
   hodnoty.verze = escapeHtml(verze);
   hodnoty.alternativy = JAZYKY.map((j) =>
     `<link rel="alternate" hreflang="${j}" href="${cesta(j)}">`).join('\n');
+  // The site's top (Czech) offers every other language's page to a browser set to it, in its
+  // words; the other pages offer nothing (their visitors chose them).
+  hodnoty.nabidky = jazyk !== 'cs' ? '' : JAZYKY.filter((j) => j !== jazyk).map((j) => {
+    const t = moduly[j].popisky();
+    return `<p class="nabidka" lang="${j}" hidden><a href="${cesta(j)}" hreflang="${j}">` +
+      `${escapeHtml(t.nabidkaJazyka)}</a> <button type="button" class="zavrit" ` +
+      `aria-label="${escapeHtml(t.zavritNabidku)}">×</button></p>\n`;
+  }).join('');
   hodnoty.odkazyJazyku = JAZYKY.filter((j) => j !== jazyk).map((j) =>
     `<a href="${cesta(j)}" hreflang="${j}" lang="${j}">${escapeHtml(moduly[j].popisky().nazevJazyka)}</a>`)
     .join(' ');

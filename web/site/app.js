@@ -51,6 +51,33 @@ function jazykySDatem() {
 jazykySDatem();
 window.addEventListener('hashchange', jazykySDatem);
 
+// A browser whose first language of the site's is another than the page's is offered that
+// language's page, in its words, on one visit: the offer shown is remembered, whether it is
+// taken, closed or passed by (no redirect, and nothing said twice).
+const NABIDNUTO = 'zorvilka-nabidka-jazyka';
+function nabidniJazyk() {
+  const nabidky = [...document.querySelectorAll('.nabidka')];
+  let byla = true;
+  try {
+    byla = !nabidky.length || localStorage.getItem(NABIDNUTO) !== null;
+  } catch {
+    // Storage refused (a private window's settings): nothing can be remembered, nothing offered.
+  }
+  if (byla) return;
+  const jazyky = [document.documentElement.lang, ...nabidky.map((n) => n.lang)];
+  const prvni = (navigator.languages ?? [navigator.language])
+    .map((l) => l.split('-')[0].toLowerCase()).find((l) => jazyky.includes(l));
+  const nabidka = nabidky.find((n) => n.lang === prvni);
+  if (!nabidka) return;
+  nabidka.hidden = false;
+  localStorage.setItem(NABIDNUTO, prvni);
+  nabidka.querySelector('button').addEventListener('click', () => {
+    nabidka.hidden = true;
+    $('den').focus();
+  });
+}
+nabidniJazyk();
+
 // The page's messages, which come after the engine has loaded.
 let slova = {};
 engine.then((e) => { slova = e.texty; });

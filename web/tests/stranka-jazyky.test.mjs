@@ -10,13 +10,14 @@ import { describe, test } from 'node:test';
 import { nactiModul } from '../modul.mjs';
 import { CLI, ENGINE } from '../prohlizec.mjs';
 import {
-  DNES, VYSLEDKY, url, sdilenaStranka, pole, tlacitko, vysledky, axe, pockejNaCteni, zprava, zpravaPole, sledujHlaseni, prectiV,
+  DNES, VYSLEDKY, url, otevri, sdilenaStranka, pole, tlacitko, vysledky, axe, pockejNaCteni, zprava, zpravaPole, sledujHlaseni, prectiV,
 } from './stranka.mjs';
 
 // The page in every language, / and /CODE/, against the tool in the same language. The words a
 // user meets are written out here, so that a text lost from a language's table shows.
 const JAZYKY_STRANKY = [
   {
+    nabidka: null, locale: 'cs-CZ',
     jazyk: 'cs', cesta: '', pole: ['Den', 'Měsíc', 'Rok'], vyzva: 'Zadejte datum narození a\u00a0stiskněte OK',
     zprava: 'Den 45 neexistuje, použit 31.', kopirovat: 'Kopírovat výsledek', zkopirovano: 'Zkopírováno',
     znovu: 'Znovu. Zkopírováno', datum: 'Datum vašeho narození', nazev: 'Česky',
@@ -25,6 +26,7 @@ const JAZYKY_STRANKY = [
     akce: ['Kopírovat výsledek', 'Sdílet', 'Uložit obrázek'], ulozeno: 'Obrázek uložen',
   },
   {
+    nabidka: 'Zorvilka is also in English.', zavrit: 'Close', locale: 'en-GB',
     jazyk: 'en', cesta: 'en/', pole: ['Day', 'Month', 'Year'], vyzva: 'Enter your date of birth and press OK',
     zprava: 'Day 45 does not exist; using 31.', kopirovat: 'Copy result', zkopirovano: 'Copied',
     znovu: 'Again. Copied', datum: 'Your date of birth', nazev: 'English',
@@ -34,6 +36,7 @@ const JAZYKY_STRANKY = [
     akce: ['Copy result', 'Share', 'Save picture'], ulozeno: 'Picture saved',
   },
   {
+    nabidka: 'Zorvilka je aj po slovensky.', zavrit: 'Zavrieť', locale: 'sk-SK',
     jazyk: 'sk', cesta: 'sk/', pole: ['Deň', 'Mesiac', 'Rok'], vyzva: 'Zadajte dátum narodenia a\u00a0stlačte OK',
     zprava: 'Deň 45 neexistuje, použije sa 31.', kopirovat: 'Kopírovať výsledok', zkopirovano: 'Skopírované',
     znovu: 'Znova. Skopírované', datum: 'Dátum vášho narodenia', nazev: 'Slovensky',
@@ -42,6 +45,7 @@ const JAZYKY_STRANKY = [
     akce: ['Kopírovať výsledok', 'Zdieľať', 'Uložiť obrázok'], ulozeno: 'Obrázok bol uložený',
   },
   {
+    nabidka: 'Zorvilka є також українською.', zavrit: 'Закрити', locale: 'uk-UA',
     jazyk: 'uk', cesta: 'uk/', pole: ['День', 'Місяць', 'Рік'], vyzva: 'Введіть дату народження й натисніть OK',
     zprava: 'День 45 не існує, використано 31.', kopirovat: 'Копіювати результат', zkopirovano: 'Скопійовано',
     znovu: 'Ще раз. Скопійовано', datum: 'Ваша дата народження', nazev: 'Українська',
@@ -50,6 +54,43 @@ const JAZYKY_STRANKY = [
     akce: ['Копіювати результат', 'Поділитися', 'Зберегти зображення'], ulozeno: 'Зображення збережено',
   },
 ];
+
+// A browser set to another of the site's languages is offered its page at the site's top, in
+// its words, on one visit; its own page, and a Czech browser, are offered nothing.
+test('the Czech page offers a browser in another language its page, once, in its words', async () => {
+  for (const j of JAZYKY_STRANKY) {
+    const { kontext, stranka, chyby } = await otevri({ locale: j.locale, adresa: '#3.11.1992' });
+    await pockejNaCteni(stranka, '3.11.1992');
+    const nabidky = stranka.locator('.nabidka:visible');
+    if (!j.nabidka) {
+      assert.equal(await nabidky.count(), 0, j.jazyk);
+      await kontext.close();
+      continue;
+    }
+    const odkaz = stranka.getByRole('link', { name: j.nabidka, exact: true });
+    assert.ok(await odkaz.isVisible(), j.jazyk);
+    assert.equal(await nabidky.count(), 1, j.jazyk);
+    assert.equal(await nabidky.getAttribute('lang'), j.jazyk);
+    // The offer opens the same reading in its language.
+    assert.equal(await odkaz.getAttribute('href'), `${url}${j.cesta}#3.11.1992`);
+    // Nothing under it is covered: the page's foot stands above it when scrolled to the end.
+    await stranka.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+    const pata = await stranka.locator('footer').boundingBox();
+    const lista = await nabidky.boundingBox();
+    assert.ok(pata.y + pata.height <= lista.y, `${j.jazyk}: ${JSON.stringify([pata, lista])}`);
+    await stranka.getByRole('button', { name: j.zavrit, exact: true }).click();
+    assert.equal(await nabidky.count(), 0, j.jazyk);
+    assert.equal(await stranka.evaluate(() => document.activeElement.id), 'den');
+    // Offered once: not on the next visit, nor on the language's own page.
+    for (const adresa of ['', j.cesta]) {
+      await stranka.goto(url + adresa);
+      await stranka.locator('#den').waitFor();
+      assert.equal(await stranka.locator('.nabidka:visible').count(), 0, `${j.jazyk} ${adresa}`);
+    }
+    assert.deepEqual(chyby, [], j.jazyk);
+    await kontext.close();
+  }
+});
 
 describe('the page in each language', () => {
   for (const j of JAZYKY_STRANKY) {

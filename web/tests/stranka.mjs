@@ -72,7 +72,8 @@ export async function otevri({ adresa = '', cas = DNES_CAS, pisma, ...volby } = 
 }
 
 // Loads the page afresh in a page that `otevri` made, at `adresa` with the clock at `cas`: a new
-// document, as a new visit loads it (the page keeps nothing in the browser's storage), without the
+// document, as a new visit loads it (the page keeps in the browser's storage only that it offered
+// a browser in another language its page, which never comes to a Czech browser), without the
 // cost of a new context for each case of a long table.
 export async function znovu(stranka, { adresa = '', cas = DNES_CAS } = {}) {
   await stranka.clock.setFixedTime(cas);
