@@ -154,6 +154,7 @@ enum class TextStranky {
   nenacteno,      // the page could not load what it computes with, even after a second try
   nabidkaJazyka,  // the Czech page's offer of this language's page, in this language
   zavritNabidku,  // the offer's button that closes it
+  vlastniDatum,   // the button of a reading opened from a link: empties the fields for one's own
 };
 struct TextStrankyCs {
   std::string_view klic;  // the name the page knows it by
@@ -162,7 +163,7 @@ struct TextStrankyCs {
 };
 // A one-letter preposition or conjunction is joined to the next word by a no-break space
 // (U+00A0), as Czech typography asks: the page's texts wrap.
-inline constexpr std::array<TextStrankyCs, 32> kTextyStrankyCs{{
+inline constexpr std::array<TextStrankyCs, 33> kTextyStrankyCs{{
     {"nazevJazyka", "Česky",
      "the link to this language's page at every page's foot, in the language itself: \"English\", "
      "\"Slovensky\""},
@@ -249,9 +250,12 @@ inline constexpr std::array<TextStrankyCs, 32> kTextyStrankyCs{{
     {"zavritNabidku", "Zavřít",
      "the name a screen reader says for the × button that closes the offer of the page in your "
      "language"},
+    {"vlastniDatum", "Vyzkoušet vlastní datum",
+     "a button above a reading that a shared link opened (somebody else's date): empties the "
+     "fields for the visitor's own date of birth"},
 }};
 inline constexpr std::size_t kPocetTextuStranky = kTextyStrankyCs.size();
-static_assert(static_cast<std::size_t>(TextStranky::zavritNabidku) + 1 == kPocetTextuStranky,
+static_assert(static_cast<std::size_t>(TextStranky::vlastniDatum) + 1 == kPocetTextuStranky,
               "one text of the page for each key");
 using TextyStranky = std::array<std::string_view, kPocetTextuStranky>;
 

@@ -153,8 +153,9 @@ function skryjCteni() {
   jazykySDatem();
 }
 
-// One OK: the engine reads the fields' texts in one call and gives all that is shown.
-async function ukazCteni(texty) {
+// One OK, or a link's date (`zOdkazu`: somebody's reading, with the way to one's own): the
+// engine reads the fields' texts in one call and gives all that is shown.
+async function ukazCteni(texty, zOdkazu = false) {
   const e = await engine;
   const r = e.cti(texty, dnes());
   CASTI.forEach((cast, i) => zpravaPole(cast, r.pole[i].zprava));
@@ -190,6 +191,7 @@ async function ukazCteni(texty) {
   $('datum-cteni').textContent = cteni.text.split('\n')[0];
   document.title = `${NAZEV} – ${r.datum}`;
   $('vyzva').hidden = true;
+  $('vlastni').hidden = !zOdkazu;
   $('vysledky').hidden = false;
   $('akce').hidden = false;
   $('zprava').textContent = '';
@@ -208,7 +210,7 @@ function zAdresy() {
   // Day, month, and the year with whatever follows it ("1980.7"): a part more is no part
   // dropped unseen, but a year the field's rule reads and says so.
   const [den = '', mesic = '', ...rok] = h.split('.');
-  if (h.trim() !== '') return ukazCteni([den, mesic, rok.join('.')]);
+  if (h.trim() !== '') return ukazCteni([den, mesic, rok.join('.')], true);
   return undefined;
 }
 
@@ -217,6 +219,16 @@ $('formular').addEventListener('submit', (ev) => {
   ukazCteni(CASTI.map((cast) => $(cast).value)).catch((chyba) => engine.then(() => { throw chyba; }, nenacteno));
 });
 window.addEventListener('hashchange', zAdresy);
+
+// One's own date after a link's: empty fields, the day's first; the link's reading stays until OK.
+$('vlastni-datum').addEventListener('click', () => {
+  CASTI.forEach((cast) => {
+    $(cast).value = '';
+    zpravaPole(cast, '');
+  });
+  $('vlastni').hidden = true;
+  $('den').focus();
+});
 
 async function doSchranky(text) {
   try {

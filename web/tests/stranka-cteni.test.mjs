@@ -37,7 +37,7 @@ describe('the page', () => {
 
   // The date read stands above the reading, in view on a phone and on a desktop, and names the
   // tab; the address names the reading on screen, and none when a date is refused.
-  test('the reading says whose it is: the date in view and in the title; a refusal leaves no date in the address', async () => {
+  test('the reading says whose it is: the date in view and in the title, a link\'s with a way to one\'s own; a refusal leaves no date in the address', async () => {
     const titulek = 'Zorvilka – kým jste byli v\u00a0minulém životě, podle data narození';
     for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
       const popis = `${viewport.width}×${viewport.height}`;
@@ -56,6 +56,20 @@ describe('the page', () => {
         assert.ok(r.y >= 0 && r.y + r.height <= viewport.height && r.x >= 0 && r.x + r.width <= viewport.width,
           `${popis} ${adresa}: the date in view, ${JSON.stringify(r)}`);
         assert.equal(await stranka.title(), 'Zorvilka – 3.\u00a011.\u00a01992', popis);
+        // A link's reading is somebody's: a way to one's own date, in view, empties the fields
+        // and puts the focus in the day's; a reading by OK is one's own and has none.
+        const vlastni = tlacitko(stranka, 'Vyzkoušet vlastní datum');
+        assert.equal(await vlastni.isVisible(), !!adresa, `${popis} ${adresa}`);
+        if (adresa) {
+          const b = await vlastni.boundingBox();
+          assert.ok(b.y >= 0 && b.y + b.height <= viewport.height, `${popis}: ${JSON.stringify(b)}`);
+          await vlastni.click();
+          for (const p of ['Den', 'Měsíc', 'Rok']) assert.equal(await pole(stranka, p).inputValue(), '', p);
+          assert.equal(await stranka.evaluate(() => document.activeElement.id), 'den');
+          assert.equal(await vlastni.isVisible(), false);
+          await precti(stranka, '15.6.1980');
+          assert.deepEqual(await vysledky(stranka), ocekavane('15.6.1980'), popis);
+        }
       }
       const { stranka } = await sdilena({ viewport });
       await precti(stranka, '3.11.1992');

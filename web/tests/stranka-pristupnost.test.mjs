@@ -92,7 +92,7 @@ describe('the page', () => {
     const { stranka } = await sdilena({ adresa: '#15.6.1980' });
     await pockejNaCteni(stranka, '15.6.1980');
     const poradi = [];
-    for (let i = 0; i < 9; ++i) {
+    for (let i = 0; i < 10; ++i) {
       await stranka.keyboard.press('Tab');
       poradi.push(await stranka.evaluate(() => {
         const e = document.activeElement;
@@ -101,7 +101,7 @@ describe('the page', () => {
       }));
     }
     assert.deepEqual(poradi.map((p) => p.id),
-      ['den', 'mesic', 'rok', 'ok', 'odkaz', 'kopirovat', 'sdilet', 'obrazek', 'podekovani']);
+      ['den', 'mesic', 'rok', 'ok', 'vlastni-datum', 'odkaz', 'kopirovat', 'sdilet', 'obrazek', 'podekovani']);
     for (const p of poradi) assert.ok(p.obrys, `focus visible on #${p.id}`);
   });
 
