@@ -5,7 +5,9 @@
 // (docs/web-200.png), the English, Slovak and Ukrainian pages (docs/web-en.png, web-sk.png,
 // web-uk.png), the
 // picture that "Uložit obrázek" makes (docs/web-obrazek.png); a first visit (docs/web-prvni.png),
-// the screen after OK with 45.13.1850 (docs/web-chyba.png) and the printout (docs/web-tisk.png).
+// the screen after OK with 45.13.1850 (docs/web-chyba.png), the printout (docs/web-tisk.png), the
+// screen a shared link (#3.11.1992) opens (docs/web-odkaz.png) and the top page as an English
+// browser first sees it, with the offer of its page (docs/web-nabidka.png).
 // Usage: node web/snimky.mjs [OUT_DIR]   (after scripts/web.sh --build and npm ci in web/)
 import { copyFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -27,6 +29,8 @@ try {
     { soubor: 'web-prvni.png', schema: 'light', pismo: 16, datum: null },
     { soubor: 'web-chyba.png', schema: 'light', pismo: 16, datum: ['45', '13', '1850'], obrazovka: true },
     { soubor: 'web-tisk.png', schema: 'light', pismo: 16, tisk: true },
+    { soubor: 'web-odkaz.png', schema: 'light', pismo: 16, adresa: '#3.11.1992', obrazovka: true },
+    { soubor: 'web-nabidka.png', schema: 'light', pismo: 16, datum: null, locale: 'en-GB', obrazovka: true },
   ];
   for (const c of kCases) {
     const kontext = await prohlizec.newContext({
@@ -39,9 +43,11 @@ try {
     await cdp.send('Page.enable');
     await cdp.send('Page.setFontSizes', { fontSizes: { standard: c.pismo, fixed: c.pismo } });
     await stranka.clock.setFixedTime(new Date(2026, 0, 15, 12));
-    await stranka.goto(url + (c.cesta ?? ''));
+    await stranka.goto(url + (c.cesta ?? '') + (c.adresa ?? ''));
     const datum = c.datum === undefined ? ['15', '6', '1980'] : c.datum;
-    if (datum) {
+    if (c.adresa) {
+      await stranka.waitForFunction((h) => document.getElementById('odkaz').getAttribute('href') === h, c.adresa);
+    } else if (datum) {
       for (const [i, cast] of ['den', 'mesic', 'rok'].entries()) await stranka.locator(`#${cast}`).fill(datum[i]);
       await stranka.locator('#ok').click();
       await stranka.waitForFunction(() => document.getElementById('odkaz').getAttribute('href') !== '#');
