@@ -67,12 +67,26 @@ Vyklad precti(Vyklad c, Datum dnes, Jazyk jazyk) {
 Vyklad cti(TextyPoli texty, Datum dnes, Jazyk jazyk, Pravidla pravidla) {
   Vyklad c;
   c.posledniRok = posledniRok(dnes.rok);
-  const std::string_view t[] = {texty.den, texty.mesic, texty.rok};
+  std::array<std::string_view, 3> t = {texty.den, texty.mesic, texty.rok};
+  if (pravidla.celeDatum) {
+    for (const std::string_view pole : {texty.den, texty.mesic, texty.rok}) {
+      if (const auto d = celeDatum(pole)) {
+        t = *d;
+        break;
+      }
+    }
+  }
   bool kratkyRokNecten = false;
   for (const Cast cast : {Cast::rok, Cast::mesic, Cast::den}) {
     const auto i = static_cast<std::size_t>(cast);
     PrectenePole& p = c.pole[i];
+    p.text = t[i];
     p.precteno = ctiPole(t[i], mezePole(cast, dnes.rok));
+    if (pravidla.prazdneNecist && orizni(t[i]).empty()) {
+      p.zprava = zpravaPrazdnePole(cast, jazyk);
+      c.oprava = static_cast<std::int32_t>(i);
+      continue;
+    }
     const auto kratky =
         cast == Cast::rok && pravidla.kratkyRokNecist ? kratkyRok(t[i]) : std::nullopt;
     p.zprava = kratky ? zpravaKratkyRok(*kratky, c.posledniRok, jazyk)
@@ -80,7 +94,10 @@ Vyklad cti(TextyPoli texty, Datum dnes, Jazyk jazyk, Pravidla pravidla) {
     kratkyRokNecten |= kratky.has_value();
   }
   c.datum = {c.pole[0].precteno.hodnota, c.pole[1].precteno.hodnota, c.pole[2].precteno.hodnota};
-  if (kratkyRokNecten) return odmitnuto(std::move(c), {});
+  // An empty field first (the last one seen is the first in the fields' order), else the year
+  // written short.
+  if (c.oprava < 0 && kratkyRokNecten) c.oprava = static_cast<std::int32_t>(Cast::rok);
+  if (c.oprava >= 0) return odmitnuto(std::move(c), {});
   return precti(std::move(c), dnes, jazyk);
 }
 

@@ -30,12 +30,19 @@ struct Pravidla {
   bool kratkyRokNecist = false;
   // The text as typed stands between U+2068 and U+2069 in a field's message (see zpravaPole).
   bool izolovat = false;
+  // An empty field is a date nobody typed: no reading, and its message says it is empty (the
+  // page). Else the field rule reads it as the field's minimum (the windows).
+  bool prazdneNecist = false;
+  // A whole date typed or pasted into any field (celeDatum) is that date, spread over the three
+  // fields (the page, whose fields are text fields).
+  bool celeDatum = false;
 };
 inline constexpr Pravidla kPravidlaOkna{};
-inline constexpr Pravidla kPravidlaStranky{true, true};
+inline constexpr Pravidla kPravidlaStranky{true, true, true, true};
 
 // One field as read: its value, how it was read, and what is said of it when not as typed.
 struct PrectenePole {
+  std::string text;  // the text read: the field's, or its part of a whole date
   Precteno precteno;
   std::string zprava;
 };
@@ -45,6 +52,9 @@ struct Vyklad {
   std::array<PrectenePole, 3> pole;  // day, month and year, as read
   Datum datum;                       // the date read
   std::int32_t posledniRok = 0;      // the last accepted birth year today
+  // With no reading, the field to put right first (0 day, 1 month, 2 year): the first empty
+  // one, else the year written short; -1 when no field is to blame (a date the tool parsed).
+  std::int32_t oprava = -1;
   // Why there is no reading: the fields' messages and the date's reasons in one text (the
   // request for four digits; a date out of range, which only the tool's dates can be). Empty when
   // the date was read, and then the rest is that reading's.

@@ -141,6 +141,7 @@ enum class TextStranky {
   poleNeexistuje,  // "Den 45 neexistuje, použit 31."
   poleNevyplneno,  // "Den není vyplněn, použit 1."
   poleNeniCislo,   // "Den „x“ není celé číslo, použit 1."
+  poleChybi,       // "Den není vyplněn." (the page, which reads no date with an empty field)
   zivel,           // "Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981"
   zivelOd,         // the same for the last year of the new-year table, which has no end
   zivelDo,         // and for the year before the table's first new year
@@ -163,7 +164,7 @@ struct TextStrankyCs {
 };
 // A one-letter preposition or conjunction is joined to the next word by a no-break space
 // (U+00A0), as Czech typography asks: the page's texts wrap.
-inline constexpr std::array<TextStrankyCs, 33> kTextyStrankyCs{{
+inline constexpr std::array<TextStrankyCs, 34> kTextyStrankyCs{{
     {"nazevJazyka", "Česky",
      "the link to this language's page at every page's foot, in the language itself: \"English\", "
      "\"Slovensky\""},
@@ -216,6 +217,10 @@ inline constexpr std::array<TextStrankyCs, 33> kTextyStrankyCs{{
     {"poleNeniCislo", "%1 „%2“ není celé číslo, použit %3.",
      "beside a field: %1 the field's caption, %2 what was typed, %3 the value used; \"Den „x“ není "
      "celé číslo, použit 1.\""},
+    // %1 the field's caption.
+    {"poleChybi", "%1 není vyplněn.",
+     "beside an empty field of the page, which gives no reading until every field is filled in: "
+     "%1 the field's caption; \"Den není vyplněn.\""},
     // %1 the animal, %2 its element, %3 the year's first day, %4 its last day.
     {"zivel", "%1, živel %2: od %3 do %4",
      "under the signs, the Chinese year's facts: %1 the animal, %2 its element, %3 the year's "

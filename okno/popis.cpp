@@ -123,6 +123,10 @@ std::string zpravaPole(Cast c, std::string_view text, Precteno p, std::int32_t d
   return dosad(w(poleNeniCislo), {nazev, ozvena(text), pouzit});
 }
 
+std::string zpravaPrazdnePole(Cast c, Jazyk jazyk) {
+  return dosad(text(TextStranky::poleChybi, jazyk), {popisek(c, jazyk)});
+}
+
 std::string denAMesic(std::int32_t den, std::int32_t mesic, Jazyk jazyk) {
   return datum({den, mesic, 0}, TvarData::denAMesic, jazyk);
 }

@@ -92,6 +92,9 @@ std::string denAMesic(std::int32_t den, std::int32_t mesic, Jazyk jazyk);
 // isolate, as the page's <bdi>), so that a right-to-left mark in it turns no word of the message.
 std::string zpravaPole(Cast c, std::string_view text, Precteno p, std::int32_t dnesniRok,
                        Jazyk jazyk = Jazyk::cs, bool izolovat = false);
+// What is said beside field `c` left empty on the page, which then reads no date, in `jazyk`:
+// "Den není vyplněn."
+std::string zpravaPrazdnePole(Cast c, Jazyk jazyk);
 
 // The facts behind the signs of a reading: the zodiac sign's dates, "Blíženci: 21. 5. – 21. 6.",
 // and the Chinese year's, "Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981"; in English

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QString>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/cina.h"
@@ -201,6 +203,75 @@ TEST(Pole, WhatThePageAndTheToolShow) {
             "rok narození nesmí být dřívější než 1900");
   EXPECT_EQ(cti(Datum{32, 6, 80}, kDnes, Jazyk::cs).chyba,
             "den musí být od 1 do 31; rok zadejte čtyřmi číslicemi (1980, ne 80)");
+  uvolni();
+}
+
+// A whole date as people type or paste it into one field, and what is no whole date.
+TEST(Pole, AWholeDateInOneField) {
+  using D = std::array<std::string_view, 3>;
+  const struct {
+    std::string_view text;
+    std::optional<D> datum;
+  } kCases[] = {
+      {"15.6.1980", D{"15", "6", "1980"}},
+      {"15. 6. 1980", D{"15", "6", "1980"}},
+      {" 15.\u00A06.\u202F1980 ", D{"15", "6", "1980"}},
+      {"15/6/1980", D{"15", "6", "1980"}},
+      {"15/ 6/ 1980", D{"15", "6", "1980"}},
+      {"1980-06-15", D{"15", "06", "1980"}},
+      {"15.6.80", D{"15", "6", "80"}},  // a year written short, which the page then refuses
+      {"15", std::nullopt},
+      {"15.6", std::nullopt},
+      {"15.6.1980.7", std::nullopt},
+      {"15.6/1980", std::nullopt},  // two kinds of separator
+      {"80-06-15", std::nullopt},   // the ISO form has a year of four digits
+      {"1980 - 06 - 15", std::nullopt},
+      {"15 .6.1980", std::nullopt},
+      {"15..1980", std::nullopt},
+      {"a.b.c", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(celeDatum(c.text), c.datum) << c.text;
+}
+
+// The page reads no date with an empty field, says which, and asks for the first one; a whole
+// date in any field is that date, spread over the three.
+TEST(Pole, ThePageAsksForEmptyFieldsAndSpreadsAWholeDate) {
+  inicializuj();
+  constexpr Datum kDnes{16, 12, 2026};
+  const struct {
+    TextyPoli texty;
+    std::string chyba;     // empty: read
+    std::int32_t oprava;   // the field to put right first
+    std::array<std::string, 3> pole;  // the texts read
+  } kCases[] = {
+      {{"", "", ""}, "Den není vyplněn. Měsíc není vyplněn. Rok není vyplněn.", 0, {"", "", ""}},
+      {{"15", " ", "1980"}, "Měsíc není vyplněn.", 1, {"15", " ", "1980"}},
+      {{"15", "6", ""}, "Rok není vyplněn.", 2, {"15", "6", ""}},
+      // An empty field comes before a year written short.
+      {{"", "6", "92"}, "Den není vyplněn. rok zadejte čtyřmi číslicemi (1992, ne 92)", 0,
+       {"", "6", "92"}},
+      {{"15.6.1980", "", ""}, "", -1, {"15", "6", "1980"}},
+      {{"", "15. 6. 1980", "3"}, "", -1, {"15", "6", "1980"}},
+      {{"1", "2", "1980-06-15"}, "", -1, {"15", "06", "1980"}},
+      {{"15/6/80", "", ""}, "rok zadejte čtyřmi číslicemi (1980, ne 80)", 2, {"15", "6", "80"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.texty.den) + "|" + std::string(c.texty.mesic) + "|" +
+                 std::string(c.texty.rok));
+    const Vyklad o = cti(c.texty, kDnes, Jazyk::cs, kPravidlaStranky);
+    EXPECT_EQ(o.chyba, c.chyba);
+    EXPECT_EQ(o.oprava, c.oprava);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(o.pole[i].text, c.pole[i]) << i;
+    if (c.chyba.empty()) {
+      EXPECT_EQ(o.datum, (Datum{15, 6, 1980}));
+      EXPECT_EQ(o.json, cti(Datum{15, 6, 1980}, kDnes, Jazyk::cs).json);
+    }
+  }
+  // The windows keep their rule: an empty field reads as its minimum, a whole date is no number.
+  const Vyklad w = cti({"", "15.6.1980", "1980"}, kDnes, Jazyk::cs);
+  EXPECT_EQ(w.chyba, "");
+  EXPECT_EQ(w.datum, (Datum{1, 1, 1980}));
   uvolni();
 }
 

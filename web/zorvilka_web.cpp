@@ -68,8 +68,9 @@ Jazyk jazyk(std::int32_t j) {
                                                                         : Jazyk::cs;
 }
 
-// A reading as the page takes it, one line of JSON: {"pole":[{"hodnota":15,"zprava":""},...],
-// "posledniRok":2026,"chyba":"","hlaseni":"…"} and, when the date was read, the results by the
+// A reading as the page takes it, one line of JSON: {"pole":[{"hodnota":15,"text":"15",
+// "zprava":""},...], "posledniRok":2026,"chyba":"","hlaseni":"…"}; with no reading "oprava", the
+// field to put right first (see okno::Vyklad); and, when the date was read, the results by the
 // keys of the reading's JSON ("vysledky":{"stastne":"3",...}), the facts behind the signs
 // ("znameni", "cina"), "datum" (the date read as running text writes it, in `jazyk`),
 // "precteno", "kalendar", "duvody", "text", "ohlaseni" and "json" (the reading as zorvilka-cli
@@ -78,13 +79,16 @@ const char* vrat(const okno::Vyklad& v, Jazyk jazyk) {
   std::string t = "\"pole\":[";
   for (const okno::PrectenePole& p : v.pole) {
     if (t.back() != '[') t += ',';
-    t += "{\"hodnota\":" + std::to_string(p.precteno.hodnota) + ",\"zprava\":";
+    t += "{\"hodnota\":" + std::to_string(p.precteno.hodnota) + ",\"text\":";
+    pripojJsonRetezec(t, p.text);
+    t += ",\"zprava\":";
     pripojJsonRetezec(t, p.zprava);
     t += '}';
   }
   t += "]";
   Objekt o(std::move(t));
   o.cislo("posledniRok", v.posledniRok).text("chyba", v.chyba).text("hlaseni", v.hlaseni);
+  if (!v.chyba.empty()) o.cislo("oprava", v.oprava);
   if (v.chyba.empty()) {
     Objekt vysledky;
     for (std::size_t i = 0; i < okno::kVysledky.size(); ++i)

@@ -160,13 +160,14 @@ async function ukazCteni(texty, zOdkazu = false) {
   const r = e.cti(texty, dnes());
   CASTI.forEach((cast, i) => zpravaPole(cast, r.pole[i].zprava));
   $('posledni-rok').textContent = String(r.posledniRok);
-  // No reading (a year written short): the fields keep what was typed, the year's asks for more.
+  // No reading (a field empty, a year written short): the fields keep what was typed (a whole
+  // date spread over them), and the focus goes to the field to put right first.
   if (r.chyba) {
-    CASTI.forEach((cast, i) => { $(cast).value = texty[i] ?? ''; });
+    CASTI.forEach((cast, i) => { $(cast).value = r.pole[i].text; });
     skryjCteni();
     $('vyzva').hidden = false;
     rekni(r.chyba);
-    $('rok').focus();
+    $(CASTI[r.oprava] ?? 'rok').focus();
     return;
   }
   const narozeni = {};

@@ -155,20 +155,17 @@ describe('the page', () => {
     const kCases = [
       { pole: 'Den', text: '45', cas: R, dnes: DNES, cte: '31', zprava: 'Den 45 neexistuje, použit 31.' },
       { pole: 'Den', text: '0', cas: R, dnes: DNES, cte: '1', zprava: 'Den 0 neexistuje, použit 1.' },
-      { pole: 'Den', text: '', cas: R, dnes: DNES, cte: '1', zprava: 'Den není vyplněn, použit 1.' },
       { pole: 'Den', text: '2500', cas: R, dnes: DNES, cte: '31', zprava: 'Den 2500 neexistuje, použit 31.' },
       { pole: 'Den', text: '-3', cas: R, dnes: DNES, cte: '1', zprava: 'Den -3 neexistuje, použit 1.' },
       { pole: 'Den', text: '1e3', cas: R, dnes: DNES, cte: '1', zprava: 'Den „1e3“ není celé číslo, použit 1.' },
       { pole: 'Den', text: 'abc', cas: R, dnes: DNES, cte: '1', zprava: 'Den „abc“ není celé číslo, použit 1.' },
       { pole: 'Den', text: ' 7 ', cas: R, dnes: DNES, cte: '7', zprava: '' },
       { pole: 'Měsíc', text: '0', cas: R, dnes: DNES, cte: '1', zprava: 'Měsíc 0 neexistuje, použit 1.' },
-      { pole: 'Měsíc', text: '', cas: R, dnes: DNES, cte: '1', zprava: 'Měsíc není vyplněn, použit 1.' },
       { pole: 'Měsíc', text: '2500', cas: R, dnes: DNES, cte: '12', zprava: 'Měsíc 2500 neexistuje, použit 12.' },
       { pole: 'Měsíc', text: 'xyz', cas: R, dnes: DNES, cte: '1', zprava: 'Měsíc „xyz“ není celé číslo, použit 1.' },
       { pole: 'Rok', text: '1850', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok 1850 je mimo roky 1900 až 2026, použit 1900.' },
       { pole: 'Rok', text: '2100', cas: R, dnes: DNES, cte: '2026', zprava: 'Rok 2100 je mimo roky 1900 až 2026, použit 2026.' },
       { pole: 'Rok', text: '100', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok 100 je mimo roky 1900 až 2026, použit 1900.' },
-      { pole: 'Rok', text: '', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok není vyplněn, použit 1900.' },
       { pole: 'Rok', text: 'rok', cas: R, dnes: DNES, cte: '1900', zprava: 'Rok „rok“ není celé číslo, použit 1900.' },
       { pole: 'Rok', text: '9'.repeat(400), cas: R, dnes: DNES, cte: '2026', zprava: 'Rok 999999999999… je mimo roky 1900 až 2026, použit 2026.' },
       { pole: 'Rok', text: '2500', cas: new Date('2150-03-01T12:00:00+01:00'), dnes: '1.3.2150', cte: '2099', zprava: 'Rok 2500 je mimo roky 1900 až 2099, použit 2099.' },
@@ -212,6 +209,69 @@ describe('the page', () => {
     }
   });
 
+  // A date nobody typed is not read: an empty field says so and takes the focus, at a phone's
+  // size and a desktop's; so does a link that lacks a part.
+  test('OK with an empty field, or a link without a part, gives no reading but a message and the focus', async () => {
+    const kCases = [
+      { texty: ['', '', ''], zpravy: ['Den není vyplněn.', 'Měsíc není vyplněn.', 'Rok není vyplněn.'], fokus: 'den' },
+      { texty: ['15', '', '1980'], zpravy: ['Měsíc není vyplněn.'], fokus: 'mesic' },
+      { texty: ['15', '6', '  '], zpravy: ['Rok není vyplněn.'], fokus: 'rok' },
+      { adresa: '#15.6', zpravy: ['Rok není vyplněn.'], fokus: 'rok' },
+      { adresa: '#abc', zpravy: ['Den „abc“ není celé číslo, použit 1.', 'Měsíc není vyplněn.', 'Rok není vyplněn.'], fokus: 'mesic' },
+    ];
+    for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
+      for (const c of kCases) {
+        const popis = `${viewport.width} ${c.adresa ?? c.texty.join('|')}`;
+        const { stranka, chyby } = await sdilena({ viewport, adresa: c.adresa ?? '#3.11.1992' });
+        if (c.texty) {
+          // Over a reading on screen: it goes, and its date leaves the address.
+          await pockejNaCteni(stranka, '3.11.1992');
+          for (const [i, p] of ['Den', 'Měsíc', 'Rok'].entries()) await pole(stranka, p).fill(c.texty[i]);
+          await tlacitko(stranka, 'OK').click();
+        }
+        await stranka.locator('.zprava-pole:visible').first().waitFor();
+        assert.equal(await stranka.locator('#vysledky').isVisible(), false, popis);
+        assert.equal(new URL(stranka.url()).hash, '', popis);
+        const zpravy = stranka.locator('.zprava-pole:visible');
+        assert.deepEqual(await zpravy.allTextContents(), c.zpravy, popis);
+        for (const z of await zpravy.all()) {
+          const r = await z.boundingBox();
+          assert.ok(r.y >= 0 && r.y + r.height <= viewport.height, `${popis}: in view ${JSON.stringify(r)}`);
+        }
+        assert.equal(await stranka.evaluate(() => document.activeElement.id), c.fokus, popis);
+        assert.equal(await stranka.locator('#hlaseni').textContent(), c.zpravy.join(' '), popis);
+        assert.deepEqual(chyby, [], popis);
+      }
+    }
+  });
+
+  // A whole date typed or pasted into any field is that date.
+  test('a whole date pasted or typed into any field is spread over the three as that date', async () => {
+    const { kontext, stranka } = await sdilena();
+    await kontext.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: url });
+    for (const text of ['15.6.1980', '15. 6. 1980', '15/6/1980', '1980-06-15']) {
+      for (const [i, jmeno] of ['Den', 'Měsíc', 'Rok'].entries()) {
+        await znovu(stranka);
+        const p = pole(stranka, jmeno);
+        // Pasted into the first field, typed into the others.
+        if (i === 0) {
+          await stranka.evaluate((t) => navigator.clipboard.writeText(t), text);
+          await p.focus();
+          await stranka.keyboard.press('ControlOrMeta+v');
+        } else {
+          await p.pressSequentially(text);
+        }
+        await p.press('Enter');
+        await pockejNaCteni(stranka, '15.6.1980');
+        const popis = `${text} in ${jmeno}`;
+        assert.deepEqual(await Promise.all(['Den', 'Měsíc', 'Rok'].map((n) => pole(stranka, n).inputValue())),
+          ['15', '6', '1980'], popis);
+        assert.deepEqual(await vysledky(stranka), ocekavane('15.6.1980'), popis);
+        assert.equal(await stranka.locator('.zprava-pole:visible').count(), 0, popis);
+      }
+    }
+  });
+
   test('a message goes once the field is read as typed', async () => {
     const { stranka } = await sdilena();
     await zadej(stranka, 45, 6, 1980);
@@ -228,8 +288,6 @@ describe('the page', () => {
       { adresa: '#1.1.1900', datum: '1.1.1900' },
       { adresa: '#40.13.2500', datum: '31.12.2026' },
       { adresa: '#0.0.100', datum: '1.1.1900' },
-      { adresa: '#abc', datum: '1.1.1900' },
-      { adresa: '#15.6', datum: '15.6.1900' },
       { adresa: '#%E2%80.6.1980', datum: '1.6.1980' },
       { adresa: '#15.6.1980.7', datum: '15.6.1900' },  // the year's text is "1980.7"
       { adresa: '#%2015.%206.1980', datum: '15.6.1980' },
@@ -253,7 +311,6 @@ describe('the page', () => {
   test('every part of a link not read as written has its notice, and a mark in it turns no word', async () => {
     // (the address, the field whose message it is, the text that message repeats)
     const kCases = [
-      { adresa: '#15.6', pole: 'rok', ozvena: null },
       { adresa: '#15.6.1980.7', pole: 'rok', ozvena: '1980.7' },
       { adresa: '#15.6.1980.7.8', pole: 'rok', ozvena: '1980.7.8' },
       { adresa: '#15%E2%80%AE.1.1980', pole: 'den', ozvena: '15\u202e' },
