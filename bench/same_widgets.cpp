@@ -38,10 +38,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QStyle* klasicky = QStyleFactory::create(QStringLiteral("Windows"));
   QDialog w;
-  w.setWindowTitle(q(kTitulek));
+  w.setWindowTitle(q(cesky(Text::titulek)));
   w.setFont(pismo(kPismoOkna));
   w.move(naPixely(kNavrh.x, 96), naPixely(kNavrh.y, 96));
-  auto* kredity = new QLabel(q(kPodekovani), &w);
+  auto* kredity = new QLabel(q(cesky(Text::podekovani)), &w);
   kredity->setGeometry(du(kPodekovaniKde));
   kredity->setAlignment(Qt::AlignCenter);
 
@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
     s->setValue(p->vychozi);
     s->setStyle(QApplication::style());
   }
-  auto* ok = new QPushButton(q(kOk), datum);
+  auto* ok = new QPushButton(q(cesky(Text::ok)), datum);
   ok->setGeometry(du(kOkKde));
   ok->setFont(pismo(kPismoOk));
   ok->setDefault(true);

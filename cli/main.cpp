@@ -11,20 +11,20 @@
 #include <optional>
 #include <string>
 
-#include "cestina/cestina.h"
-#include "cestina/text.h"
 #include "cli/navrat.h"
-#include "cli/ozvena.h"
 #include "cli/proud.h"
 #include "cli/rozbor.h"
 #include "cli/texty.h"
-#include "cli/volby.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
-#include "okno/cteni.h"
-#include "okno/jazyk.h"
-#include "okno/katalog.h"
-#include "okno/popis.h"
+#include "qt/ozvena.h"
+#include "qt/preklad.h"
+#include "qt/text.h"
+#include "qt/volby.h"
+#include "vyklad/cteni.h"
+#include "vyklad/jazyk.h"
+#include "vyklad/katalog.h"
+#include "vyklad/popis.h"
 
 namespace {
 

@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool's own texts in every language: the Czech table is the tool's own wording,
 // the others its translations from the PO files of po/, indexed by a key that says where the
-// text is used. The reading, the
-// range messages of a birth date and the program's description come from the engine's and the
-// window's catalogues. The words that recur are in engine/slovnik.md.
+// text is used. The reading, the range messages of a birth date and the program's description
+// come from the engine's and the front ends' catalogues, a wrong command line and the quotes
+// from qt/texty.h. The words that recur are in engine/slovnik.md.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,6 @@ namespace zorvilka::cli {
 
 // "%1", "%2"... in a text stand for the values the code puts in, in their order.
 enum class TextNastroje {
-  // The help.
   popisVstupu,
   rokyNarozeni,
   manualovaStranka,
@@ -33,31 +33,19 @@ enum class TextNastroje {
   popisArgumentu,
   tvarData,
   tvarIso,
-  // Where a refused text came from, and the quotes that echo it.
   radek,
   argument,
-  uvozovkyZacatek,
-  uvozovkyKonec,
-  // Why a text is refused.
   radekDlouhy,
   tvarDatumu,
   rokMusiByt,
   mesicRokuMaJen,
   mesicMaJen,
   jazykMusiByt,
-  // A wrong command line.
-  neznamaVolba,
-  chybiHodnota,
-  neprijimaHodnotu,
-  napovedaVypise,
-  // The streams.
   vystupZavren,
   vstupZavren,
   nelzeCist,
   nelzeZapsat,
   systemovaChyba,
-  // Why a read or write failed, by errno value (see kChybyProudu); for output where it reads
-  // differently.
   chybaEnospc,
   chybaEdquot,
   chybaEfbig,
@@ -75,147 +63,138 @@ enum class TextNastroje {
   chybaEconnreset,
   chybaEpipe,
 };
-inline constexpr std::size_t kPocetTextuNastroje = 48;
-using TextyNastroje = std::array<std::string_view, kPocetTextuNastroje>;
+
+inline constexpr Zaznam<TextNastroje> kTextyNastrojeCs[] = {
+    // The help.
+    {TextNastroje::popisVstupu,
+     "Není-li zadáno žádné DATUM, čte data ze standardního vstupu (jedno na řádek).",
+     "--help, under the usage line: \"Není-li zadáno žádné DATUM, čte data ze standardního vstupu "
+     "(jedno na řádek).\""},
+    {TextNastroje::rokyNarozeni,
+     "Rok narození musí být od %1 do letošního roku (nejvýše %2), psaný čtyřmi číslicemi.",
+     "--help: %1 the first year, %2 the last; \"Rok narození musí být od 1900 do letošního roku "
+     "(nejvýše 2099), psaný čtyřmi číslicemi.\""},
+    {TextNastroje::manualovaStranka,
+     "Klíče výstupu JSON a\xC2\xA0"
+     "vše ostatní vysvětluje manuálová stránka: man %1",
+     "--help, its last line: %1 the command; \"Klíče výstupu JSON a vše ostatní vysvětluje "
+     "manuálová stránka: man zorvilka-cli\""},
+    {TextNastroje::volbaNapoveda, "Zobrazit tuto nápovědu.", "--help, the option -h, --help"},
+    {TextNastroje::volbaNapovedaVse, "Totéž co --help.",
+     "--help-all, hidden from the help; Qt's tools have it"},
+    {TextNastroje::volbaVerze, "Zobrazit informace o verzi.", "--help, the option -v, --version"},
+    {TextNastroje::volbaJson, "Vypsat výsledky jako JSON, jeden objekt na řádek (JSON Lines).",
+     "--help, the option --json"},
+    {TextNastroje::volbaDnes,
+     "Počítat věk k\xC2\xA0"
+     "zadanému datu místo dnešního.",
+     "--help, the option --today <D.M.RRRR>"},
+    {TextNastroje::volbaJazyk,
+     "Psát v\xC2\xA0"
+     "daném jazyce místo jazyka národního prostředí.",
+     "--help, the option --lang <cs|en|…>"},
+    {TextNastroje::jmenoArgumentu, "DATUM",
+     "--help: the positional argument's name, in capitals as a placeholder: \"[DATUM...]\", "
+     "\"DATUM\""},
+    {TextNastroje::popisArgumentu,
+     "Datum narození ve tvaru %1 (např. 15.6.1980) nebo %2 (1980-06-15).",
+     "--help, beside the argument's name: %1 the form D.M.RRRR, %2 the ISO form; \"Datum narození "
+     "ve tvaru D.M.RRRR (např. 15.6.1980) nebo RRRR-MM-DD (1980-06-15).\""},
+    {TextNastroje::tvarData, "D.M.RRRR",
+     "the date's form in the help and in messages: D day, M month, RRRR the year's four digits"},
+    {TextNastroje::tvarIso, "RRRR-MM-DD",
+     "the ISO date's form in the help and in messages: RRRR the year, MM the month, DD the day"},
+    // Where a refused text came from.
+    {TextNastroje::radek, "řádek",
+     "where a refused date came from, in a message: \"zorvilka-cli: řádek 3: „45.6.1980“: ...\""},
+    {TextNastroje::argument, "argument",
+     "where a refused date came from, in a message: \"zorvilka-cli: argument 1: „45.6.1980“: "
+     "...\""},
+    // Why a text is refused.
+    {TextNastroje::radekDlouhy, "řádek je delší než %1 bajtů",
+     "why a line is refused: %1 a number of bytes; \"zorvilka-cli: řádek 2: „1111...“: řádek je "
+     "delší než 4096 bajtů\""},
+    {TextNastroje::tvarDatumu, "datum musí mít tvar %1 nebo %2",
+     "why a text is refused: %1 D.M.RRRR, %2 RRRR-MM-DD; \"zorvilka-cli: řádek 1: „15/6/1980“: "
+     "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\""},
+    {TextNastroje::rokMusiByt, "rok musí být od %1 do %2",
+     "--today's year out of range: %1 the first year, %2 the last; \"zorvilka-cli: --today: "
+     "„1.1.1850“: rok musí být od 1900 do 9999\""},
+    {TextNastroje::mesicRokuMaJen, "%1 roku %2 má jen %3 dní",
+     "--today's February too short: %1 the month (nominative), %2 the year, %3 its days; "
+     "\"zorvilka-cli: --today: „30.2.2024“: únor roku 2024 má jen 29 dní\""},
+    {TextNastroje::mesicMaJen, "%1 má jen %2 dní",
+     "--today's month too short: %1 the month (nominative), %2 its days; \"zorvilka-cli: --today: "
+     "„31.4.2024“: duben má jen 30 dní\""},
+    {TextNastroje::jazykMusiByt, "jazyk musí být jeden z: %1",
+     "--lang with a code of no language: %1 the codes; \"zorvilka-cli: --lang: „de“: jazyk musí "
+     "být jeden z: cs, en, …\""},
+    // The streams.
+    {TextNastroje::vystupZavren, "standardní výstup není otevřen",
+     "a message when the tool starts: \"zorvilka-cli: standardní výstup není otevřen\""},
+    {TextNastroje::vstupZavren, "standardní vstup není otevřen",
+     "a message when the tool starts: \"zorvilka-cli: standardní vstup není otevřen\""},
+    {TextNastroje::nelzeCist, "nelze číst standardní vstup",
+     "a failed read, before its cause: \"zorvilka-cli: nelze číst standardní vstup: je to "
+     "adresář\""},
+    {TextNastroje::nelzeZapsat, "nelze zapsat na standardní výstup",
+     "a failed write, before its cause: \"zorvilka-cli: nelze zapsat na standardní výstup: na "
+     "zařízení není volné místo\""},
+    {TextNastroje::systemovaChyba, "systémová chyba %1 (%2)",
+     "a cause the tool has no words for: %1 its number, %2 the C library's words for it; "
+     "\"systémová chyba 67 (Link has been severed)\""},
+    // Why a read or write failed, by errno value (see kChybyProudu); for output where it reads
+    // differently.
+    // differently.
+    {TextNastroje::chybaEnospc, "na zařízení není volné místo",
+     "the cause of a failed write (ENOSPC), after a colon, in lower case"},
+    {TextNastroje::chybaEdquot, "překročena disková kvóta",
+     "the cause of a failed write (EDQUOT), after a colon, in lower case"},
+    {TextNastroje::chybaEfbig, "soubor je příliš velký",
+     "the cause of a failed write (EFBIG), after a colon, in lower case"},
+    {TextNastroje::chybaEio, "chyba vstupu/výstupu",
+     "the cause of a failed read or write (EIO), after a colon, in lower case"},
+    {TextNastroje::chybaEisdir, "je to adresář",
+     "the cause of a failed read (EISDIR), after a colon, in lower case"},
+    {TextNastroje::chybaEbadf, "není otevřen pro čtení",
+     "the cause of a failed read (EBADF: input not open for reading), after a colon"},
+    {TextNastroje::chybaEbadfVystup, "není otevřen pro zápis",
+     "the cause of a failed write (EBADF: output not open for writing), after a colon"},
+    {TextNastroje::chybaEacces, "přístup odepřen",
+     "the cause of a failed read or write (EACCES), after a colon, in lower case"},
+    {TextNastroje::chybaEperm, "operace není povolena",
+     "the cause of a failed read or write (EPERM), after a colon, in lower case"},
+    {TextNastroje::chybaEinval, "vstup to neumožňuje",
+     "the cause of a failed read (EINVAL: the input does not allow it), after a colon"},
+    {TextNastroje::chybaEinvalVystup, "výstup to neumožňuje",
+     "the cause of a failed write (EINVAL: the output does not allow it), after a colon"},
+    {TextNastroje::chybaEnxio, "zařízení neexistuje",
+     "the cause of a failed read or write (ENXIO), after a colon, in lower case"},
+    {TextNastroje::chybaEnomem, "nedostatek paměti",
+     "the cause of a failed read or write (ENOMEM), after a colon, in lower case"},
+    {TextNastroje::chybaErofs, "systém souborů je jen pro čtení",
+     "the cause of a failed write (EROFS), after a colon, in lower case"},
+    {TextNastroje::chybaEconnreset, "spojení bylo přerušeno",
+     "the cause of a failed read or write (ECONNRESET), after a colon, in lower case"},
+    {TextNastroje::chybaEpipe, "roura byla přerušena",
+     "the cause of a failed write (EPIPE) when SIGPIPE is ignored, after a colon"},
+};
+static_assert(poKlicich(kTextyNastrojeCs), "the tool's texts in the order of their keys");
+
 // The months by number 1..12 (slot 0 empty), as the message on a month's length names them.
 using Mesice = std::array<std::string_view, 13>;
-
 // clang-format off
-inline constexpr TextyNastroje kTextyNastrojeCs{
-    "Není-li zadáno žádné DATUM, čte data ze standardního vstupu (jedno na řádek).",
-    "Rok narození musí být od %1 do letošního roku (nejvýše %2), psaný čtyřmi číslicemi.",
-    "Klíče výstupu JSON a\xC2\xA0" "vše ostatní vysvětluje manuálová stránka: man %1",
-    "Zobrazit tuto nápovědu.",
-    "Totéž co --help.",
-    "Zobrazit informace o verzi.",
-    "Vypsat výsledky jako JSON, jeden objekt na řádek (JSON Lines).",
-    "Počítat věk k\xC2\xA0" "zadanému datu místo dnešního.",
-    "Psát v\xC2\xA0" "daném jazyce místo jazyka národního prostředí.",
-    "DATUM",
-    "Datum narození ve tvaru %1 (např. 15.6.1980) nebo %2 (1980-06-15).",
-    "D.M.RRRR",
-    "RRRR-MM-DD",
-    "řádek",
-    "argument",
-    "„",
-    "“",
-    "řádek je delší než %1 bajtů",
-    "datum musí mít tvar %1 nebo %2",
-    "rok musí být od %1 do %2",
-    "%1 roku %2 má jen %3 dní",
-    "%1 má jen %2 dní",
-    "jazyk musí být jeden z: %1",
-    "neznámá volba %1",
-    "u volby %1 chybí hodnota",
-    "volba %1 nepřijímá hodnotu",
-    "Nápovědu vypíše %1 --help.",
-    "standardní výstup není otevřen",
-    "standardní vstup není otevřen",
-    "nelze číst standardní vstup",
-    "nelze zapsat na standardní výstup",
-    "systémová chyba %1 (%2)",
-    "na zařízení není volné místo",
-    "překročena disková kvóta",
-    "soubor je příliš velký",
-    "chyba vstupu/výstupu",
-    "je to adresář",
-    "není otevřen pro čtení",
-    "není otevřen pro zápis",
-    "přístup odepřen",
-    "operace není povolena",
-    "vstup to neumožňuje",
-    "výstup to neumožňuje",
-    "zařízení neexistuje",
-    "nedostatek paměti",
-    "systém souborů je jen pro čtení",
-    "spojení bylo přerušeno",
-    "roura byla přerušena",
-};
-
 inline constexpr Mesice kMesiceCs{
     "", "leden", "únor", "březen", "duben", "květen", "červen",
     "červenec", "srpen", "září", "říjen", "listopad", "prosinec"};
 // clang-format on
-static_assert(static_cast<std::size_t>(TextNastroje::chybaEpipe) + 1 == kPocetTextuNastroje,
-              "one key for each slot");
-
-// For translators, by key: where each text appears and what it looks like there (the PO file's
-// comment on the entry).
-inline constexpr std::array<std::string_view, kPocetTextuNastroje> kPoznamkyNastroje{
-    "--help, under the usage line: \"Není-li zadáno žádné DATUM, čte data ze standardního vstupu "
-    "(jedno na řádek).\"",
-    "--help: %1 the first year, %2 the last; \"Rok narození musí být od 1900 do letošního roku "
-    "(nejvýše 2099), psaný čtyřmi číslicemi.\"",
-    "--help, its last line: %1 the command; \"Klíče výstupu JSON a vše ostatní vysvětluje "
-    "manuálová stránka: man zorvilka-cli\"",
-    "--help, the option -h, --help",
-    "--help-all, hidden from the help; Qt's tools have it",
-    "--help, the option -v, --version",
-    "--help, the option --json",
-    "--help, the option --today <D.M.RRRR>",
-    "--help, the option --lang <cs|en|sk|uk>",
-    "--help: the positional argument's name, in capitals as a placeholder: \"[DATUM...]\", "
-    "\"DATUM\"",
-    "--help, beside the argument's name: %1 the form D.M.RRRR, %2 the ISO form; \"Datum "
-    "narození ve tvaru D.M.RRRR (např. 15.6.1980) nebo RRRR-MM-DD (1980-06-15).\"",
-    "the date's form in the help and in messages: D day, M month, RRRR the year's four digits",
-    "the ISO date's form in the help and in messages: RRRR the year, MM the month, DD the day",
-    "where a refused date came from, in a message: \"zorvilka-cli: řádek 3: „45.6.1980“: ...\"",
-    "where a refused date came from, in a message: \"zorvilka-cli: argument 1: „45.6.1980“: "
-    "...\"",
-    "the opening quote around an echoed text: „45.6.1980“",
-    "the closing quote around an echoed text: „45.6.1980“",
-    "why a line is refused: %1 a number of bytes; \"zorvilka-cli: řádek 2: „1111...“: řádek je "
-    "delší než 4096 bajtů\"",
-    "why a text is refused: %1 D.M.RRRR, %2 RRRR-MM-DD; \"zorvilka-cli: řádek 1: „15/6/1980“: "
-    "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\"",
-    "--today's year out of range: %1 the first year, %2 the last; \"zorvilka-cli: --today: "
-    "„1.1.1850“: rok musí být od 1900 do 9999\"",
-    "--today's February too short: %1 the month (nominative), %2 the year, %3 its days; "
-    "\"zorvilka-cli: --today: „30.2.2024“: únor roku 2024 má jen 29 dní\"",
-    "--today's month too short: %1 the month (nominative), %2 its days; \"zorvilka-cli: "
-    "--today: „31.4.2024“: duben má jen 30 dní\"",
-    "--lang with a code of no language: %1 the codes; \"zorvilka-cli: --lang: „de“: jazyk musí "
-    "být jeden z: cs, en, …\"",
-    "a wrong command line: %1 the option, quoted; \"zorvilka-cli: neznámá volba „--jsn“\"",
-    "a wrong command line: %1 the option, quoted; \"zorvilka-cli: u volby „--today“ chybí "
-    "hodnota\"",
-    "a wrong command line: %1 the option, quoted; \"zorvilka-cli: volba „--json“ nepřijímá "
-    "hodnotu\"",
-    "the line under a wrong command line: %1 the command; \"Nápovědu vypíše zorvilka-cli "
-    "--help.\"",
-    "a message when the tool starts: \"zorvilka-cli: standardní výstup není otevřen\"",
-    "a message when the tool starts: \"zorvilka-cli: standardní vstup není otevřen\"",
-    "a failed read, before its cause: \"zorvilka-cli: nelze číst standardní vstup: je to "
-    "adresář\"",
-    "a failed write, before its cause: \"zorvilka-cli: nelze zapsat na standardní výstup: na "
-    "zařízení není volné místo\"",
-    "a cause the tool has no words for: %1 its number, %2 the C library's words for it; "
-    "\"systémová chyba 67 (Link has been severed)\"",
-    "the cause of a failed write (ENOSPC), after a colon, in lower case",
-    "the cause of a failed write (EDQUOT), after a colon, in lower case",
-    "the cause of a failed write (EFBIG), after a colon, in lower case",
-    "the cause of a failed read or write (EIO), after a colon, in lower case",
-    "the cause of a failed read (EISDIR), after a colon, in lower case",
-    "the cause of a failed read (EBADF: input not open for reading), after a colon",
-    "the cause of a failed write (EBADF: output not open for writing), after a colon",
-    "the cause of a failed read or write (EACCES), after a colon, in lower case",
-    "the cause of a failed read or write (EPERM), after a colon, in lower case",
-    "the cause of a failed read (EINVAL: the input does not allow it), after a colon",
-    "the cause of a failed write (EINVAL: the output does not allow it), after a colon",
-    "the cause of a failed read or write (ENXIO), after a colon, in lower case",
-    "the cause of a failed read or write (ENOMEM), after a colon, in lower case",
-    "the cause of a failed write (EROFS), after a colon, in lower case",
-    "the cause of a failed read or write (ECONNRESET), after a colon, in lower case",
-    "the cause of a failed write (EPIPE) when SIGPIPE is ignored, after a colon",
-};
 
 // Where each table's texts are used, as the PO files' contexts say it to translators.
 inline constexpr std::string_view kKontextNastroje = "command-line tool";
 inline constexpr std::string_view kKontextMesice = "month";
 
 struct TextyNastrojeJazyka {
-  TextyNastroje texty;
+  std::array<std::string_view, std::size(kTextyNastrojeCs)> texty;
   Mesice mesice;
 };
 inline constexpr auto kTextyNastroje = vKazdemJazyce([](Jazyk j) consteval {

@@ -65,6 +65,33 @@ consteval std::array<std::string_view, N> preloz(std::string_view kontext,
   return t;
 }
 
+// One text of a catalogue: its key, its Czech text and, for translators, where it appears and
+// what it looks like there (the PO file's comment on the entry). A catalogue is an array of
+// these in the order of its keys; its size is the number of its texts.
+template <class Klic>
+struct Zaznam {
+  Klic klic;
+  std::string_view cesky;
+  std::string_view poznamka = {};
+};
+
+// True when entry i of the catalogue `t` has the key numbered i, so that a key indexes it.
+template <class Z, std::size_t N>
+consteval bool poKlicich(const Z (&t)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (static_cast<std::size_t>(t[i].klic) != i) return false;
+  return true;
+}
+
+// The Czech texts of the catalogue `t`, used where `kontext` says, in `j`, by key.
+template <class Z, std::size_t N>
+consteval std::array<std::string_view, N> preloz(std::string_view kontext, const Z (&t)[N],
+                                                 Jazyk j) {
+  std::array<std::string_view, N> p{};
+  for (std::size_t i = 0; i < N; ++i) p[i] = preloz(kontext, t[i].cesky, j);
+  return p;
+}
+
 // `f(j)` for every language, in the order of kVsechnyJazyky: a table per language, indexed by
 // index(j).
 template <class F>

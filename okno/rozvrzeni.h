@@ -13,9 +13,10 @@
 #include "engine/jazyk.h"
 #include "engine/stav.h"
 #include "okno/barvy.h"
-#include "okno/katalog.h"
-#include "okno/popis.h"
 #include "okno/umisteni.h"
+#include "vyklad/katalog.h"
+#include "vyklad/popis.h"
+#include "vyklad/vysledky.h"
 
 namespace zorvilka::okno {
 
@@ -41,9 +42,6 @@ struct Skupina {
   std::string_view titulek;
   Pismo pismo;
 };
-
-// What a result label shows of a reading.
-enum class Co { stastne, vek, rokzivota, pohlavi, misto, povolani, znameni, cina };
 
 // A result label: centred at the top of its group, in its own font and colour, with the starting
 // caption it shows before the first reading and what screen readers call it.
@@ -93,34 +91,34 @@ constexpr int vyskaVysledku(int navrh, int vyskaPisma) {
 
 inline constexpr Pismo kNadpis{Rodina::times, 15, true};
 // clang-format off
-inline constexpr Skupina kGroupBox1{"GroupBox1", "", {30, 10, 217, 129}, popisky::kDatumNarozeni, kPismoOkna};
-inline constexpr Skupina kGroupBox2{"GroupBox2", "", {0, 146, 100, 51}, popisky::kStastneCislo, {Rodina::arial, 15}};
-inline constexpr Skupina kGroupBox3{"GroupBox3", "", {98, 146, 90, 51}, popisky::kVek, {Rodina::arial, 15}};
-inline constexpr Skupina kGroupBox4{"GroupBox4", "", {0, 197, 277, 149}, popisky::kMinulyZivot, kNadpis};
-inline constexpr Skupina kGroupBox5{"GroupBox5", "GroupBox4", {10, 20, 129, 40}, popisky::kKolemRoku, kNadpis};
-inline constexpr Skupina kGroupBox6{"GroupBox6", "GroupBox4", {138, 20, 129, 40}, popisky::kByl, kNadpis};
-inline constexpr Skupina kGroupBox7{"GroupBox7", "GroupBox4", {10, 60, 257, 41}, popisky::kNaMiste, kNadpis};
-inline constexpr Skupina kGroupBox8{"GroupBox8", "GroupBox4", {10, 101, 257, 41}, popisky::kPracoval, kNadpis};
-inline constexpr Skupina kGroupBox9{"GroupBox9", "", {187, 146, 90, 51}, popisky::kZnameni, {Rodina::arial, 15}};
+inline constexpr Skupina kGroupBox1{"GroupBox1", "", {30, 10, 217, 129}, cesky(Popisek::datumNarozeni), kPismoOkna};
+inline constexpr Skupina kGroupBox2{"GroupBox2", "", {0, 146, 100, 51}, cesky(Popisek::stastneCislo), {Rodina::arial, 15}};
+inline constexpr Skupina kGroupBox3{"GroupBox3", "", {98, 146, 90, 51}, cesky(Popisek::vek), {Rodina::arial, 15}};
+inline constexpr Skupina kGroupBox4{"GroupBox4", "", {0, 197, 277, 149}, cesky(Popisek::minulyZivot), kNadpis};
+inline constexpr Skupina kGroupBox5{"GroupBox5", "GroupBox4", {10, 20, 129, 40}, cesky(Popisek::kolemRoku), kNadpis};
+inline constexpr Skupina kGroupBox6{"GroupBox6", "GroupBox4", {138, 20, 129, 40}, cesky(Popisek::byl), kNadpis};
+inline constexpr Skupina kGroupBox7{"GroupBox7", "GroupBox4", {10, 60, 257, 41}, cesky(Popisek::naMiste), kNadpis};
+inline constexpr Skupina kGroupBox8{"GroupBox8", "GroupBox4", {10, 101, 257, 41}, cesky(Popisek::pracoval), kNadpis};
+inline constexpr Skupina kGroupBox9{"GroupBox9", "", {187, 146, 90, 51}, cesky(Popisek::znameni), {Rodina::arial, 15}};
 // In creation order: a group comes after the group it lies in.
 inline constexpr std::array<const Skupina*, 9> kSkupiny{
     &kGroupBox1, &kGroupBox2, &kGroupBox3, &kGroupBox4, &kGroupBox5,
     &kGroupBox6, &kGroupBox7, &kGroupBox8, &kGroupBox9};
 
-inline constexpr Pole kDen{"Label1", {20, 30, 25, 16}, popisky::kDen, "SpinEdit1", {10, 49, 60, 26}, 15};
-inline constexpr Pole kMesic{"Label2", {89, 30, 36, 16}, popisky::kMesic, "SpinEdit2", {79, 49, 60, 26}, 6};
-inline constexpr Pole kRok{"Label3", {158, 30, 25, 16}, popisky::kRok, "SpinEdit3", {148, 49, 60, 26}, 1980};
+inline constexpr Pole kDen{"Label1", {20, 30, 25, 16}, cesky(Popisek::den), "SpinEdit1", {10, 49, 60, 26}, 15};
+inline constexpr Pole kMesic{"Label2", {89, 30, 36, 16}, cesky(Popisek::mesic), "SpinEdit2", {79, 49, 60, 26}, 6};
+inline constexpr Pole kRok{"Label3", {158, 30, 25, 16}, cesky(Popisek::rok), "SpinEdit3", {148, 49, 60, 26}, 1980};
 
-inline constexpr Vysledek kLabel4{"Label4", "GroupBox2", {2, 18, 96, 19}, "3", {Rodina::arial, 17, true}, kZelena, popisky::kStastneCislo, Co::stastne};
-inline constexpr Vysledek kLabel5{"Label5", "GroupBox3", {2, 18, 86, 19}, kVekNeznamy, {Rodina::arial, 17, true}, kSeda, popisky::kVek, Co::vek};
-inline constexpr Vysledek kLabel7{"Label7", "GroupBox5", {2, 18, 125, 19}, "1200", {Rodina::arial, 17, true}, kNamornicka, popisky::kKolemRoku, Co::rokzivota};
-inline constexpr Vysledek kLabel8{"Label8", "GroupBox6", {2, 18, 125, 19}, "Muž", {Rodina::times, 17, true}, kModrozelena, popisky::kByl, Co::pohlavi};
-inline constexpr Vysledek kLabel9{"Label9", "GroupBox7", {2, 18, 253, 19}, "Jih Ameriky", {Rodina::times, 17, true}, kKastanova, popisky::kNaMiste, Co::misto};
-inline constexpr Vysledek kLabel10{"Label10", "GroupBox8", {2, 18, 253, 19}, "Alchymista", {Rodina::times, 17, true}, kFialova, popisky::kPracoval, Co::povolani};
-inline constexpr Vysledek kLabel11{"Label11", "GroupBox9", {2, 15, 85, 18}, "Blíženci", {Rodina::arial, 15, true}, kModra, popisky::kZnameni, Co::znameni};
-inline constexpr Vysledek kLabel12{"Label12", "GroupBox9", {2, 31, 85, 17}, "Opice", {Rodina::arial, 15, true}, kOlivova, popisky::kCinskyHoroskop, Co::cina};
+inline constexpr Vysledek kLabel4{"Label4", "GroupBox2", {2, 18, 96, 19}, "3", {Rodina::arial, 17, true}, kZelena, cesky(Popisek::stastneCislo), Co::stastne};
+inline constexpr Vysledek kLabel5{"Label5", "GroupBox3", {2, 18, 86, 19}, cesky(Text::vekNeznamy), {Rodina::arial, 17, true}, kSeda, cesky(Popisek::vek), Co::vek};
+inline constexpr Vysledek kLabel7{"Label7", "GroupBox5", {2, 18, 125, 19}, "1200", {Rodina::arial, 17, true}, kNamornicka, cesky(Popisek::kolemRoku), Co::rokzivota};
+inline constexpr Vysledek kLabel8{"Label8", "GroupBox6", {2, 18, 125, 19}, "Muž", {Rodina::times, 17, true}, kModrozelena, cesky(Popisek::byl), Co::pohlavi};
+inline constexpr Vysledek kLabel9{"Label9", "GroupBox7", {2, 18, 253, 19}, "Jih Ameriky", {Rodina::times, 17, true}, kKastanova, cesky(Popisek::naMiste), Co::misto};
+inline constexpr Vysledek kLabel10{"Label10", "GroupBox8", {2, 18, 253, 19}, "Alchymista", {Rodina::times, 17, true}, kFialova, cesky(Popisek::pracoval), Co::povolani};
+inline constexpr Vysledek kLabel11{"Label11", "GroupBox9", {2, 15, 85, 18}, "Blíženci", {Rodina::arial, 15, true}, kModra, cesky(Popisek::znameni), Co::znameni};
+inline constexpr Vysledek kLabel12{"Label12", "GroupBox9", {2, 31, 85, 17}, "Opice", {Rodina::arial, 15, true}, kOlivova, cesky(Popisek::cinskyHoroskop), Co::cina};
 // clang-format on
-inline constexpr std::array<const Vysledek*, 8> kVysledky{
+inline constexpr std::array kVysledky{
     &kLabel4, &kLabel5, &kLabel7, &kLabel8, &kLabel9, &kLabel10, &kLabel11, &kLabel12};
 
 // The window's inner width and height in pixels at `dpi`: to the right of the widest group and
@@ -132,23 +130,13 @@ constexpr int vyskaOkna(int dpi) {
   return naPixely(kPodekovaniKde.y, dpi) + naPixely(kPodekovaniKde.h, dpi) + naPixely(2, dpi);
 }
 
-// The key of the reading's JSON (kKliceJson) whose value a result shows: the page's result
-// elements and the colours it draws them in go by it.
-// In the order of Co.
-inline constexpr std::array<std::string_view, 8> kKlicePodleCo{
-    "stastne", "vek", "rokzivota", "pohlavi", "textmista", "textpovolani", "textznameni", "textcina"};
-static_assert(static_cast<std::size_t>(Co::cina) + 1 == kKlicePodleCo.size(), "one key for each result");
-constexpr std::string_view klicJson(Co co) { return kKlicePodleCo[static_cast<std::size_t>(co)]; }
-constexpr bool vysledkyVJsonu() {
-  for (const Vysledek* v : kVysledky)
-    if (!jeKlicJson(klicJson(v->co))) return false;
-  return true;
+// The result labels stand in the results' order (Co), as the reading gives their texts.
+constexpr bool vysledkyPoPorade() {
+  for (std::size_t i = 0; i < kVysledky.size(); ++i)
+    if (kVysledky[i]->co != static_cast<Co>(i)) return false;
+  return kVysledky.size() == kPocetVysledku;
 }
-static_assert(vysledkyVJsonu(), "every result shows a value of the reading's JSON");
-
-// The text a result label shows for the reading in `s` with its age `vek`, in `jazyk` or Czech.
-std::string hodnota(Co co, const Stav& s, std::int32_t vek, Jazyk jazyk);
-std::string hodnota(Co co, const Stav& s, std::int32_t vek);
+static_assert(vysledkyPoPorade(), "one result label for each result, in the results' order");
 
 // The design tables' texts in `j`: a group's title, a field's caption, what screen readers call a
 // result, and what a result label shows before the first reading.

@@ -296,7 +296,7 @@ NADPISY = {"NAME": "JMÉNO", "SYNOPSIS": "POUŽITÍ", "DESCRIPTION": "POPIS", "O
            "EXIT STATUS": "NÁVRATOVÝ KÓD", "FILES": "SOUBORY", "EXAMPLES": "PŘÍKLADY",
            "COPYRIGHT": "AUTORSKÁ PRÁVA", "SEE ALSO": "VIZ TAKÉ", "User Commands": "Uživatelské příkazy"}
 # help2man's sub-headings that usage-for-help2man.sh gives it in English, and their Czech, as Qt's
-# help in the program has them (cestina/doplnky.h).
+# help in the program has them (qt/doplnky.h).
 KONTEXT_QT = "Qt's command-line help"
 PODNADPISY = {"Arguments:": "Argumenty:"}
 MESICE = ["January", "February", "March", "April", "May", "June", "July", "August", "September",

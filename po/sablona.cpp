@@ -10,10 +10,11 @@
 #include <string_view>
 #include <utility>
 
-#include "cestina/doplnky.h"
 #include "cli/texty.h"
 #include "engine/katalog.h"
-#include "okno/katalog.h"
+#include "qt/doplnky.h"
+#include "qt/texty.h"
+#include "vyklad/katalog.h"
 
 namespace {
 
@@ -53,6 +54,12 @@ void tabulka(std::string_view soubor, std::string_view kontext, const Tabulka& t
            poznamka.empty() ? std::string{} : std::string(poznamka) + ' ' + std::to_string(i));
 }
 
+// Every entry of a catalogue, with its note.
+template <class Z, std::size_t N>
+void katalog(std::string_view soubor, std::string_view kontext, const Z (&t)[N]) {
+  for (const Z& z : t) zaznam(soubor, kontext, z.cesky, std::string(z.poznamka));
+}
+
 }  // namespace
 
 int main() {
@@ -89,29 +96,26 @@ int main() {
          "two reasons why one date is refused, in one message; %1 may itself hold two: \"den musí "
          "být od 1 do 31; měsíc musí být od 1 do 12\". Each reason reads alike when joined");
 
-  tabulka("okno/popis.h", okno::kKontextPopisku, okno::kPopiskyCs);
-  for (std::size_t i = 0; i < okno::kTextyOknaCs.size(); ++i)
-    zaznam("okno/popis.h", okno::kKontextOkna, okno::kTextyOknaCs[i],
-           std::string(okno::kPoznamkyOkna[i]));
+  katalog("vyklad/katalog.h", okno::kKontextPopisku, okno::kPopiskyCs);
+  katalog("vyklad/katalog.h", okno::kKontextOkna, okno::kTextyOknaCs);
   for (const auto& t : okno::kTextyStrankyCs)
-    zaznam("okno/katalog.h", okno::kKontextStranky, t.text,
-           "page (" + std::string(t.klic) + "): " + std::string(t.poznamka));
-  zaznam("okno/katalog.h", okno::kKontextTvaruData, okno::kTvaryDataCs[0],
+    zaznam("vyklad/katalog.h", okno::kKontextStranky, t.cesky,
+           "page (" + std::string(t.jmeno) + "): " + std::string(t.poznamka));
+  zaznam("vyklad/katalog.h", okno::kKontextTvaruData, okno::kTvaryDataCs[0],
          "a date written short (copied text, today's date): %1 day, %2 month, %3 year");
-  zaznam("okno/katalog.h", okno::kKontextTvaruData, okno::kTvaryDataCs[1],
+  zaznam("vyklad/katalog.h", okno::kKontextTvaruData, okno::kTvaryDataCs[1],
          "a date in running text: %1 day, %2 month, %3 year");
-  zaznam("okno/katalog.h", okno::kKontextTvaruData, okno::kTvaryDataCs[2],
+  zaznam("vyklad/katalog.h", okno::kKontextTvaruData, okno::kTvaryDataCs[2],
          "a day and month without the year: %1 day, %2 month");
   for (std::size_t m = 1; m < okno::kMesiceVDatuCs.size(); ++m)
-    zaznam("okno/katalog.h", okno::kKontextMesiceVDatu, okno::kMesiceVDatuCs[m],
+    zaznam("vyklad/katalog.h", okno::kKontextMesiceVDatu, okno::kMesiceVDatuCs[m],
            "month " + std::to_string(m) +
                " as a date writes it; Czech writes the number, a language that writes the "
                "month's name (genitive where it has cases) puts the name here");
 
-  for (std::size_t i = 0; i < cli::kTextyNastrojeCs.size(); ++i)
-    zaznam("cli/texty.h", cli::kKontextNastroje, cli::kTextyNastrojeCs[i],
-           std::string(cli::kPoznamkyNastroje[i]));
+  katalog("cli/texty.h", cli::kKontextNastroje, cli::kTextyNastrojeCs);
   tabulka("cli/texty.h", cli::kKontextMesice, cli::kMesiceCs, "month");
+  katalog("qt/texty.h", kKontextVoleb, kTextyVolebCs);
   for (const Doplnek& d : kDoplnky)
-    zaznam("cestina/doplnky.h", kKontextQt, d.cesky, "Qt's \"" + std::string(d.anglicky) + '"');
+    zaznam("qt/doplnky.h", kKontextQt, d.cesky, "Qt's \"" + std::string(d.anglicky) + '"');
 }

@@ -12,13 +12,14 @@
 #include <utility>
 
 #include "cli/navrat.h"
-#include "cli/ozvena.h"
 #include "cli/texty.h"
 #include "engine/katalog.h"
-#include "okno/katalog.h"
-#include "okno/popis.h"
+#include "qt/ozvena.h"
+#include "qt/texty.h"
 #include "tests/support/proces.h"
 #include "tests/support/pseudo.h"
+#include "vyklad/katalog.h"
+#include "vyklad/popis.h"
 
 namespace {
 
@@ -295,12 +296,13 @@ TEST(CliJazyky, HelpInEachLanguage) {
 // each kind, a wrong --today, a wrong command line, a wrong --lang, and a stream that fails.
 TEST(CliJazyky, MessagesInEachLanguage) {
   using namespace zorvilka;
-  const auto t = [](TextNastroje k, Jazyk j, std::initializer_list<std::string_view> h = {}) {
-    return q(cli::text(k, j, h));
+  // The tool's own texts and the command line's, which both programs share.
+  const auto t = [](auto k, Jazyk j, std::initializer_list<std::string_view> h = {}) {
+    return q(text(k, j, h));
   };
   const auto uvozovky = [&](const char* text, Jazyk j) {
-    return t(TextNastroje::uvozovkyZacatek, j) + QString::fromUtf8(text) +
-           t(TextNastroje::uvozovkyKonec, j);
+    return t(TextVoleb::uvozovkyZacatek, j) + QString::fromUtf8(text) +
+           t(TextVoleb::uvozovkyKonec, j);
   };
   const auto rozsah = [](Jazyk, std::string_view zprava, int od, int po) {
     return q(dosad(zprava, {std::to_string(od), std::to_string(po)}));
@@ -308,7 +310,7 @@ TEST(CliJazyky, MessagesInEachLanguage) {
   for (Jazyk j : kJazyky) {
     SCOPED_TRACE(std::string(kodJazyka(j)));
     const ZpravyRozsahu& r = texty(j).rozsah;
-    const QString napoveda = t(TextNastroje::napovedaVypise, j, {"zorvilka-cli"}) + u'\n';
+    const QString napoveda = t(TextVoleb::napovedaVypise, j, {"zorvilka-cli"}) + u'\n';
     const QString radek1 = "zorvilka-cli: " + t(TextNastroje::radek, j) + " 1: ";
     const struct {
       QStringList argumenty;
@@ -396,20 +398,20 @@ TEST(CliJazyky, MessagesInEachLanguage) {
          {},
          {},
          kSpatnaVolba,
-         "zorvilka-cli: " + t(TextNastroje::neznamaVolba, j, {cli::vUvozovkach("--bogus", j)}) +
-             u'\n' + napoveda},
+         "zorvilka-cli: " + t(TextVoleb::neznamaVolba, j, {vUvozovkach("--bogus", j)}) + u'\n' +
+             napoveda},
         {{"15.6.1980", "--today"},
          {},
          {},
          kSpatnaVolba,
-         "zorvilka-cli: " + t(TextNastroje::chybiHodnota, j, {cli::vUvozovkach("--today", j)}) +
-             u'\n' + napoveda},
+         "zorvilka-cli: " + t(TextVoleb::chybiHodnota, j, {vUvozovkach("--today", j)}) + u'\n' +
+             napoveda},
         {{"--json=1"},
          {},
          {},
          kSpatnaVolba,
-         "zorvilka-cli: " + t(TextNastroje::neprijimaHodnotu, j, {cli::vUvozovkach("--json", j)}) +
-             u'\n' + napoveda},
+         "zorvilka-cli: " + t(TextVoleb::neprijimaHodnotu, j, {vUvozovkach("--json", j)}) + u'\n' +
+             napoveda},
         {kDnes,
          "15.6.1980\n",
          {.vystupDoSouboru = QStringLiteral("/dev/full")},
@@ -495,15 +497,13 @@ TEST(CliJazyky, WrongLang) {
     SCOPED_TRACE((c.prostredi.join(u' ') + u' ' + c.argumenty.join(u' ')).toStdString());
     const Beh b = spust(kDnes + c.argumenty, "15.6.1980\n", {.prostredi = c.prostredi});
     const QString chyba =
-        c.hodnota ? "--lang: " + q(cli::vUvozovkach(c.hodnota, c.jazyk)) + ": " +
+        c.hodnota ? "--lang: " + q(vUvozovkach(c.hodnota, c.jazyk)) + ": " +
                         q(cli::text(TextNastroje::jazykMusiByt, c.jazyk, {cli::kodyJazyku(", ")}))
-                  : q(cli::text(TextNastroje::chybiHodnota, c.jazyk,
-                                {cli::vUvozovkach("--lang", c.jazyk)}));
+                  : q(text(TextVoleb::chybiHodnota, c.jazyk, {vUvozovkach("--lang", c.jazyk)}));
     EXPECT_EQ(b.kod, kSpatnaVolba);
     EXPECT_TRUE(b.ven.isEmpty()) << b.ven.toStdString();
     EXPECT_EQ(b.chyby, "zorvilka-cli: " + chyba + u'\n' +
-                           q(cli::text(TextNastroje::napovedaVypise, c.jazyk, {"zorvilka-cli"})) +
-                           u'\n');
+                           q(text(TextVoleb::napovedaVypise, c.jazyk, {"zorvilka-cli"})) + u'\n');
   }
 }
 

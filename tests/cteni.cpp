@@ -12,9 +12,9 @@
 #include "engine/nastav.h"
 #include "engine/stav.h"
 #include "engine/vek.h"
-#include "okno/katalog.h"
-#include "okno/popis.h"
 #include "okno/rozvrzeni.h"
+#include "vyklad/katalog.h"
+#include "vyklad/popis.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "engine/rozsah.h"
 #include "engine/stav.h"
 #include "engine/vek.h"
-#include "okno/jazyk.h"
-#include "okno/katalog.h"
-#include "okno/popis.h"
 #include "okno/rozvrzeni.h"
 #include "tests/support/kazde_datum.h"
+#include "vyklad/jazyk.h"
+#include "vyklad/katalog.h"
+#include "vyklad/popis.h"
 
 namespace zorvilka::okno {
 namespace {
@@ -121,10 +121,8 @@ void kazdyText(Jazyk j, const auto& f) {
   f("rozsah", c.rozsah.mesic, t.rozsah.mesic);
   f("rozsah", c.rozsah.drivejsi, t.rozsah.drivejsi);
   f("rozsah", c.rozsah.pozdejsi, t.rozsah.pozdejsi);
-  for (std::size_t i = 0; i < kPocetPopisku; ++i)
-    f("popisek", kPopiskyCs[i], popisek(static_cast<Popisek>(i), j));
-  for (std::size_t i = 0; i < kPocetTextu; ++i)
-    f("okno", kTextyOknaCs[i], text(static_cast<Text>(i), j));
+  for (const auto& z : kPopiskyCs) f("popisek", z.cesky, popisek(z.klic, j));
+  for (const auto& z : kTextyOknaCs) f("okno", z.cesky, text(z.klic, j));
 }
 
 // The texts a translation keeps as Czech writes them, each on purpose: names that read the same,
@@ -211,9 +209,10 @@ TEST(Katalog, TidyTexts) {
       EXPECT_NE(t.back(), ' ') << t;
       EXPECT_EQ(t.find("  "), std::string_view::npos) << t;
     });
-    for (std::size_t i = static_cast<std::size_t>(Text::ohlaseniDatum); i < kPocetTextu; ++i)
-      EXPECT_EQ(text(static_cast<Text>(i), j).find_first_of(":()[]"), std::string_view::npos)
-          << text(static_cast<Text>(i), j);
+    for (const auto& z : kTextyOknaCs) {
+      if (z.klic < Text::ohlaseniDatum) continue;
+      EXPECT_EQ(text(z.klic, j).find_first_of(":()[]"), std::string_view::npos) << text(z.klic, j);
+    }
   }
 }
 

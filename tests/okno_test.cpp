@@ -17,11 +17,11 @@
 #include "engine/vek.h"
 #include "engine/znameni.h"
 #include "okno/barvy.h"
-#include "okno/cteni.h"
-#include "okno/pole.h"
-#include "okno/popis.h"
 #include "okno/rozvrzeni.h"
 #include "okno/umisteni.h"
+#include "vyklad/cteni.h"
+#include "vyklad/pole.h"
+#include "vyklad/popis.h"
 
 namespace zorvilka::okno {
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <variant>
 
-#include "cli/ozvena.h"
 #include "engine/rozsah.h"
+#include "qt/ozvena.h"
 
 namespace zorvilka::cli {
 namespace {

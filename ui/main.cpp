@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "cestina/cestina.h"
-#include "cestina/text.h"
-#include "cli/volby.h"
 #include "engine/stav.h"
-#include "okno/jazyk.h"
-#include "okno/katalog.h"
-#include "okno/popis.h"
+#include "qt/preklad.h"
+#include "qt/text.h"
+#include "qt/volby.h"
 #include "ui/tform1.h"
+#include "vyklad/jazyk.h"
+#include "vyklad/katalog.h"
+#include "vyklad/popis.h"
 
 namespace {
 
@@ -46,10 +46,10 @@ void prectiVolby(int argc, char* argv[], std::string_view prikaz) {
                                    text(zorvilka::okno::Text::napovedaOkna));
   parser.addHelpOption();
   parser.addVersionOption();
-  const QStringList argumenty = zorvilka::cli::argumentyBezZtraty(argc, argv);
+  const QStringList argumenty = zorvilka::argumentyBezZtraty(argc, argv);
   if (!parser.parse(argumenty)) {
-    const std::string zprava = zorvilka::cli::zpravaOVolbach(
-        prikaz, zorvilka::cli::chybaVoleb(parser, argumenty, {}, jazyk), jazyk);
+    const std::string zprava =
+        zorvilka::zpravaOVolbach(prikaz, zorvilka::chybaVoleb(parser, argumenty, {}, jazyk), jazyk);
     std::fwrite(zprava.data(), 1, zprava.size(), stderr);
     std::exit(1);
   }

@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "okno/pole.h"
 #include "ui/pristupnost.h"
+#include "vyklad/pole.h"
 
 namespace zorvilka::ui {
 

@@ -13,7 +13,7 @@ class TSpinEdit : public QSpinBox {
  public:
   TSpinEdit(int minimum, int maximum, int hodnota, QWidget* parent = nullptr);
 
-  // A text by the field rule (okno/pole.h) within [minimum, maximum].
+  // A text by the field rule (vyklad/pole.h) within [minimum, maximum].
   static int cti(const QString& text, int minimum, int maximum);
   // Shows `hodnota` as read for a reading: the whole number, selected so that typing replaces
   // it; Ctrl+C copies the reading until the user changes the selection.

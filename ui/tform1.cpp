@@ -17,15 +17,15 @@
 #include <QStyle>
 #include <string>
 
-#include "okno/cteni.h"
-#include "okno/katalog.h"
-#include "okno/pole.h"
-#include "okno/popis.h"
 #include "okno/rozvrzeni.h"
 #include "okno/umisteni.h"
 #include "ui/pristupnost.h"
 #include "ui/spinedit.h"
 #include "ui/vzhled.h"
+#include "vyklad/cteni.h"
+#include "vyklad/katalog.h"
+#include "vyklad/pole.h"
+#include "vyklad/popis.h"
 
 namespace zorvilka::ui {
 

@@ -10,10 +10,10 @@
 
 #include "engine/datum.h"
 #include "engine/jazyk.h"
-#include "okno/cteni.h"
 #include "ui/tcalendar.h"
 #include "ui/tclicklabel.h"
 #include "ui/vzhled.h"
+#include "vyklad/cteni.h"
 
 class QAction;
 class QGroupBox;

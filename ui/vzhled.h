@@ -10,9 +10,9 @@
 #include <QString>
 #include <string_view>
 
-#include "cestina/text.h"
 #include "okno/barvy.h"
 #include "okno/rozvrzeni.h"
+#include "qt/text.h"
 
 class QGroupBox;
 class QPalette;

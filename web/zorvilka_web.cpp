@@ -13,10 +13,10 @@
 #include "engine/datum.h"
 #include "engine/jazyk.h"
 #include "engine/rozsah.h"
-#include "okno/cteni.h"
-#include "okno/katalog.h"
-#include "okno/popis.h"
 #include "okno/rozvrzeni.h"
+#include "vyklad/cteni.h"
+#include "vyklad/katalog.h"
+#include "vyklad/popis.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_barvy() {
 }
 
 // The window's captions and texts and the page's own, in language j, keyed by their names in
-// okno/katalog.h (the captions and the window's texts with a k, as in okno/popis.h); the site's
+// vyklad/katalog.h (the captions and the window's texts with a k, as in vyklad/popis.h); the site's
 // build writes them into each language's page, and the page takes its messages from here.
 // The codes of the languages, in the order of their numbers: ["cs","en",...] (in a build for
 // tests, the pseudo-language last).
@@ -188,7 +188,6 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_jazyky() {
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_popisky(std::int32_t j) {
   using P = okno::Popisek;
   using T = okno::Text;
-  using S = okno::TextStranky;
   const Jazyk l = jazyk(j);
   Objekt o;
   o.text("jazyk", kodJazyka(l));
@@ -217,8 +216,7 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_popisky(std::int32_t j) {
   t("kPodekovaniPopis", T::podekovaniPopis);
   t("kPopisProgramu", T::popisProgramu);
   // The page's texts, by the names of their keys.
-  for (std::size_t i = 0; i < okno::kPocetTextuStranky; ++i)
-    o.text(okno::kTextyStrankyCs[i].klic, okno::text(static_cast<S>(i), l));
+  for (const okno::ZaznamStranky& z : okno::kTextyStrankyCs) o.text(z.jmeno, okno::text(z.klic, l));
   return o.vrat();
 }
 

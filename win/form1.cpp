@@ -10,12 +10,12 @@
 #include <string>
 
 #include "engine/rozsah.h"
-#include "okno/cteni.h"
-#include "okno/jazyk.h"
-#include "okno/katalog.h"
-#include "okno/pole.h"
-#include "okno/popis.h"
 #include "okno/rozvrzeni.h"
+#include "vyklad/cteni.h"
+#include "vyklad/jazyk.h"
+#include "vyklad/katalog.h"
+#include "vyklad/pole.h"
+#include "vyklad/popis.h"
 #include "win/hlaseni.h"
 #include "win/id.h"
 #include "win/klavesy.h"

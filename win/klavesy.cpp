@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "okno/pole.h"
+#include "vyklad/pole.h"
 #include "win/form1.h"
 #include "win/id.h"
 #include "win/text.h"

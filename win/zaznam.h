@@ -14,9 +14,9 @@
 
 #include "engine/datum.h"
 #include "engine/jazyk.h"
-#include "okno/katalog.h"
-#include "okno/pole.h"
 #include "okno/rozvrzeni.h"
+#include "vyklad/katalog.h"
+#include "vyklad/pole.h"
 #include "win/form1.h"
 
 namespace zorvilka::win {

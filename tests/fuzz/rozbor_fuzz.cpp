@@ -12,8 +12,8 @@
 #include <string_view>
 #include <variant>
 
-#include "cli/ozvena.h"
 #include "cli/rozbor.h"
+#include "qt/ozvena.h"
 
 namespace {
 
@@ -50,11 +50,11 @@ bool dekodujUtf8(std::string_view t, std::u32string& body) {
 }
 
 void zkontrolujOzvenu(std::string_view text) {
-  const std::string ozvena = cli::proZpravu(text);
+  const std::string ozvena = proZpravu(text);
   std::u32string body;
   if (!dekodujUtf8(ozvena, body)) selhani("echo is not UTF-8", text);
-  if (body.size() > cli::kNejdelsiOzvena + 1) selhani("echo too long", text);
-  if (body.size() == cli::kNejdelsiOzvena + 1 && body.back() != U'…')
+  if (body.size() > kNejdelsiOzvena + 1) selhani("echo too long", text);
+  if (body.size() == kNejdelsiOzvena + 1 && body.back() != U'…')
     selhani("a cut echo without its mark", text);
   for (const char32_t z : body)
     if (z < 0x20 || (z >= 0x7F && z <= 0x9F) || (z >= 0x202A && z <= 0x202E) ||
@@ -62,8 +62,7 @@ void zkontrolujOzvenu(std::string_view text) {
       selhani("echo holds a control or formatting character", text);
   // Valid UTF-8 without those characters, short enough, comes back unchanged.
   std::u32string vstup;
-  if (text.size() <= cli::kNejdelsiOzvena && dekodujUtf8(text, vstup) && vstup == body &&
-      ozvena != text)
+  if (text.size() <= kNejdelsiOzvena && dekodujUtf8(text, vstup) && vstup == body && ozvena != text)
     selhani("a harmless text was changed", text);
 }
 

@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "cestina/cestina.h"
 #include "engine/cina.h"
 #include "engine/katalog.h"
 #include "engine/kod.h"
@@ -29,13 +28,14 @@
 #include "engine/stav.h"
 #include "engine/vek.h"
 #include "engine/znameni.h"
-#include "okno/katalog.h"
-#include "okno/popis.h"
+#include "qt/preklad.h"
 #include "tests/support/kazde_datum.h"
 #include "ui/pristupnost.h"
 #include "ui/spinedit.h"
 #include "ui/tform1.h"
 #include "ui/vzhled.h"
+#include "vyklad/katalog.h"
+#include "vyklad/popis.h"
 
 using zorvilka::ui::q;
 using zorvilka::ui::TForm1;

@@ -58,7 +58,7 @@ export function rozhrani(m, jazyk = 'cs') {
     // The window's colours of the results, '#rrggbb' by the key of the reading they show.
     barvy: () => json(m._zorvilka_barvy()),
     posledniRok: (dnesniRok) => m._zorvilka_posledni_rok(dnesniRok),
-    // The captions, the window's texts and the page's own, by their names in okno/katalog.h.
+    // The captions, the window's texts and the page's own, by their names in vyklad/katalog.h.
     popisky: () => json(m._zorvilka_popisky(j)),
   };
 }

@@ -7,14 +7,20 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { servirujWeb, spustProhlizec } from '../prohlizec.mjs';
+import { nactiModul } from '../modul.mjs';
+import { ENGINE, servirujWeb, spustProhlizec } from '../prohlizec.mjs';
 
-// The words outside every bracket, once the names no language translates are taken out; a
-// word is two letters or more.
+// The codes of every language of the engine the page was built with, the pseudo-language's
+// among them: "cs", "en", …
+const KODY = new RegExp(`\\b(${(await nactiModul(ENGINE)).jazyky.join('|')})\\b`, 'g');
+
+// The words outside every bracket, once the names no language translates (the program's, the
+// options', the languages' codes, addresses) are taken out; a word is two letters or more.
 export function slovaMimoZavorky(text) {
   let t = text;
   for (let dalsi; (dalsi = t.replace(/\[[^[\]]*\]/g, ' ')) !== t;) t = dalsi;
-  t = t.replace(/zorvilka-cli|zorvilka|Kelmora|Zorvilka|(^|\s)--?[a-z][a-z-]*|\b(cs|en|sk|uk|qps)\b|https?:\/\/\S+/g, ' ');
+  t = t.replace(/zorvilka-cli|zorvilka|Kelmora|Zorvilka|(^|\s)--?[a-z][a-z-]*|https?:\/\/\S+/g, ' ');
+  t = t.replace(KODY, ' ');
   return t.match(/\p{L}{2,}/gu) ?? [];
 }
 

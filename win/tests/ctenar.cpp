@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "okno/popis.h"
 #include "okno/rozvrzeni.h"
+#include "vyklad/popis.h"
 #include "win/id.h"
 #include "win/text.h"
 
@@ -37,7 +37,7 @@ std::string textOkna(HWND h) {
 
 // The main window: a dialog with the program's caption, owned by no window, with an OK button.
 HWND hlavni() {
-  const std::wstring titulek = win::siroky(okno::kTitulek);
+  const std::wstring titulek = win::siroky(okno::cesky(okno::Text::titulek));
   HWND h = nullptr;
   while ((h = FindWindowExW(nullptr, h, L"#32770", titulek.c_str())))
     if (!GetWindow(h, GW_OWNER) && GetDlgItem(h, win::kButton1)) return h;

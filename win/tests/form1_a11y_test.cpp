@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "okno/popis.h"
+#include "vyklad/popis.h"
 #include "win/tests/form1_test.h"
 
 namespace zorvilka::win::testy {
@@ -44,7 +44,8 @@ TEST_F(Form1, CreditsLineOpensByKeyboard) {
     ASSERT_EQ(GetFocus(), prvek(kLabel6));
     SetTimer(nullptr, 0, 50, zavriOkenko);
     stiskni(klavesa);
-    EXPECT_EQ(gOkenko, std::string(okno::kPodekovani) + "\n" + std::string(okno::kSpoluprace));
+    EXPECT_EQ(gOkenko, std::string(okno::cesky(okno::Text::podekovani)) + "\n" +
+                           std::string(okno::cesky(okno::Text::spoluprace)));
   }
 }
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/katalog.h"
-#include "okno/katalog.h"
-#include "okno/popis.h"
 #include "okno/rozvrzeni.h"
 #include "tests/support/pseudo.h"
+#include "vyklad/katalog.h"
+#include "vyklad/popis.h"
 #include "win/tests/form1_test.h"
 
 namespace zorvilka::win::testy {

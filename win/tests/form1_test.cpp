@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/rozsah.h"
-#include "okno/popis.h"
+#include "vyklad/popis.h"
 
 namespace zorvilka::win::testy {
 namespace {

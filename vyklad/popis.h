@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every text the front ends show around a reading: the window's captions, its own texts, and a
-// reading written out as plain text, as a spoken announcement and as JSON.
+// Every text the front ends show around a reading, made from the catalogues (katalog.h): dates
+// in running text, a field's message, the facts behind the signs, and a reading written out as
+// plain text, as a spoken announcement and as JSON.
 #pragma once
 
 #include <cstdint>
@@ -15,65 +16,9 @@
 #include "engine/katalog.h"
 #include "engine/stav.h"
 #include "engine/znameni.h"
-#include "okno/pole.h"
-
-namespace zorvilka::popisky {
-
-inline constexpr std::string_view kDatumNarozeni = "Datum vašeho narození";
-inline constexpr std::string_view kDen = "Den";
-inline constexpr std::string_view kMesic = "Měsíc";
-inline constexpr std::string_view kRok = "Rok";
-inline constexpr std::string_view kStastneCislo = "Šťastné číslo";
-inline constexpr std::string_view kVek = "Věk";
-inline constexpr std::string_view kZnameni = "Znamení";
-inline constexpr std::string_view kCinskyHoroskop = "Čínský horoskop";
-inline constexpr std::string_view kMinulyZivot = "V minulém životě jste...";
-inline constexpr std::string_view kKolemRoku = "žil(a) kolem roku";
-inline constexpr std::string_view kByl = "byl(a)";
-inline constexpr std::string_view kNaMiste = "žil(a) na místě zvaném";
-inline constexpr std::string_view kPracoval = "pracoval(a) jako";
-
-}  // namespace zorvilka::popisky
+#include "vyklad/pole.h"
 
 namespace zorvilka::okno {
-
-// The window's own texts.
-inline constexpr std::string_view kTitulek = "Zorvilka";
-inline constexpr std::string_view kOk = "OK";
-// The age before the first reading.
-inline constexpr std::string_view kVekNeznamy = "??";
-inline constexpr std::string_view kKopirovat = "Kopírovat výsledek";
-inline constexpr std::string_view kOProgramu = "O programu";
-inline constexpr std::string_view kOProgramuTitulek = "O programu Zorvilka";
-// The credits line, and the second credit that its box adds.
-inline constexpr std::string_view kPodekovani = "© 2026 tým Zorvilky";
-inline constexpr std::string_view kSpoluprace = "Technická spolupráce: vývojáři Kelmory";
-// What screen readers call the credits line, and what it does: no sign or bracket for a speech
-// synthesizer to spell out.
-inline constexpr std::string_view kPodekovaniJmeno = "Poděkování, 2026 tým Zorvilky";
-inline constexpr std::string_view kPodekovaniPopis = "Otevře poděkování, mezerníkem nebo Enterem";
-// What the program does, in one sentence: the about box, the help, the page's description.
-// In texts that wrap, a one-letter preposition or conjunction (v, k, s, z, a, o, u, i) is joined
-// to the word after it by a no-break space (U+00A0), as Czech typography asks.
-inline constexpr std::string_view kPopisProgramu =
-    "Zjistěte podle data narození, kým jste byli v\xC2\xA0minulém životě.";
-inline constexpr std::string_view kLicence =
-    "Tento program je svobodný software: můžete jej šířit a\xC2\xA0upravovat podle licence GNU GPL "
-    "verze 3 nebo pozdější (GPL-3.0-or-later).";
-
-// The age group's hint before today's date, "Dnes je 16.12.2026" (%1: the date).
-inline constexpr std::string_view kDnesJe = "Dnes je %1";
-// The spoken announcement, three sentences; the values are the reading's.
-inline constexpr std::string_view kOhlaseniDatum = "Datum narození %1.";
-inline constexpr std::string_view kOhlaseniZnameni =
-    "Šťastné číslo %1, věk %2, znamení %3, čínský horoskop %4.";
-inline constexpr std::string_view kOhlaseniMinulyZivot =
-    "V minulém životě kolem roku %1, %2, místo %3, povolání %4.";
-inline constexpr std::string_view kOhlaseniMuz = "muž";
-inline constexpr std::string_view kOhlaseniZena = "žena";
-// What the window program's --help says it does, after kPopisProgramu.
-inline constexpr std::string_view kNapovedaOkna =
-    "Kelmora (Zorvilka) otevře okno, ve kterém nastavíte den, měsíc a\xC2\xA0rok narození.";
 
 // The about box's heading: the program's name and version.
 std::string nadpisOProgramu(std::string_view verze, Jazyk jazyk);

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The front ends' texts in every language: the captions, the window's and the page's own texts
-// and the dates as each language writes them. The Czech tables are the program's own texts
-// (popis.h); the others are their translations from the PO files of po/, one table per language
+// and the dates as each language writes them. The Czech tables are the program's own texts;
+// the others are their translations from the PO files of po/, one table per language
 // indexed by a key that says where the text is used. A text with "%1", "%2"... is one message
 // with its values in it (see dosad). The words that recur are in engine/slovnik.md.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "engine/jazyk.h"
-#include "okno/popis.h"
 
 namespace zorvilka::okno {
 
@@ -32,17 +32,28 @@ enum class Popisek {
   naMiste,
   pracoval,
 };
-inline constexpr std::size_t kPocetPopisku = 13;
-using Popisky = std::array<std::string_view, kPocetPopisku>;
-
-inline constexpr Popisky kPopiskyCs{
-    popisky::kDatumNarozeni, popisky::kDen,       popisky::kMesic,   popisky::kRok,
-    popisky::kStastneCislo,  popisky::kVek,       popisky::kZnameni, popisky::kCinskyHoroskop,
-    popisky::kMinulyZivot,   popisky::kKolemRoku, popisky::kByl,     popisky::kNaMiste,
-    popisky::kPracoval,
+inline constexpr Zaznam<Popisek> kPopiskyCs[] = {
+    {Popisek::datumNarozeni, "Datum vašeho narození"},
+    {Popisek::den, "Den"},
+    {Popisek::mesic, "Měsíc"},
+    {Popisek::rok, "Rok"},
+    {Popisek::stastneCislo, "Šťastné číslo"},
+    {Popisek::vek, "Věk"},
+    {Popisek::znameni, "Znamení"},
+    {Popisek::cinskyHoroskop, "Čínský horoskop"},
+    {Popisek::minulyZivot, "V minulém životě jste..."},
+    {Popisek::kolemRoku, "žil(a) kolem roku"},
+    {Popisek::byl, "byl(a)"},
+    {Popisek::naMiste, "žil(a) na místě zvaném"},
+    {Popisek::pracoval, "pracoval(a) jako"},
 };
-static_assert(static_cast<std::size_t>(Popisek::pracoval) + 1 == kPocetPopisku,
-              "one caption for each key");
+static_assert(poKlicich(kPopiskyCs), "the captions in the order of their keys");
+using Popisky = std::array<std::string_view, std::size(kPopiskyCs)>;
+
+// A caption in Czech, as the design tables hold it.
+constexpr std::string_view cesky(Popisek p) {
+  return kPopiskyCs[static_cast<std::size_t>(p)].cesky;
+}
 
 // The window's own texts and the spoken announcement.
 enum class Text {
@@ -59,10 +70,6 @@ enum class Text {
   popisProgramu,
   napovedaOkna,
   licence,
-  // The zodiac sign's caption where it stands alone: the copied text, the tool's text, the
-  // page's box and what screen readers call the result. The window's group over both signs,
-  // the zodiac and the Chinese one, is the caption Popisek::znameni; in Czech both are
-  // "Znamení".
   znameniZverokruhu,
   dnesJe,
   ohlaseniDatum,
@@ -71,53 +78,64 @@ enum class Text {
   ohlaseniMuz,
   ohlaseniZena,
 };
-inline constexpr std::size_t kPocetTextu = 20;
-using TextyOkna = std::array<std::string_view, kPocetTextu>;
+// In texts that wrap, a one-letter preposition or conjunction (v, k, s, z, a, o, u, i) is joined
+// to the word after it by a no-break space (U+00A0), as Czech typography asks.
+inline constexpr Zaznam<Text> kTextyOknaCs[] = {
+    {Text::titulek, "Zorvilka",
+     "the window's caption, the about box's heading and the page's title: the program's name"},
+    {Text::ok, "OK", "the window's and the page's button that reads the date"},
+    {Text::vekNeznamy, "??", "the age's box before the first reading"},
+    {Text::kopirovat, "Kopírovat výsledek",
+     "the window's context menu and the page's button: copies the reading as text"},
+    {Text::oProgramu, "O programu", "the window's context menu: opens the about box"},
+    {Text::oProgramuTitulek, "O programu Zorvilka", "the about box's caption"},
+    {Text::podekovani, "© 2026 tým Zorvilky",
+     "the credits line under the window and the page, and its box"},
+    {Text::spoluprace, "Technická spolupráce: vývojáři Kelmory",
+     "the credits box's second line, under \"© 2026 tým Zorvilky\""},
+    {Text::podekovaniJmeno, "Poděkování, 2026 tým Zorvilky",
+     "what screen readers call the credits line: no sign or bracket that a synthesizer spells out"},
+    {Text::podekovaniPopis, "Otevře poděkování, mezerníkem nebo Enterem",
+     "what screen readers say the credits line does"},
+    {Text::popisProgramu, "Zjistěte podle data narození, kým jste byli v\xC2\xA0minulém životě.",
+     "what the program does, one sentence: the about box, both programs' --help, the page's "
+     "description, the desktop entry's comment"},
+    {Text::napovedaOkna,
+     "Kelmora (Zorvilka) otevře okno, ve kterém nastavíte den, měsíc a\xC2\xA0rok narození.",
+     "the window program's --help, after the sentence of what the program does"},
+    {Text::licence,
+     "Tento program je svobodný software: můžete jej šířit a\xC2\xA0upravovat podle licence GNU "
+     "GPL verze 3 nebo pozdější (GPL-3.0-or-later).",
+     "the about box and the page's credits box, under the version"},
+    // The zodiac sign's caption where it stands alone: the copied text, the tool's text, the
+    // page's box and what screen readers call the result. The window's group over both signs,
+    // the zodiac and the Chinese one, is the caption Popisek::znameni; in Czech both are
+    // "Znamení".
+    {Text::znameniZverokruhu, cesky(Popisek::znameni),
+     "the zodiac sign's caption where it stands alone: \"Znamení: Blíženci\" in the copied text "
+     "and the tool's text, the page's box over the sign, what a screen reader calls the result. "
+     "The window's group over both signs is the caption \"Znamení\" (context \"caption\")"},
+    {Text::dnesJe, "Dnes je %1", "the age box's hint: %1 today's date; \"Dnes je 16.12.2026\""},
+    // The spoken announcement, three sentences; the values are the reading's.
+    {Text::ohlaseniDatum, "Datum narození %1.",
+     "the spoken announcement after OK, first sentence: %1 the date; \"Datum narození 3. 11. "
+     "1992.\" No colons or brackets: a synthesizer spells them out"},
+    {Text::ohlaseniZnameni, "Šťastné číslo %1, věk %2, znamení %3, čínský horoskop %4.",
+     "the announcement's second sentence: %1 lucky number, %2 age, %3 zodiac sign, %4 Chinese "
+     "sign; \"Šťastné číslo 8, věk 34, znamení Štír, čínský horoskop Opice.\""},
+    {Text::ohlaseniMinulyZivot, "V minulém životě kolem roku %1, %2, místo %3, povolání %4.",
+     "the announcement's third sentence: %1 the year, %2 the sex (below), %3 the place, %4 the "
+     "occupation; \"V minulém životě kolem roku 1100, žena, místo Korea, povolání Vědma.\""},
+    {Text::ohlaseniMuz, "muž", "the sex inside the announcement's third sentence, a man"},
+    {Text::ohlaseniZena, "žena", "the sex inside the announcement's third sentence, a woman"},
+};
+static_assert(poKlicich(kTextyOknaCs), "the window's texts in the order of their keys");
+using TextyOkna = std::array<std::string_view, std::size(kTextyOknaCs)>;
 
-inline constexpr TextyOkna kTextyOknaCs{
-    kTitulek,         kOk,
-    kVekNeznamy,      kKopirovat,
-    kOProgramu,       kOProgramuTitulek,
-    kPodekovani,      kSpoluprace,
-    kPodekovaniJmeno, kPodekovaniPopis,
-    kPopisProgramu,   kNapovedaOkna,
-    kLicence,         popisky::kZnameni,
-    kDnesJe,          kOhlaseniDatum,
-    kOhlaseniZnameni, kOhlaseniMinulyZivot,
-    kOhlaseniMuz,     kOhlaseniZena,
-};
-static_assert(static_cast<std::size_t>(Text::ohlaseniZena) + 1 == kPocetTextu,
-              "one text for each key");
-// For translators, by key: where each text appears and what it looks like there (the PO file's
-// comment on the entry).
-inline constexpr std::array<std::string_view, kPocetTextu> kPoznamkyOkna{
-    "the window's caption, the about box's heading and the page's title: the program's name",
-    "the window's and the page's button that reads the date",
-    "the age's box before the first reading",
-    "the window's context menu and the page's button: copies the reading as text",
-    "the window's context menu: opens the about box",
-    "the about box's caption",
-    "the credits line under the window and the page, and its box",
-    "the credits box's second line, under \"© 2026 tým Zorvilky\"",
-    "what screen readers call the credits line: no sign or bracket that a synthesizer spells out",
-    "what screen readers say the credits line does",
-    "what the program does, one sentence: the about box, both programs' --help, the page's "
-    "description, the desktop entry's comment",
-    "the window program's --help, after the sentence of what the program does",
-    "the about box and the page's credits box, under the version",
-    "the zodiac sign's caption where it stands alone: \"Znamení: Blíženci\" in the copied text and "
-    "the tool's text, the page's box over the sign, what a screen reader calls the result. The "
-    "window's group over both signs is the caption \"Znamení\" (context \"caption\")",
-    "the age box's hint: %1 today's date; \"Dnes je 16.12.2026\"",
-    "the spoken announcement after OK, first sentence: %1 the date; \"Datum narození 3. 11. "
-    "1992.\" No colons or brackets: a synthesizer spells them out",
-    "the announcement's second sentence: %1 lucky number, %2 age, %3 zodiac sign, %4 Chinese "
-    "sign; \"Šťastné číslo 8, věk 34, znamení Štír, čínský horoskop Opice.\"",
-    "the announcement's third sentence: %1 the year, %2 the sex (below), %3 the place, %4 the "
-    "occupation; \"V minulém životě kolem roku 1100, žena, místo Korea, povolání Vědma.\"",
-    "the sex inside the announcement's third sentence, a man",
-    "the sex inside the announcement's third sentence, a woman",
-};
+// One of the window's own texts in Czech.
+constexpr std::string_view cesky(Text t) {
+  return kTextyOknaCs[static_cast<std::size_t>(t)].cesky;
+}
 
 // The web page's own texts, the messages of a field and the facts behind the signs (the
 // window's and the page's), each with the name the page knows it by.
@@ -157,112 +175,123 @@ enum class TextStranky {
   zavritNabidku,  // the offer's button that closes it
   vlastniDatum,   // the button of a reading opened from a link: empties the fields for one's own
 };
-struct TextStrankyCs {
-  std::string_view klic;  // the name the page knows it by
-  std::string_view text;
-  std::string_view poznamka;  // for translators: where it appears, and an example
+// A text of the page: its key, the name the page knows it by, its Czech text and, for
+// translators, where it appears and an example.
+struct ZaznamStranky {
+  TextStranky klic;
+  std::string_view jmeno;
+  std::string_view cesky;
+  std::string_view poznamka;
 };
 // A one-letter preposition or conjunction is joined to the next word by a no-break space
 // (U+00A0), as Czech typography asks: the page's texts wrap.
-inline constexpr std::array<TextStrankyCs, 34> kTextyStrankyCs{{
-    {"nazevJazyka", "Česky",
+inline constexpr ZaznamStranky kTextyStrankyCs[] = {
+    {TextStranky::nazevJazyka, "nazevJazyka", "Česky",
      "the link to this language's page at every page's foot, in the language itself: \"English\", "
      "\"Slovensky\""},
-    {"jazyky", "Jazyk",
+    {TextStranky::jazyky, "jazyky", "Jazyk",
      "what the list of links to the other languages at the page's foot is called (for screen "
      "readers)"},
-    {"podtitul", "kým jste byli v\xC2\xA0minulém životě, podle data narození",
+    {TextStranky::podtitul, "podtitul",
+     "kým jste byli v\xC2\xA0minulém životě, podle data narození",
      "after the title, in the browser's tab and the search result: \"Zorvilka – kým jste byli v "
      "minulém životě, podle data narození\""},
-    {"vyzva", "Zadejte datum narození a\xC2\xA0stiskněte OK",
+    {TextStranky::vyzva, "vyzva", "Zadejte datum narození a\xC2\xA0stiskněte OK",
      "on the page before the first reading, over the fields"},
-    {"napovedaDen", "Den",
+    {TextStranky::napovedaDen, "napovedaDen", "Den",
      "the date's hint under the fields, with the day's range: \"Den 1–31, měsíc 1–12, rok "
      "1900–2026\""},
-    {"napovedaMesic", "měsíc",
+    {TextStranky::napovedaMesic, "napovedaMesic", "měsíc",
      "the date's hint under the fields, the month's range, in the middle of the line: \"Den 1–31, "
      "měsíc 1–12, rok 1900–2026\""},
-    {"napovedaRok", "rok",
+    {TextStranky::napovedaRok, "napovedaRok", "rok",
      "the date's hint under the fields, the year's range, at the end of the line: \"Den 1–31, "
      "měsíc 1–12, rok 1900–2026\""},
-    {"odkazVysledku", "Odkaz na tento výsledek:",
+    {TextStranky::odkazVysledku, "odkazVysledku", "Odkaz na tento výsledek:",
      "under the reading, before its link: \"Odkaz na tento výsledek: https://…/#15.6.1980\""},
-    {"sdilet", "Sdílet", "a button under the reading: the device's sharing, or the link copied"},
-    {"ulozitObrazek", "Uložit obrázek",
+    {TextStranky::sdilet, "sdilet", "Sdílet",
+     "a button under the reading: the device's sharing, or the link copied"},
+    {TextStranky::ulozitObrazek, "ulozitObrazek", "Uložit obrázek",
      "a button under the reading: saves the reading as a picture (PNG)"},
-    {"zkopirovano", "Zkopírováno",
+    {TextStranky::zkopirovano, "zkopirovano", "Zkopírováno",
      "said and shown for a moment after the button that copies the reading"},
-    {"kopirovaniSelhalo", "Kopírování se nepodařilo",
+    {TextStranky::kopirovaniSelhalo, "kopirovaniSelhalo", "Kopírování se nepodařilo",
      "said and shown when the browser did not let the page copy"},
-    {"odkazZkopirovan", "Odkaz na výsledek zkopírován",
+    {TextStranky::odkazZkopirovan, "odkazZkopirovan", "Odkaz na výsledek zkopírován",
      "said and shown after the share button copied the link (no sharing on the device)"},
-    {"obrazekUlozen", "Obrázek uložen", "said and shown after the picture was saved"},
-    {"znovu", "Znovu.",
+    {TextStranky::obrazekUlozen, "obrazekUlozen", "Obrázek uložen",
+     "said and shown after the picture was saved"},
+    {TextStranky::znovu, "znovu", "Znovu.",
      "before an announcement equal to the one before, so that a screen reader says it again: "
      "\"Znovu. Datum narození 3. 11. 1992. …\""},
     // %1 the field's caption, %2 what was typed, %3 and %4 the first and the last year,
     // %5 the year used.
-    {"poleMimoRoky", "%1 %2 je mimo roky %3 až %4, použit %5.",
+    {TextStranky::poleMimoRoky, "poleMimoRoky", "%1 %2 je mimo roky %3 až %4, použit %5.",
      "beside the year field: %1 the field's caption, %2 what was typed, %3 and %4 the first and "
      "the last year, %5 the year used; \"Rok 1850 je mimo roky 1900 až 2026, použit 1900.\""},
     // %1 the field's caption, %2 what was typed, %3 the value used.
-    {"poleNeexistuje", "%1 %2 neexistuje, použit %3.",
+    {TextStranky::poleNeexistuje, "poleNeexistuje", "%1 %2 neexistuje, použit %3.",
      "beside a field: %1 the field's caption, %2 what was typed, %3 the value used; \"Den 45 "
      "neexistuje, použit 31.\""},
     // %1 the field's caption, %2 the value used.
-    {"poleNevyplneno", "%1 není vyplněn, použit %2.",
+    {TextStranky::poleNevyplneno, "poleNevyplneno", "%1 není vyplněn, použit %2.",
      "beside an empty field: %1 the field's caption, %2 the value used; \"Den není vyplněn, použit "
      "1.\""},
     // %1 the field's caption, %2 what was typed, %3 the value used.
-    {"poleNeniCislo", "%1 „%2“ není celé číslo, použit %3.",
+    {TextStranky::poleNeniCislo, "poleNeniCislo", "%1 „%2“ není celé číslo, použit %3.",
      "beside a field: %1 the field's caption, %2 what was typed, %3 the value used; \"Den „x“ není "
      "celé číslo, použit 1.\""},
     // %1 the field's caption.
-    {"poleChybi", "%1 není vyplněn.",
+    {TextStranky::poleChybi, "poleChybi", "%1 není vyplněn.",
      "beside an empty field of the page, which gives no reading until every field is filled in: "
      "%1 the field's caption; \"Den není vyplněn.\""},
     // %1 the animal, %2 its element, %3 the year's first day, %4 its last day.
-    {"zivel", "%1, živel %2: od %3 do %4",
+    {TextStranky::zivel, "zivel", "%1, živel %2: od %3 do %4",
      "under the signs, the Chinese year's facts: %1 the animal, %2 its element, %3 the year's "
      "first day, %4 its last; \"Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981\""},
-    {"zivelOd", "%1, živel %2: od %3",
+    {TextStranky::zivelOd, "zivelOd", "%1, živel %2: od %3",
      "the same for the last year of the new-year table, which has no end: \"Koza, živel země: od "
      "21. 1. 2099\""},
-    {"zivelDo", "%1, živel %2: do %3",
+    {TextStranky::zivelDo, "zivelDo", "%1, živel %2: do %3",
      "the same for the year before the table's first new year: \"Kanec, živel země: do 30. 1. "
      "1900\""},
-    {"zivelKov", "kov", "an element in the Chinese year's facts: \"Opice, živel kov: …\""},
-    {"zivelVoda", "voda", "an element in the Chinese year's facts: \"Myš, živel voda: …\""},
-    {"zivelDrevo", "dřevo", "an element in the Chinese year's facts: \"Tygr, živel dřevo: …\""},
-    {"zivelOhen", "oheň", "an element in the Chinese year's facts: \"Had, živel oheň: …\""},
-    {"zivelZeme", "země", "an element in the Chinese year's facts: \"Drak, živel země: …\""},
+    {TextStranky::zivelKov, "zivelKov", "kov",
+     "an element in the Chinese year's facts: \"Opice, živel kov: …\""},
+    {TextStranky::zivelVoda, "zivelVoda", "voda",
+     "an element in the Chinese year's facts: \"Myš, živel voda: …\""},
+    {TextStranky::zivelDrevo, "zivelDrevo", "dřevo",
+     "an element in the Chinese year's facts: \"Tygr, živel dřevo: …\""},
+    {TextStranky::zivelOhen, "zivelOhen", "oheň",
+     "an element in the Chinese year's facts: \"Had, živel oheň: …\""},
+    {TextStranky::zivelZeme, "zivelZeme", "země",
+     "an element in the Chinese year's facts: \"Drak, živel země: …\""},
     // %1 the date read, as dates are written in running text.
-    {"prectenoJako", "Přečteno jako %1",
+    {TextStranky::prectenoJako, "prectenoJako", "Přečteno jako %1",
      "the reading's first line when a field was not read as typed: %1 the date read, as running "
      "text writes it; \"Přečteno jako 31. 12. 1900\""},
     // %1 the day and month ("31. 2."), which the calendar does not have.
-    {"denNeexistuje", "%1 v\xC2\xA0kalendáři není, výklad ho čte jako každý jiný den.",
+    {TextStranky::denNeexistuje, "denNeexistuje",
+     "%1 v\xC2\xA0kalendáři není, výklad ho čte jako každý jiný den.",
      "the reading's first line, and the tool's note on standard error, when the day is past its "
      "month's end: %1 the day and month; \"31. 2. v kalendáři není, výklad ho čte jako každý jiný "
      "den.\""},
-    {"nenacteno", "Stránka se nenačetla celá. Připojte se k\xC2\xA0internetu a\xC2\xA0načtěte ji znovu.",
+    {TextStranky::nenacteno, "nenacteno",
+     "Stránka se nenačetla celá. Připojte se k\xC2\xA0internetu a\xC2\xA0načtěte ji znovu.",
      "in place of a reading, when a file of the page is spoilt and cannot be fetched again (no "
      "network): the page cannot read any date until it is loaded again online"},
-    {"nabidkaJazyka", "Zorvilka je i\xC2\xA0v\xC2\xA0češtině.",
+    {TextStranky::nabidkaJazyka, "nabidkaJazyka", "Zorvilka je i\xC2\xA0v\xC2\xA0češtině.",
      "a one-line link at the top of the Czech page, shown once to a browser set to your language: "
      "it opens the page in your language; say that the program is also in your language: "
      "\"Zorvilka is also in English.\""},
-    {"zavritNabidku", "Zavřít",
+    {TextStranky::zavritNabidku, "zavritNabidku", "Zavřít",
      "the name a screen reader says for the × button that closes the offer of the page in your "
      "language"},
-    {"vlastniDatum", "Vyzkoušet vlastní datum",
+    {TextStranky::vlastniDatum, "vlastniDatum", "Vyzkoušet vlastní datum",
      "a button above a reading that a shared link opened (somebody else's date): empties the "
      "fields for the visitor's own date of birth"},
-}};
-inline constexpr std::size_t kPocetTextuStranky = kTextyStrankyCs.size();
-static_assert(static_cast<std::size_t>(TextStranky::vlastniDatum) + 1 == kPocetTextuStranky,
-              "one text of the page for each key");
-using TextyStranky = std::array<std::string_view, kPocetTextuStranky>;
+};
+static_assert(poKlicich(kTextyStrankyCs), "the page's texts in the order of their keys");
+using TextyStranky = std::array<std::string_view, std::size(kTextyStrankyCs)>;
 
 // The dates as each language writes them: %1 the day, %2 the month as kMesiceVDatu gives it,
 // %3 the year.
@@ -300,8 +329,7 @@ consteval TextyFrontEndu textyFrontEndu(Jazyk j) {
   TextyFrontEndu t{};
   t.popisky = preloz(kKontextPopisku, kPopiskyCs, j);
   t.okno = preloz(kKontextOkna, kTextyOknaCs, j);
-  for (std::size_t i = 0; i < kPocetTextuStranky; ++i)
-    t.stranka[i] = preloz(kKontextStranky, kTextyStrankyCs[i].text, j);
+  t.stranka = preloz(kKontextStranky, kTextyStrankyCs, j);
   t.tvaryData = preloz(kKontextTvaruData, kTvaryDataCs, j);
   t.mesiceVDatu = preloz(kKontextMesiceVDatu, kMesiceVDatuCs, j);
   return t;
@@ -326,8 +354,8 @@ constexpr std::string_view text(TextStranky t, Jazyk j) {
 // The caption whose Czech text is `cesky` (as the design tables hold it), in `j`; empty when
 // `cesky` is no caption.
 constexpr std::string_view prelozPopisek(std::string_view cesky, Jazyk j) {
-  for (std::size_t i = 0; i < kPocetPopisku; ++i)
-    if (kPopiskyCs[i] == cesky) return kTextyFrontEndu[index(j)].popisky[i];
+  for (std::size_t i = 0; i < std::size(kPopiskyCs); ++i)
+    if (kPopiskyCs[i].cesky == cesky) return kTextyFrontEndu[index(j)].popisky[i];
   return {};
 }
 

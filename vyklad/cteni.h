@@ -11,7 +11,8 @@
 
 #include "engine/datum.h"
 #include "engine/jazyk.h"
-#include "okno/pole.h"
+#include "vyklad/pole.h"
+#include "vyklad/vysledky.h"
 
 namespace zorvilka::okno {
 
@@ -59,15 +60,15 @@ struct Vyklad {
   // request for four digits; a date out of range, which only the tool's dates can be). Empty when
   // the date was read, and then the rest is that reading's.
   std::string chyba;
-  std::int32_t vek = 0;                 // completed years on today's date
-  std::array<std::string, 8> vysledky;  // each result's text, in the order of kVysledky
-  std::string faktaZnameni;             // "Blíženci: 21. 5. – 21. 6."
-  std::string faktaCiny;                // "Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981"
-  std::string precteno;                 // "Přečteno jako 31. 12. 1900"
-  std::string kalendar;  // a day past its month's end, which the tables read as any other day
-  std::string duvody;    // what was not read as typed, and why: the fields' messages, kalendar
-  std::string text;      // what Copy puts on the clipboard, lines ending in \n
-  std::string ohlaseni;  // the reading as screen readers are told it
+  std::int32_t vek = 0;                              // completed years on today's date
+  std::array<std::string, kPocetVysledku> vysledky;  // each result's text, in the order of Co
+  std::string faktaZnameni;                          // "Blíženci: 21. 5. – 21. 6."
+  std::string faktaCiny;  // "Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981"
+  std::string precteno;   // "Přečteno jako 31. 12. 1900"
+  std::string kalendar;   // a day past its month's end, which the tables read as any other day
+  std::string duvody;     // what was not read as typed, and why: the fields' messages, kalendar
+  std::string text;       // what Copy puts on the clipboard, lines ending in \n
+  std::string ohlaseni;   // the reading as screen readers are told it
   // What the page tells screen readers: the reasons when there is no reading; else what was read
   // and why (when something was not as typed), then the reading.
   std::string hlaseni;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One reading's path: the fields, the check, the engine's steps once, and every text of it.
-#include "okno/cteni.h"
+#include "vyklad/cteni.h"
 
 #include "engine/cina.h"
 #include "engine/katalog.h"
@@ -10,9 +10,8 @@
 #include "engine/stav.h"
 #include "engine/vek.h"
 #include "engine/znameni.h"
-#include "okno/katalog.h"
-#include "okno/popis.h"
-#include "okno/rozvrzeni.h"
+#include "vyklad/katalog.h"
+#include "vyklad/popis.h"
 
 namespace zorvilka::okno {
 
@@ -42,8 +41,8 @@ Vyklad precti(Vyklad c, Datum dnes, Jazyk jazyk) {
   }
   nastav(den, mesic, rok);
   c.vek = zorvilka::vek(den, mesic, rok, dnes);
-  for (std::size_t i = 0; i < kVysledky.size(); ++i)
-    c.vysledky[i] = hodnota(kVysledky[i]->co, stav, c.vek, jazyk);
+  for (std::size_t i = 0; i < kPocetVysledku; ++i)
+    c.vysledky[i] = hodnota(static_cast<Co>(i), stav, c.vek, jazyk);
   // The state's scratch text holds the last number shown, as when each was turned into text.
   stav.textcislo = std::to_string(stav.rokzivota);
   c.faktaZnameni = faktaZnameni(znameniDne(den, mesic), jazyk);

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as QCommandLineParser reads it, and its errors in each language.
-#include "cli/volby.h"
+#include "qt/volby.h"
 
-#include "cli/ozvena.h"
-#include "cli/texty.h"
+#include "qt/ozvena.h"
+#include "qt/texty.h"
 
-namespace zorvilka::cli {
+namespace zorvilka {
 
 namespace {
 
 std::string vUvozovkach(const QString& argument, Jazyk j) {
-  return cli::vUvozovkach(argument.toLatin1().toStdString(), j);
+  return zorvilka::vUvozovkach(argument.toLatin1().toStdString(), j);
 }
 
 // An option's name without its leading dashes and without "=value".
@@ -44,27 +44,27 @@ std::string chybaVoleb(const QCommandLineParser& parser, const QStringList& argu
     for (const QString& v : volby) {
       const bool dlouha = v.startsWith(u"--");
       if ((dlouha && jmeno(v) == n) || (!dlouha && n.size() == 1 && jmeno(v).contains(n)))
-        return text(TextNastroje::neznamaVolba, j, {vUvozovkach(v.section(u'=', 0, 0), j)});
+        return text(TextVoleb::neznamaVolba, j, {vUvozovkach(v.section(u'=', 0, 0), j)});
     }
-    return text(TextNastroje::neznamaVolba, j,
+    return text(TextVoleb::neznamaVolba, j,
                 {vUvozovkach(QLatin1String(n.size() == 1 ? "-" : "--") + n, j)});
   }
   // Qt's other two errors: the last argument is an option whose value is missing, or an option
   // that takes no value was given one as --name=value.
   if (!volby.isEmpty() && argumenty.last() == volby.last() && !volby.last().contains(u'=') &&
       sHodnotou.contains(jmeno(volby.last())))
-    return text(TextNastroje::chybiHodnota, j, {vUvozovkach(volby.last(), j)});
+    return text(TextVoleb::chybiHodnota, j, {vUvozovkach(volby.last(), j)});
   for (const QString& v : volby)
     if (v.contains(u'=') && !sHodnotou.contains(jmeno(v)))
-      return text(TextNastroje::neprijimaHodnotu, j, {vUvozovkach(v.section(u'=', 0, 0), j)});
+      return text(TextVoleb::neprijimaHodnotu, j, {vUvozovkach(v.section(u'=', 0, 0), j)});
   return proZpravu(parser.errorText().toUtf8().toStdString());
 }
 
 std::string zpravaOVolbach(std::string_view prikaz, std::string_view chyba, Jazyk jazyk) {
   std::string z;
   z.append(prikaz).append(": ").append(chyba).append("\n");
-  z.append(text(TextNastroje::napovedaVypise, jazyk, {prikaz})).append("\n");
+  z.append(text(TextVoleb::napovedaVypise, jazyk, {prikaz})).append("\n");
   return z;
 }
 
-}  // namespace zorvilka::cli
+}  // namespace zorvilka

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The field rule.
-#include "okno/pole.h"
+#include "vyklad/pole.h"
 
 #include <algorithm>
 

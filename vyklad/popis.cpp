@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A reading as plain text, as an announcement and as JSON; the window's texts that take values.
-#include "okno/popis.h"
+#include "vyklad/popis.h"
 
 #include <array>
 #include <charconv>
@@ -9,7 +9,7 @@
 #include "engine/katalog.h"
 #include "engine/pohlavi.h"
 #include "engine/rozsah.h"
-#include "okno/katalog.h"
+#include "vyklad/katalog.h"
 
 namespace zorvilka {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language chosen from the locale.
-#include "okno/jazyk.h"
+#include "vyklad/jazyk.h"
 
 #include <cstdlib>
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The safe echo of a refused text in a message.
-#include "cli/ozvena.h"
+#include "qt/ozvena.h"
 
-#include "cli/texty.h"
+#include "qt/texty.h"
 
-namespace zorvilka::cli {
+namespace zorvilka {
 
 namespace {
 
@@ -86,10 +86,10 @@ std::string proZpravu(std::string_view text) {
 }
 
 std::string vUvozovkach(std::string_view text, Jazyk jazyk) {
-  std::string ven(cli::text(TextNastroje::uvozovkyZacatek, jazyk));
+  std::string ven(zorvilka::text(TextVoleb::uvozovkyZacatek, jazyk));
   ven += proZpravu(text);
-  ven += cli::text(TextNastroje::uvozovkyKonec, jazyk);
+  ven += zorvilka::text(TextVoleb::uvozovkyKonec, jazyk);
   return ven;
 }
 
-}  // namespace zorvilka::cli
+}  // namespace zorvilka

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the program's language.
-#include "cestina/cestina.h"
+#include "qt/preklad.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -10,7 +10,7 @@
 #include <array>
 #include <string_view>
 
-#include "cestina/doplnky.h"
+#include "qt/doplnky.h"
 
 namespace zorvilka {
 

@@ -11,7 +11,7 @@
 
 #include "engine/jazyk.h"
 
-namespace zorvilka::cli {
+namespace zorvilka {
 
 // argv[0..argc) decoded as Latin-1, one character a byte, so that toLatin1() gives each argument's
 // bytes back whatever they are (a date that is not UTF-8 is echoed as the bytes given).
@@ -28,4 +28,4 @@ std::string chybaVoleb(const QCommandLineParser& parser, const QStringList& argu
 std::string zpravaOVolbach(std::string_view prikaz, std::string_view chyba,
                            Jazyk jazyk = Jazyk::cs);
 
-}  // namespace zorvilka::cli
+}  // namespace zorvilka

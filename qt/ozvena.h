@@ -8,7 +8,7 @@
 
 #include "engine/jazyk.h"
 
-namespace zorvilka::cli {
+namespace zorvilka {
 
 // The most characters that an echo shows; a longer text is cut and the cut marked with "…".
 inline constexpr std::size_t kNejdelsiOzvena = 60;
@@ -22,4 +22,4 @@ std::string proZpravu(std::string_view text);
 // `text` made safe by proZpravu, in the quotes of `jazyk`: „15.6.1980“, in English “15.6.1980”.
 std::string vUvozovkach(std::string_view text, Jazyk jazyk);
 
-}  // namespace zorvilka::cli
+}  // namespace zorvilka
