@@ -223,6 +223,9 @@ TEST(Pole, AWholeDateInOneField) {
       {"15", std::nullopt},
       {"15.6", std::nullopt},
       {"15.6.1980.7", std::nullopt},
+      {"1980.7.8", std::nullopt},   // a link's year with parts beyond it: no day of four digits
+      {"123.6.1980", std::nullopt},
+      {"1980-6-150", std::nullopt},
       {"15.6/1980", std::nullopt},  // two kinds of separator
       {"80-06-15", std::nullopt},   // the ISO form has a year of four digits
       {"1980 - 06 - 15", std::nullopt},

@@ -50,17 +50,19 @@ bool oddelovac(std::string_view& t, char z, bool mezery) {
 }  // namespace
 
 std::optional<std::array<std::string_view, 3>> celeDatum(std::string_view text) {
+  // A day and a month have one digit or two; the year any, but four in the ISO form.
+  const auto denNeboMesic = [](std::string_view c) { return !c.empty() && c.size() <= 2; };
   std::string_view t = orizni(text);
   const std::string_view prvni = beh(t);
-  if (prvni.empty() || t.empty()) return std::nullopt;
+  if (t.empty()) return std::nullopt;
   const char z = t.front();
   const bool iso = z == '-';
-  if ((iso && prvni.size() != 4) || (!iso && z != '.' && z != '/')) return std::nullopt;
+  if (iso ? prvni.size() != 4 : (z != '.' && z != '/') || !denNeboMesic(prvni)) return std::nullopt;
   oddelovac(t, z, !iso);
   const std::string_view druha = beh(t);
-  if (druha.empty() || !oddelovac(t, z, !iso)) return std::nullopt;
+  if (!denNeboMesic(druha) || !oddelovac(t, z, !iso)) return std::nullopt;
   const std::string_view treti = beh(t);
-  if (treti.empty() || !t.empty()) return std::nullopt;
+  if (treti.empty() || !t.empty() || (iso && !denNeboMesic(treti))) return std::nullopt;
   if (iso) return std::array{treti, druha, prvni};
   return std::array{prvni, druha, treti};
 }

@@ -39,11 +39,11 @@ constexpr Meze mezePole(Cast c, std::int32_t dnesniRok) {
 // the range matters). Anything else reads as the minimum.
 Precteno ctiPole(std::string_view text, Meze meze);
 
-// A whole date typed or pasted into one field, as people write one: day, month and year as runs
-// of ASCII digits joined by dots or by slashes, each dot or slash may be followed by spaces
-// ("15.6.1980", "15. 6. 1980", "15/6/1980"; U+0020 and the no-break spaces U+00A0 and U+202F),
-// or the ISO form, a year of four digits, the month and the day joined by hyphens ("1980-06-15");
-// blanks around it ignored. Its day's, month's and year's texts, for the three fields; nothing
+// A whole date typed or pasted into one field, as people write one: a day and a month of one or
+// two digits and a year of any number (ASCII digits), joined by dots or by slashes, each of them
+// may be followed by spaces ("15.6.1980", "15. 6. 1980", "15/6/1980"; U+0020 and the no-break
+// spaces U+00A0 and U+202F), or the ISO form, a year of four digits, the month and the day
+// joined by hyphens ("1980-06-15"); blanks around it ignored. Its day's, month's and year's texts, for the three fields; nothing
 // for anything else (a number, two parts, letters).
 std::optional<std::array<std::string_view, 3>> celeDatum(std::string_view text);
 

@@ -133,6 +133,8 @@ describe('the page in each language', () => {
     test(`${j.jazyk}: a field not read as typed says so in its language`, async () => {
       const { stranka } = await jazykova({ adresa: j.cesta });
       await pole(stranka, j.pole[0]).fill('45');
+      await pole(stranka, j.pole[1]).fill('6');
+      await pole(stranka, j.pole[2]).fill('1980');
       await pole(stranka, j.pole[2]).press('Enter');
       await zpravaPole(stranka, j.zprava).waitFor();
       assert.equal(await pole(stranka, j.pole[0]).inputValue(), '31');

@@ -48,7 +48,7 @@ const OBRAZOVKY = [
 test('what was read is on screen after OK and heard before the reading', async () => {
   const PRIPADY = [
     { pole: ['45', '13', '1850'], datum: 'Přečteno jako 31.\u00a012.\u00a01900', zpravy: 3 },
-    { pole: ['', 'ab', '1980'], datum: 'Přečteno jako 1.\u00a01.\u00a01980', zpravy: 2 },
+    { pole: ['0', 'ab', '1980'], datum: 'Přečteno jako 1.\u00a01.\u00a01980', zpravy: 2 },
     { pole: ['31', '2', '1999'], datum: 'Přečteno jako 31.\u00a02.\u00a01999', zpravy: 0,
       kalendar: '31.\u00a02. v\u00a0kalendáři není' },
   ];
