@@ -65,13 +65,17 @@ enum class Text {
   // "Znamení".
   znameniZverokruhu,
   dnesJe,
+  vzacnost,
+  oddelovacTisicu,
+  // The spoken texts, from here to the end: no colon or bracket.
   ohlaseniDatum,
   ohlaseniZnameni,
   ohlaseniMinulyZivot,
   ohlaseniMuz,
   ohlaseniZena,
+  ohlaseniVzacnost,
 };
-inline constexpr std::size_t kPocetTextu = 20;
+inline constexpr std::size_t kPocetTextu = 23;
 using TextyOkna = std::array<std::string_view, kPocetTextu>;
 
 inline constexpr TextyOkna kTextyOknaCs{
@@ -82,11 +86,13 @@ inline constexpr TextyOkna kTextyOknaCs{
     kPodekovaniJmeno, kPodekovaniPopis,
     kPopisProgramu,   kNapovedaOkna,
     kLicence,         popisky::kZnameni,
-    kDnesJe,          kOhlaseniDatum,
+    kDnesJe,          kVzacnost,
+    kOddelovacTisicu, kOhlaseniDatum,
     kOhlaseniZnameni, kOhlaseniMinulyZivot,
     kOhlaseniMuz,     kOhlaseniZena,
+    kOhlaseniVzacnost,
 };
-static_assert(static_cast<std::size_t>(Text::ohlaseniZena) + 1 == kPocetTextu,
+static_assert(static_cast<std::size_t>(Text::ohlaseniVzacnost) + 1 == kPocetTextu,
               "one text for each key");
 // For translators, by key: where each text appears and what it looks like there (the PO file's
 // comment on the entry).
@@ -109,6 +115,13 @@ inline constexpr std::array<std::string_view, kPocetTextu> kPoznamkyOkna{
     "the tool's text, the page's box over the sign, what a screen reader calls the result. The "
     "window's group over both signs is the caption \"Znamení\" (context \"caption\")",
     "the age box's hint: %1 today's date; \"Dnes je 16.12.2026\"",
+    "how rare the past life is, a line of the copied text, the tool's text, the page and its "
+    "picture: %1 how many birth dates give the same past life (year, sex, place and occupation), "
+    "%2 all the dates counted, %3 and %4 their first and last year; \"Stejný minulý život: 42 ze "
+    "73 049 dnů narození v letech 1900–2099\". A label with a colon, so that the numbers need no "
+    "plural form",
+    "what stands between the thousands of a number, as in \"73 049\": in Czech a no-break space "
+    "(U+00A0); in English a comma",
     "the spoken announcement after OK, first sentence: %1 the date; \"Datum narození 3. 11. "
     "1992.\" No colons or brackets: a synthesizer spells them out",
     "the announcement's second sentence: %1 lucky number, %2 age, %3 zodiac sign, %4 Chinese "
@@ -117,6 +130,10 @@ inline constexpr std::array<std::string_view, kPocetTextu> kPoznamkyOkna{
     "occupation; \"V minulém životě kolem roku 1100, žena, místo Korea, povolání Vědma.\"",
     "the sex inside the announcement's third sentence, a man",
     "the sex inside the announcement's third sentence, a woman",
+    "what the page tells screen readers after the reading, how rare the past life is: %1 how many "
+    "birth dates give the same past life, %2 all the dates counted, %3 and %4 their first and "
+    "last year; \"Stejný minulý život připadá na 42 ze 73 049 dnů narození v letech 1900 až 2099.\" "
+    "No colons or brackets: a synthesizer spells them out",
 };
 
 // The web page's own texts, the messages of a field and the facts behind the signs (the

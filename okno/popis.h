@@ -14,6 +14,7 @@
 #include "engine/jazyk.h"
 #include "engine/katalog.h"
 #include "engine/stav.h"
+#include "engine/vzacnost.h"
 #include "engine/znameni.h"
 #include "okno/pole.h"
 
@@ -63,6 +64,13 @@ inline constexpr std::string_view kLicence =
 
 // The age group's hint before today's date, "Dnes je 16.12.2026" (%1: the date).
 inline constexpr std::string_view kDnesJe = "Dnes je %1";
+// How rare the past life is, a line of the copied text under the past life and of the page's
+// reading: %1 the days that give the same past life, %2 every day counted, %3 and %4 the first
+// and the last year of them. Written as a label, so that no number asks for a plural.
+inline constexpr std::string_view kVzacnost =
+    "Stejný minulý život: %1 ze\xC2\xA0%2 dnů narození v\xC2\xA0letech %3–%4";
+// What stands between the thousands of a number ("73 049"): in Czech a no-break space.
+inline constexpr std::string_view kOddelovacTisicu = "\xC2\xA0";
 // The spoken announcement, three sentences; the values are the reading's.
 inline constexpr std::string_view kOhlaseniDatum = "Datum narození %1.";
 inline constexpr std::string_view kOhlaseniZnameni =
@@ -71,6 +79,10 @@ inline constexpr std::string_view kOhlaseniMinulyZivot =
     "V minulém životě kolem roku %1, %2, místo %3, povolání %4.";
 inline constexpr std::string_view kOhlaseniMuz = "muž";
 inline constexpr std::string_view kOhlaseniZena = "žena";
+// How rare the past life is, as the page tells screen readers after the reading: the values of
+// kVzacnost.
+inline constexpr std::string_view kOhlaseniVzacnost =
+    "Stejný minulý život připadá na %1 ze\xC2\xA0%2 dnů narození v\xC2\xA0letech %3 až %4.";
 // What the window program's --help says it does, after kPopisProgramu.
 inline constexpr std::string_view kNapovedaOkna =
     "Kelmora (Zorvilka) otevře okno, ve kterém nastavíte den, měsíc a\xC2\xA0rok narození.";
@@ -114,6 +126,15 @@ std::string jakoText(const Stav& s, std::int32_t vek);
 std::string ohlaseni(const Stav& s, std::int32_t vek, Jazyk jazyk);
 std::string ohlaseni(const Stav& s, std::int32_t vek);
 
+// How rare the past life in `s` is, as a line of the copied text ("Stejný minulý život: 42 ze
+// 73 049 dnů narození v letech 1900–2099", see vzacnost), without the newline; and as the page
+// tells screen readers, a sentence.
+std::string vzacnostVTextu(const Stav& s, Jazyk jazyk);
+std::string ohlaseniVzacnosti(const Stav& s, Jazyk jazyk);
+// `n` as `jazyk` writes a number, its thousands apart: "73 049" (a no-break space), in English
+// "73,049".
+std::string cisloVTextu(std::int32_t n, Jazyk jazyk);
+
 // The keys of a reading as JSON, in the order it writes them (alphabetical, as Qt's JSON writer
 // orders them), each with where its value comes from: a number of the state or the age, or a
 // text of the reading in its language. The one list of them: the JSON, the page's results and
@@ -142,6 +163,7 @@ inline constexpr KlicJson kKliceJson[] = {
     {"textznameni", nullptr, &TextyCteni::znameni},
     {"typ", [](const Stav& s, std::int32_t) { return s.typ; }, nullptr},
     {"vek", [](const Stav&, std::int32_t vek) { return vek; }, nullptr},
+    {"vzacnost", [](const Stav& s, std::int32_t) { return vzacnost(s); }, nullptr},
 };
 constexpr bool jeKlicJson(std::string_view klic) {
   for (const KlicJson& k : kKliceJson)
