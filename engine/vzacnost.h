@@ -25,9 +25,9 @@ inline constexpr std::int32_t kDnuKalendare = [] {
 }();
 
 // How many days of that calendar give the past life of the reading in `s` (its rokzivota,
-// pohlavi, misto, and its occupation: skupina and typ); the reading's own date among them when
-// the calendar has it. 0 for a past life that only a day past its month's end gives (31. 2.),
-// and for a state that holds no reading.
+// pohlavi, misto, and its occupation: skupina and typ, all of which its mesic, kod and den
+// decide); the reading's own date among them when the calendar has it. 0 for a past life that
+// only a day past its month's end gives (31. 2.), and for a state that holds no reading.
 std::int32_t vzacnost(const Stav& s);
 
 }  // namespace zorvilka
