@@ -71,7 +71,7 @@ Jazyk jazyk(std::int32_t j) {
 // A reading as the page takes it, one line of JSON: {"pole":[{"hodnota":15,"zprava":""},...],
 // "posledniRok":2026,"chyba":"","hlaseni":"…"} and, when the date was read, the results by the
 // keys of the reading's JSON ("vysledky":{"stastne":"3",...}), the facts behind the signs
-// ("znameni", "cina"), "precteno", "kalendar", "duvody", "text", "ohlaseni" and "json" (the
+// ("znameni", "cina"), how rare the past life is ("vzacnost"), "precteno", "kalendar", "duvody", "text", "ohlaseni" and "json" (the
 // reading as zorvilka-cli --json prints it, as a string). See okno::Vyklad.
 const char* vrat(const okno::Vyklad& v) {
   std::string t = "\"pole\":[";
@@ -91,6 +91,7 @@ const char* vrat(const okno::Vyklad& v) {
     o.objekt("vysledky", vysledky)
         .text("znameni", v.faktaZnameni)
         .text("cina", v.faktaCiny)
+        .text("vzacnost", v.vzacnost)
         .text("precteno", v.precteno)
         .text("kalendar", v.kalendar)
         .text("duvody", v.duvody)

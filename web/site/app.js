@@ -141,6 +141,7 @@ async function ukazCteni(texty) {
   for (const [klic, text] of Object.entries(r.vysledky)) $(klic).textContent = text;
   $('fakta-znameni').textContent = r.znameni;
   $('fakta-cina').textContent = r.cina;
+  $('vzacnost').textContent = r.vzacnost;
   // What was read, first, whenever a field was not read as typed or the calendar has no such day.
   $('precteno').hidden = !r.duvody;
   $('precteno-datum').textContent = r.precteno;
@@ -232,6 +233,7 @@ $('obrazek').addEventListener('click', async () => {
     minuly: {
       popisek: document.querySelector('.minuly > h2').textContent,
       radky: ['rokzivota', 'pohlavi', 'textmista', 'textpovolani'].map(skupina),
+      vzacnost: $('vzacnost').textContent,
     },
     odkaz: location.href,
     nazev: `zorvilka-${den}-${mesic}-${rok}.png`,
