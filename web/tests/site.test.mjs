@@ -8,11 +8,18 @@ import { join, relative } from 'node:path';
 import { test } from 'node:test';
 
 import { SITE } from '../prohlizec.mjs';
-import { velikostWebu } from '../velikost.mjs';
+import { ROZPOCET_NAVSTEVY, prvniNavsteva, stranky } from '../velikost.mjs';
 
-test('the whole site, every file gzipped at level 9, fits in 64 KiB', () => {
-  const { celkem, soubory } = velikostWebu(SITE);
-  assert.ok(celkem <= 64 * 1024, `${celkem} bytes: ${JSON.stringify(soubory)}`);
+test('a first visit to a reading fetches at most 48 KiB gzipped at level 9, in every language', () => {
+  const vsechny = stranky(SITE);
+  assert.deepEqual(vsechny, ['en/index.html', 'index.html', 'sk/index.html', 'uk/index.html']);
+  for (const stranka of vsechny) {
+    const { soubory, gzip } = prvniNavsteva(SITE, stranka);
+    // What the page needs to read a date: its engine, its scripts, its look.
+    for (const f of ['zorvilka.wasm', 'zorvilka.js', 'app.js', 'rozhrani.js', 'styl.css'])
+      assert.ok(soubory.some((s) => s.endsWith(`/${f}`)), `${stranka}: ${f} in ${soubory}`);
+    assert.ok(gzip <= ROZPOCET_NAVSTEVY, `${stranka}: ${gzip} bytes: ${soubory}`);
+  }
 });
 
 // Every file of the site, the languages' folders' too, as paths from the top: 'en/index.html'.
