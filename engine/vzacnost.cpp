@@ -38,7 +38,8 @@ struct Bunka {
 constexpr std::size_t kDnuVMesici = 31;
 constexpr std::size_t kPocetBunek = std::size_t{12} * kPocetKodu * kDnuVMesici;
 constexpr std::size_t bunka(std::int32_t mesic, std::int32_t kod, std::int32_t den) {
-  return (static_cast<std::size_t>(mesic - 1) * kPocetKodu + static_cast<std::size_t>(kod - kPrvniKod)) *
+  return (static_cast<std::size_t>(mesic - 1) * kPocetKodu +
+          static_cast<std::size_t>(kod - kPrvniKod)) *
              kDnuVMesici +
          static_cast<std::size_t>(den - 1);
 }

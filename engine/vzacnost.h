@@ -14,7 +14,7 @@ namespace zorvilka {
 
 // The calendar counted: every real day (no 31. 4., a 29. 2. only in a leap year) of the years
 // the tables cover.
-inline constexpr std::int32_t kPrvniRokKalendare = kPrvniRok;       // 1900
+inline constexpr std::int32_t kPrvniRokKalendare = kPrvniRok;        // 1900
 inline constexpr std::int32_t kPosledniRokKalendare = kNejvyssiRok;  // 2099
 // Its days: 73,049.
 inline constexpr std::int32_t kDnuKalendare = [] {

@@ -189,13 +189,17 @@ TEST(Sweep, FactsOfTheSignsHoldTheDateAndAgreeWithTheReading) {
 // give it.
 TEST(Sweep, RarityOfEveryPastLifeIsItsCountOfCalendarDays) {
   inicializuj();
-  const auto prestupny = [](std::int32_t r) { return (r % 4 == 0 && r % 100 != 0) || r % 400 == 0; };
+  const auto prestupny = [](std::int32_t r) {
+    return (r % 4 == 0 && r % 100 != 0) || r % 400 == 0;
+  };
   const auto vKalendari = [&](Datum d) {
     constexpr std::int32_t kDelky[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return d.den <= kDelky[d.mesic - 1] + (d.mesic == 2 && prestupny(d.rok) ? 1 : 0);
   };
   using Zivot = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::string_view>;
-  const auto zivot = [] { return Zivot{stav.rokzivota, stav.pohlavi, stav.misto, stav.textpovolani}; };
+  const auto zivot = [] {
+    return Zivot{stav.rokzivota, stav.pohlavi, stav.misto, stav.textpovolani};
+  };
   std::map<Zivot, std::int32_t> dny;
   std::int32_t vsech = 0;
   testy::kazdeDatum([&](Datum d) {
