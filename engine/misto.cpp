@@ -10,17 +10,6 @@ namespace zorvilka {
 
 namespace {
 
-// The bands unrolled to one cell per type 1..7, day 1..31 and sex (0 man, 1 woman).
-using MistaPodleDne = std::array<std::array<std::array<std::int32_t, 2>, 31>, 7>;
-
-constexpr MistaPodleDne rozvinPasma() {
-  MistaPodleDne t{};
-  for (const Pasmo& p : kPasma)
-    for (std::int32_t d = p.od; d <= p.po; ++d) t[p.typ - 1][d - 1] = {p.muz, p.zena};
-  return t;
-}
-constexpr MistaPodleDne kMistaPodleDne = rozvinPasma();
-
 // Bands of a type follow each other from day 1 to day 31, and only on the type's grid.
 constexpr bool pasmaSouvisla() {
   constexpr std::array<std::int32_t, 7> kMrizka{3, 1, 4, 7, 5, 6, 2};

@@ -58,6 +58,17 @@ inline constexpr std::array<std::string_view, 75> kNazvyMist{{
 }};
 // clang-format on
 
+// The bands unrolled to one cell per type 1..7, day 1..31 and sex (0 man, 1 woman).
+using MistaPodleDne = std::array<std::array<std::array<std::int32_t, 2>, 31>, 7>;
+
+constexpr MistaPodleDne rozvinPasma() {
+  MistaPodleDne t{};
+  for (const Pasmo& p : kPasma)
+    for (std::int32_t d = p.od; d <= p.po; ++d) t[p.typ - 1][d - 1] = {p.muz, p.zena};
+  return t;
+}
+inline constexpr MistaPodleDne kMistaPodleDne = rozvinPasma();
+
 // misto from typ, the birth day and pohlavi.
 void urcimisto(std::int32_t den);
 // textmista from misto.

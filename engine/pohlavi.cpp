@@ -3,43 +3,12 @@
 // Sex, occupation group and life type.
 #include "engine/pohlavi.h"
 
-#include "engine/kod.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
 
 namespace zorvilka {
 
 namespace {
-
-constexpr bool obsahuje(const std::array<std::int32_t, 7>& kody, std::int32_t kod) {
-  for (auto k : kody)
-    if (k == kod) return true;
-  return false;
-}
-
-// Tables A to C folded into one cell per month and code, so that a reading is three lookups.
-struct Osud {
-  std::int32_t pohlavi = 0;
-  std::int32_t skupina = 0;
-  std::int32_t typ = 0;
-};
-using TabulkaOsudu = std::array<std::array<Osud, kPocetKodu>, 12>;
-
-constexpr TabulkaOsudu slozOsudy() {
-  TabulkaOsudu t{};
-  for (int m = 0; m < 12; ++m) {
-    for (std::int32_t kod = kPrvniKod; kod <= kPosledniKod; ++kod) {
-      Osud& o = t[m][kod - kPrvniKod];
-      if (obsahuje(kTabulkaA[m].muz.kody, kod)) o = {MUZ, kTabulkaA[m].muz.skupina, 0};
-      if (obsahuje(kTabulkaA[m].zena.kody, kod)) o = {ZENA, kTabulkaA[m].zena.skupina, 0};
-      const TabulkaTypu& typy = o.pohlavi == MUZ ? kTabulkaB : kTabulkaC;
-      for (int typ = 1; typ <= 7; ++typ)
-        if (typy[m][typ - 1] == kod) o.typ = typ;
-    }
-  }
-  return t;
-}
-constexpr TabulkaOsudu kOsudy = slozOsudy();
 
 // The halves of each month are disjoint and make 13..26, and each sex's life-type row holds
 // exactly that sex's seven codes: so every month and code give one sex, group and type.

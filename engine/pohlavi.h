@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/kod.h"
+#include "engine/stav.h"
+
 namespace zorvilka {
 
 // One half of a month's fourteen year codes: its seven codes and their occupation group.
@@ -74,6 +77,38 @@ inline constexpr TabulkaTypu kTabulkaC{{
     {16, 25, 21, 24, 22, 23, 26},  // 12
 }};
 // clang-format on
+
+// Whether the seven codes `kody` hold `kod`.
+constexpr bool obsahuje(const std::array<std::int32_t, 7>& kody, std::int32_t kod) {
+  for (auto k : kody)
+    if (k == kod) return true;
+  return false;
+}
+
+// Tables A to C folded into one cell per month and code, so that a reading is three lookups
+// (and the rarity of a past life can be worked out from them at compile time, vzacnost.h).
+struct Osud {
+  std::int32_t pohlavi = 0;
+  std::int32_t skupina = 0;
+  std::int32_t typ = 0;
+};
+using TabulkaOsudu = std::array<std::array<Osud, kPocetKodu>, 12>;
+
+constexpr TabulkaOsudu slozOsudy() {
+  TabulkaOsudu t{};
+  for (int m = 0; m < 12; ++m) {
+    for (std::int32_t kod = kPrvniKod; kod <= kPosledniKod; ++kod) {
+      Osud& o = t[m][kod - kPrvniKod];
+      if (obsahuje(kTabulkaA[m].muz.kody, kod)) o = {MUZ, kTabulkaA[m].muz.skupina, 0};
+      if (obsahuje(kTabulkaA[m].zena.kody, kod)) o = {ZENA, kTabulkaA[m].zena.skupina, 0};
+      const TabulkaTypu& typy = o.pohlavi == MUZ ? kTabulkaB : kTabulkaC;
+      for (int typ = 1; typ <= 7; ++typ)
+        if (typy[m][typ - 1] == kod) o.typ = typ;
+    }
+  }
+  return t;
+}
+inline constexpr TabulkaOsudu kOsudy = slozOsudy();
 
 // pohlavi and skupina from the month and kod, then urcityp.
 void urcipohlavi(std::int32_t mesic);

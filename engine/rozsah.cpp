@@ -3,8 +3,6 @@
 // The accepted birth dates.
 #include "engine/rozsah.h"
 
-#include <chrono>
-
 #include "engine/cislo.h"
 #include "engine/katalog.h"
 
@@ -19,13 +17,6 @@ std::optional<std::int32_t> kratkyRok(std::string_view text) {
 std::string zpravaKratkyRok(std::int32_t kratky, std::int32_t posledni, Jazyk jazyk) {
   return dosad(texty(jazyk).rozsah.ctyrmi,
                {std::to_string(celyRok(kratky, posledni)), std::to_string(kratky)});
-}
-
-std::int32_t dniVMesici(std::int32_t mesic, std::int32_t rok) {
-  namespace ch = std::chrono;
-  const ch::year_month_day_last posledni{ch::year{rok} / ch::month{static_cast<unsigned>(mesic)} /
-                                         ch::last};
-  return static_cast<std::int32_t>(static_cast<unsigned>(posledni.day()));
 }
 
 Duvody::Duvody(Jazyk jazyk) : jazyk_(jazyk) {}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -93,7 +94,12 @@ constexpr std::int32_t celyRok(std::int32_t kratky, std::int32_t posledni) {
 std::string zpravaKratkyRok(std::int32_t kratky, std::int32_t posledni, Jazyk jazyk);
 
 // The days of `mesic` (1..12) in `rok`, as the calendar has them: February's by the year.
-std::int32_t dniVMesici(std::int32_t mesic, std::int32_t rok);
+constexpr std::int32_t dniVMesici(std::int32_t mesic, std::int32_t rok) {
+  namespace ch = std::chrono;
+  const ch::year_month_day_last posledni{ch::year{rok} / ch::month{static_cast<unsigned>(mesic)} /
+                                         ch::last};
+  return static_cast<std::int32_t>(static_cast<unsigned>(posledni.day()));
+}
 
 // The reasons that refuse one date, joined into one message in their order ("den musí být od 1
 // do 31; měsíc musí být od 1 do 12").

@@ -104,6 +104,20 @@ QString prelozCteni(const QString& cesky, Jazyk j, const Preklady& p) {
       ven += u'\n';
       continue;
     }
+    // How rare the past life is: its count in the language's words and numbers.
+    const std::string_view vzacnost = text(Text::vzacnost, Jazyk::cs);
+    const QString zacatekVzacnosti = q(vzacnost.substr(0, vzacnost.find("%1")));
+    if (radek.startsWith(zacatekVzacnosti)) {
+      const qsizetype od = zacatekVzacnosti.size();
+      const std::int32_t n = radek.mid(od, radek.indexOf(u' ', od) - od).toInt();
+      ven += q(zorvilka::dosad(text(Text::vzacnost, j),
+                               {zorvilka::cisloVTextu(n, j),
+                                zorvilka::cisloVTextu(zorvilka::kDnuKalendare, j),
+                                std::to_string(zorvilka::kPrvniRokKalendare),
+                                std::to_string(zorvilka::kPosledniRokKalendare)})) +
+             u'\n';
+      continue;
+    }
     const qsizetype odsazeni = radek.size() - radek.trimmed().size();
     const qsizetype dvojtecka = radek.indexOf(QStringLiteral(": "));
     const QString popisek = radek.mid(odsazeni, dvojtecka < 0 ? -1 : dvojtecka - odsazeni);

@@ -100,8 +100,8 @@ TEST(Cli, AnswersLineByLine) {
     QStringList argumenty;
     const char* konecCteni;  // the last bytes of one reading
   } kCases[] = {
-      {{}, "pracoval(a) jako: "},
-      {{QStringLiteral("--json")}, "\"vek\":"},
+      {{}, "Stejný minulý život: "},
+      {{QStringLiteral("--json")}, "\"vzacnost\":"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.argumenty.join(u' ').toStdString());

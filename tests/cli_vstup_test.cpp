@@ -17,6 +17,7 @@
 #include "engine/pohlavi.h"
 #include "engine/stav.h"
 #include "engine/vek.h"
+#include "engine/vzacnost.h"
 #include "tests/support/proces.h"
 
 namespace {
@@ -31,7 +32,8 @@ TEST(Cli, StartingDatePrintsTheStartingReading) {
   for (const char* radek :
        {"Šťastné číslo: 3\n", "Věk: 44\n", "Znamení: Blíženci\n", "Čínský horoskop: Opice\n",
         "V minulém životě jste...\n", "žil(a) kolem roku: 1200\n", "byl(a): Muž\n",
-        "žil(a) na místě zvaném: Jih Ameriky\n", "pracoval(a) jako: Alchymista\n"})
+        "žil(a) na místě zvaném: Jih Ameriky\n", "pracoval(a) jako: Alchymista\n",
+        "Stejný minulý život: 42 ze\u00A073\u00A0049 dnů narození v\u00A0letech 1900–2099\n"})
     EXPECT_TRUE(b.ven.contains(QString::fromUtf8(radek))) << radek << "\n" << b.ven.toStdString();
 }
 
@@ -61,7 +63,7 @@ TEST(Cli, DayPastTheMonthsEndIsReadWithANote) {
     const Beh b = spust(kDnes + c.argumenty, c.vstup);
     EXPECT_EQ(b.kod, kVsePrijato);
     EXPECT_EQ(b.chyby, c.chyby);
-    EXPECT_EQ(b.ven.count(u'\n') - b.ven.count(QStringLiteral("\n\n")), c.vstup.isEmpty() ? 10 : 20)
+    EXPECT_EQ(b.ven.count(u'\n') - b.ven.count(QStringLiteral("\n\n")), c.vstup.isEmpty() ? 11 : 22)
         << "every date is still read: " << b.ven.toStdString();
   }
   // The reading is the tables' reading of the day as written: 31.2.2000 as JSON.
@@ -81,7 +83,7 @@ TEST(Cli, JsonHasExactlyTheReadingsKeys) {
   ASSERT_EQ(radky.size(), 2);
   QStringList klice{"den",         "mesic",    "rok",   "kod",       "rokzivota",    "pohlavi",
                     "skupina",     "typ",      "misto", "textmista", "textpovolani", "stastne",
-                    "textznameni", "textcina", "vek",   "kodpohlavi"};
+                    "textznameni", "textcina", "vek",   "kodpohlavi",   "vzacnost"};
   klice.sort();
   const QJsonObject prvni = QJsonDocument::fromJson(radky[0].toUtf8()).object();
   EXPECT_EQ(prvni.keys(), klice);
@@ -89,6 +91,7 @@ TEST(Cli, JsonHasExactlyTheReadingsKeys) {
   EXPECT_EQ(prvni["pohlavi"].toString(), QStringLiteral("Muž"));
   EXPECT_EQ(prvni["kodpohlavi"].toInt(), zorvilka::MUZ);
   EXPECT_EQ(prvni["vek"].toInt(), 44);
+  EXPECT_EQ(prvni["vzacnost"].toInt(), 42);
   EXPECT_TRUE(prvni["kod"].isDouble()) << "numbers are JSON numbers";
   const QJsonObject druhy = QJsonDocument::fromJson(radky[1].toUtf8()).object();
   EXPECT_EQ(druhy["textpovolani"].toString(), QStringLiteral("Porodní bába"));
@@ -544,6 +547,7 @@ TEST(Cli, JsonMatchesQJsonDocumentForEveryDate) {
         {QStringLiteral("textznameni"), text(stav.textznameni)},
         {QStringLiteral("textcina"), text(stav.textcina)},
         {QStringLiteral("vek"), vek(d.den, d.mesic, d.rok, dnes)},
+        {QStringLiteral("vzacnost"), vzacnost(stav)},
     };
     ocekavano += QJsonDocument(o).toJson(QJsonDocument::Compact);
     ocekavano += '\n';

@@ -144,9 +144,10 @@ const std::set<std::string_view> kStejneVeSlovenstine{
     // zodiac, Chinese animals, sexes
     "Ryby", "Býk", "Blíženci", "Rak", "Lev", "Panna", "Váhy", "Myš", "Drak", "Had", "Koza", "Pes",
     "Muž", "Žena", "muž", "žena",
-    // captions, the window's words, the range messages' "až"
-    "Rok", "Šťastné číslo", "Dnes je %1", "Zorvilka", "OK", "??"};
-const std::set<std::string_view> kStejneVUkrajinstine{"Zorvilka", "OK", "??"};
+    // captions, the window's words, the range messages' "až"; the no-break space between the
+    // thousands of a number
+    "Rok", "Šťastné číslo", "Dnes je %1", "Zorvilka", "OK", "??", "\u00A0"};
+const std::set<std::string_view> kStejneVUkrajinstine{"Zorvilka", "OK", "??", "\u00A0"};
 // Each translation with what it keeps.
 const std::map<Jazyk, const std::set<std::string_view>*> kPreklady{
     {en, &kStejneVAnglictine}, {sk, &kStejneVeSlovenstine}, {uk, &kStejneVUkrajinstine}};
@@ -293,7 +294,8 @@ TEST_F(Cteni, AsTextAndAnnouncementInEachLanguage) {
             "  lived around: 1200\n"
             "  were: a man\n"
             "  lived in: South America\n"
-            "  worked as: Alchemist\n");
+            "  worked as: Alchemist\n"
+            "Same past life: 42 of the 73,049 birth dates in 1900–2099\n");
   EXPECT_EQ(jakoText(stav, 44, sk),
             "Dátum vášho narodenia: 15.6.1980\n"
             "Šťastné číslo: 3\n"
@@ -304,7 +306,8 @@ TEST_F(Cteni, AsTextAndAnnouncementInEachLanguage) {
             "  žili okolo roku: 1200\n"
             "  boli: Muž\n"
             "  žili na mieste zvanom: Južná Amerika\n"
-            "  pracovali ako: Alchymista\n");
+            "  pracovali ako: Alchymista\n"
+            "Rovnaký minulý život: 42 zo\u00A073\u00A0049 dní narodenia v\u00A0rokoch 1900–2099\n");
   EXPECT_EQ(jakoText(stav, 44, cs), jakoText(stav, 44));
   nastav(3, 11, 1992);
   EXPECT_EQ(ohlaseni(stav, 34, en),
@@ -318,6 +321,61 @@ TEST_F(Cteni, AsTextAndAnnouncementInEachLanguage) {
       "horoskop Opica. V minulom živote okolo roku 1100, žena, miesto Kórea, povolanie "
       "Veštica.");
   EXPECT_EQ(ohlaseni(stav, 34, cs), ohlaseni(stav, 34));
+}
+
+// How rare a past life is, in each language: the count and every day counted written as the
+// language writes a number, the sentence for screen readers without a colon.
+TEST_F(Cteni, RarityInEachLanguage) {
+  const struct {
+    Datum d;
+    Jazyk j;
+    const char* radek;
+    const char* veta;
+  } kCases[] = {
+      {{15, 6, 1980},
+       cs,
+       "Stejný minulý život: 42 ze\u00A073\u00A0049 dnů narození v\u00A0letech 1900–2099",
+       "Stejný minulý život připadá na 42 ze\u00A073\u00A0049 dnů narození v\u00A0letech 1900 až "
+       "2099."},
+      {{3, 11, 1992},
+       en,
+       "Same past life: 56 of the 73,049 birth dates in 1900–2099",
+       "The same past life falls on 56 of the 73,049 birth dates from 1900 to 2099."},
+      {{3, 11, 1992},
+       sk,
+       "Rovnaký minulý život: 56 zo\u00A073\u00A0049 dní narodenia v\u00A0rokoch 1900–2099",
+       "Rovnaký minulý život pripadá na 56 zo\u00A073\u00A0049 dní narodenia v\u00A0rokoch 1900 až "
+       "2099."},
+      {{15, 6, 1980},
+       uk,
+       "Таке саме минуле життя: 42 з 73\u00A0049 днів народження у 1900–2099 роках",
+       "Таке саме минуле життя припадає на 42 з 73\u00A0049 днів народження з 1900 по 2099 рік."},
+  };
+  for (const auto& c : kCases) {
+    nastav(c.d.den, c.d.mesic, c.d.rok);
+    EXPECT_EQ(vzacnostVTextu(stav, c.j), c.radek);
+    EXPECT_EQ(ohlaseniVzacnosti(stav, c.j), c.veta);
+  }
+}
+
+TEST(Texty, NumbersWithTheirThousandsApart) {
+  const struct {
+    std::int32_t n;
+    const char* cs;
+    const char* en;
+  } kCases[] = {
+      {0, "0", "0"},
+      {999, "999", "999"},
+      {1000, "1\u00A0000", "1,000"},
+      {73049, "73\u00A0049", "73,049"},
+      {1234567, "1\u00A0234\u00A0567", "1,234,567"},
+      {-1234, "-1\u00A0234", "-1,234"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(cisloVTextu(c.n, cs), c.cs);
+    EXPECT_EQ(cisloVTextu(c.n, en), c.en);
+    EXPECT_EQ(cisloVTextu(c.n, sk), c.cs);
+  }
 }
 
 TEST(Texty, TodayInEachLanguage) {

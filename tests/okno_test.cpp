@@ -190,8 +190,11 @@ TEST(Pole, WhatThePageAndTheToolShow) {
     EXPECT_EQ(o.duvody, c.duvody);
     EXPECT_EQ(o.kalendar, c.kalendar);
     EXPECT_EQ(o.precteno, "Přečteno jako " + datumVTextu(o.datum));
-    EXPECT_EQ(o.hlaseni, c.duvody.empty() ? o.ohlaseni
-                                          : o.precteno + ". " + c.duvody + " " + o.ohlaseni);
+    // Then how rare its past life is, which the page shows under it.
+    const std::string vzacnost = ohlaseniVzacnosti(stav, Jazyk::cs);
+    EXPECT_EQ(o.hlaseni, (c.duvody.empty() ? "" : o.precteno + ". " + c.duvody + " ") + o.ohlaseni +
+                             " " + vzacnost);
+    EXPECT_EQ(o.vzacnost, vzacnostVTextu(stav, Jazyk::cs));
     // The tool's path reads the date read the same, to the byte.
     const Vyklad n = cti(o.datum, kDnes, Jazyk::cs);
     EXPECT_EQ(n.json, o.json);
@@ -356,7 +359,8 @@ TEST_F(Cteni, AsText) {
             "  žil(a) kolem roku: 1200\n"
             "  byl(a): Muž\n"
             "  žil(a) na místě zvaném: Jih Ameriky\n"
-            "  pracoval(a) jako: Alchymista\n");
+            "  pracoval(a) jako: Alchymista\n"
+            "Stejný minulý život: 42 ze\u00A073\u00A0049 dnů narození v\u00A0letech 1900–2099\n");
 }
 
 // What a screen reader speaks: sentences, the date as said aloud, no colon or bracket.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -14,6 +15,7 @@
 #include "engine/povolani.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
+#include "engine/vzacnost.h"
 #include "engine/znameni.h"
 #include "tests/support/kazde_datum.h"
 
@@ -177,6 +179,61 @@ TEST(Sweep, FactsOfTheSignsHoldTheDateAndAgreeWithTheReading) {
       ASSERT_LT(poradiDne(d), poradiDne(Datum{n.den, n.mesic, rok + 1}));
     }
   });
+}
+
+// How rare a past life is, counted here the long way round: every real day of 1900..2099 (a leap
+// year by the Gregorian rule written out, not the engine's) read through nastav, its past life
+// known by what a reading shows (year, sex, place code, occupation's text), and its days counted.
+// The engine's table, worked out by the compiler, must give that count for every accepted date;
+// a day the calendar lacks (31. 2.) gets the days of its past life too, 0 when only such days
+// give it.
+TEST(Sweep, RarityOfEveryPastLifeIsItsCountOfCalendarDays) {
+  inicializuj();
+  const auto prestupny = [](std::int32_t r) {
+    return (r % 4 == 0 && r % 100 != 0) || r % 400 == 0;
+  };
+  const auto vKalendari = [&](Datum d) {
+    constexpr std::int32_t kDelky[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return d.den <= kDelky[d.mesic - 1] + (d.mesic == 2 && prestupny(d.rok) ? 1 : 0);
+  };
+  using Zivot = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::string_view>;
+  const auto zivot = [] {
+    return Zivot{stav.rokzivota, stav.pohlavi, stav.misto, stav.textpovolani};
+  };
+  std::map<Zivot, std::int32_t> dny;
+  std::int32_t vsech = 0;
+  testy::kazdeDatum([&](Datum d) {
+    if (!vKalendari(d)) return;
+    nastav(d.den, d.mesic, d.rok);
+    ++dny[zivot()];
+    ++vsech;
+  });
+  ASSERT_EQ(vsech, 73049);
+  EXPECT_EQ(kDnuKalendare, vsech);
+  testy::kazdeDatum([&](Datum d) {
+    nastav(d.den, d.mesic, d.rok);
+    const auto it = dny.find(zivot());
+    ASSERT_EQ(vzacnost(stav), it == dny.end() ? 0 : it->second)
+        << d.den << "." << d.mesic << "." << d.rok;
+  });
+}
+
+// Worked examples, and a state that holds no reading.
+TEST(Rarity, KnownDates) {
+  const struct {
+    Datum datum;
+    std::int32_t dnu;
+  } kCases[] = {
+      {{15, 6, 1980}, 42},
+      {{3, 11, 1992}, 56},
+      {{31, 2, 1980}, 0},  // no 31. 2. in the calendar, and no real day with its past life
+  };
+  for (const auto& c : kCases) {
+    inicializuj();
+    nastav(c.datum.den, c.datum.mesic, c.datum.rok);
+    EXPECT_EQ(vzacnost(stav), c.dnu) << c.datum.den << "." << c.datum.mesic << "." << c.datum.rok;
+  }
+  EXPECT_EQ(vzacnost(Stav{}), 0);
 }
 
 // Worked examples of the facts, against published Chinese calendars.

@@ -52,11 +52,12 @@ Vyklad precti(Vyklad c, Datum dnes, Jazyk jazyk) {
     c.kalendar = dosad(text(TextStranky::denNeexistuje, jazyk), {denAMesic(den, mesic, jazyk)});
   for (const PrectenePole& p : c.pole) pripoj(c.duvody, p.zprava);
   pripoj(c.duvody, c.kalendar);
+  c.vzacnost = vzacnostVTextu(stav, jazyk);
   c.text = jakoText(stav, c.vek, jazyk);
   c.ohlaseni = ohlaseni(stav, c.vek, jazyk);
   // Heard as seen: what was read and why before the reading.
   if (!c.duvody.empty()) c.hlaseni = c.precteno + ". " + c.duvody + ' ';
-  c.hlaseni += c.ohlaseni;
+  c.hlaseni += c.ohlaseni + ' ' + ohlaseniVzacnosti(stav, jazyk);
   pripojJson(c.json, stav, c.vek, jazyk);
   return c;
 }

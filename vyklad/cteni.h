@@ -64,13 +64,16 @@ struct Vyklad {
   std::array<std::string, kPocetVysledku> vysledky;  // each result's text, in the order of Co
   std::string faktaZnameni;                          // "Blíženci: 21. 5. – 21. 6."
   std::string faktaCiny;  // "Opice, živel kov: od 16. 2. 1980 do 4. 2. 1981"
+  // How rare the past life is: "Stejný minulý život: 42 ze 73 049 dnů narození v letech
+  // 1900–2099", the last line of `text`; the page shows it under the past life.
+  std::string vzacnost;
   std::string precteno;   // "Přečteno jako 31. 12. 1900"
   std::string kalendar;   // a day past its month's end, which the tables read as any other day
   std::string duvody;     // what was not read as typed, and why: the fields' messages, kalendar
   std::string text;       // what Copy puts on the clipboard, lines ending in \n
   std::string ohlaseni;   // the reading as screen readers are told it
   // What the page tells screen readers: the reasons when there is no reading; else what was read
-  // and why (when something was not as typed), then the reading.
+  // and why (when something was not as typed), then the reading and how rare its past life is.
   std::string hlaseni;
   std::string json;  // as zorvilka-cli --json writes it, without the newline
 };

@@ -72,11 +72,15 @@ enum class Text {
   licence,
   znameniZverokruhu,
   dnesJe,
+  vzacnost,
+  oddelovacTisicu,
+  // The spoken texts, from here to the end: no colon or bracket.
   ohlaseniDatum,
   ohlaseniZnameni,
   ohlaseniMinulyZivot,
   ohlaseniMuz,
   ohlaseniZena,
+  ohlaseniVzacnost,
 };
 // In texts that wrap, a one-letter preposition or conjunction (v, k, s, z, a, o, u, i) is joined
 // to the word after it by a no-break space (U+00A0), as Czech typography asks.
@@ -116,6 +120,21 @@ inline constexpr Zaznam<Text> kTextyOknaCs[] = {
      "and the tool's text, the page's box over the sign, what a screen reader calls the result. "
      "The window's group over both signs is the caption \"Znamení\" (context \"caption\")"},
     {Text::dnesJe, "Dnes je %1", "the age box's hint: %1 today's date; \"Dnes je 16.12.2026\""},
+    // How rare the past life is, a line of the copied text under the past life and of the
+    // page's reading: %1 the days that give the same past life, %2 every day counted, %3 and %4
+    // the first and the last year of them. Written as a label, so that no number asks for a
+    // plural.
+    {Text::vzacnost,
+     "Stejný minulý život: %1 ze\xC2\xA0%2 dnů narození v\xC2\xA0letech %3–%4",
+     "how rare the past life is, a line of the copied text, the tool's text, the page and its "
+     "picture: %1 how many birth dates give the same past life (year, sex, place and occupation), "
+     "%2 all the dates counted, %3 and %4 their first and last year; \"Stejný minulý život: 42 ze "
+     "73 049 dnů narození v letech 1900–2099\". A label with a colon, so that the numbers need no "
+     "plural form"},
+    // What stands between the thousands of a number ("73 049"): in Czech a no-break space.
+    {Text::oddelovacTisicu, "\xC2\xA0",
+     "what stands between the thousands of a number, as in \"73 049\": in Czech a no-break space "
+     "(U+00A0); in English a comma"},
     // The spoken announcement, three sentences; the values are the reading's.
     {Text::ohlaseniDatum, "Datum narození %1.",
      "the spoken announcement after OK, first sentence: %1 the date; \"Datum narození 3. 11. "
@@ -128,6 +147,14 @@ inline constexpr Zaznam<Text> kTextyOknaCs[] = {
      "occupation; \"V minulém životě kolem roku 1100, žena, místo Korea, povolání Vědma.\""},
     {Text::ohlaseniMuz, "muž", "the sex inside the announcement's third sentence, a man"},
     {Text::ohlaseniZena, "žena", "the sex inside the announcement's third sentence, a woman"},
+    // How rare the past life is, as the page tells screen readers after the reading: the
+    // values of Text::vzacnost.
+    {Text::ohlaseniVzacnost,
+     "Stejný minulý život připadá na %1 ze\xC2\xA0%2 dnů narození v\xC2\xA0letech %3 až %4.",
+     "what the page tells screen readers after the reading, how rare the past life is: %1 how many "
+     "birth dates give the same past life, %2 all the dates counted, %3 and %4 their first and "
+     "last year; \"Stejný minulý život připadá na 42 ze 73 049 dnů narození v letech 1900 až 2099.\" "
+     "No colons or brackets: a synthesizer spells them out"},
 };
 static_assert(poKlicich(kTextyOknaCs), "the window's texts in the order of their keys");
 using TextyOkna = std::array<std::string_view, std::size(kTextyOknaCs)>;

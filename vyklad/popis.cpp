@@ -164,13 +164,44 @@ std::string faktaCiny(const RokCiny& r, Jazyk jazyk) {
 
 }  // namespace okno
 
+std::string cisloVTextu(std::int32_t n, Jazyk jazyk) {
+  const std::string cislice = cislo(n);
+  const std::size_t znamenko = n < 0 ? 1 : 0;
+  std::string t = cislice.substr(0, znamenko);
+  for (std::size_t i = znamenko; i < cislice.size(); ++i) {
+    if (i > znamenko && (cislice.size() - i) % 3 == 0)
+      t += okno::text(okno::Text::oddelovacTisicu, jazyk);
+    t += cislice[i];
+  }
+  return t;
+}
+
+namespace {
+
+// `vzor` with the rarity of the past life in `s`: its days, every day counted, the first and the
+// last year counted.
+std::string sVzacnosti(std::string_view vzor, const Stav& s, Jazyk jazyk) {
+  return dosad(vzor, {cisloVTextu(vzacnost(s), jazyk), cisloVTextu(kDnuKalendare, jazyk),
+                      cislo(kPrvniRokKalendare), cislo(kPosledniRokKalendare)});
+}
+
+}  // namespace
+
+std::string vzacnostVTextu(const Stav& s, Jazyk jazyk) {
+  return sVzacnosti(okno::text(okno::Text::vzacnost, jazyk), s, jazyk);
+}
+
+std::string ohlaseniVzacnosti(const Stav& s, Jazyk jazyk) {
+  return sVzacnosti(okno::text(okno::Text::ohlaseniVzacnost, jazyk), s, jazyk);
+}
+
 std::string jakoText(const Stav& s, std::int32_t vek, Jazyk jazyk) {
   using P = okno::Popisek;
   using std::to_string;
   const TextyCteni v = textyCteni(s, jazyk);
   const auto p = [jazyk](okno::Popisek k) { return okno::popisek(k, jazyk); };
   std::string t;
-  t.reserve(320);
+  t.reserve(400);
   const auto radek = [&t](std::string_view odsazeni, std::string_view popisek,
                           std::string_view hodnota) {
     t.append(odsazeni).append(popisek);
@@ -187,6 +218,7 @@ std::string jakoText(const Stav& s, std::int32_t vek, Jazyk jazyk) {
   radek("  ", p(P::byl), v.pohlavi);
   radek("  ", p(P::naMiste), v.misto);
   radek("  ", p(P::pracoval), v.povolani);
+  radek("", vzacnostVTextu(s, jazyk), {});
   return t;
 }
 

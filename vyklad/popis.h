@@ -15,6 +15,7 @@
 #include "engine/jazyk.h"
 #include "engine/katalog.h"
 #include "engine/stav.h"
+#include "engine/vzacnost.h"
 #include "engine/znameni.h"
 #include "vyklad/pole.h"
 
@@ -62,6 +63,15 @@ std::string jakoText(const Stav& s, std::int32_t vek);
 std::string ohlaseni(const Stav& s, std::int32_t vek, Jazyk jazyk);
 std::string ohlaseni(const Stav& s, std::int32_t vek);
 
+// How rare the past life in `s` is, as a line of the copied text ("Stejný minulý život: 42 ze
+// 73 049 dnů narození v letech 1900–2099", see vzacnost), without the newline; and as the page
+// tells screen readers, a sentence.
+std::string vzacnostVTextu(const Stav& s, Jazyk jazyk);
+std::string ohlaseniVzacnosti(const Stav& s, Jazyk jazyk);
+// `n` as `jazyk` writes a number, its thousands apart: "73 049" (a no-break space), in English
+// "73,049".
+std::string cisloVTextu(std::int32_t n, Jazyk jazyk);
+
 // The keys of a reading as JSON, in the order it writes them (alphabetical, as Qt's JSON writer
 // orders them), each with where its value comes from: a number of the state or the age, or a
 // text of the reading in its language. The one list of them: the JSON, the page's results and
@@ -90,6 +100,7 @@ inline constexpr KlicJson kKliceJson[] = {
     {"textznameni", nullptr, &TextyCteni::znameni},
     {"typ", [](const Stav& s, std::int32_t) { return s.typ; }, nullptr},
     {"vek", [](const Stav&, std::int32_t vek) { return vek; }, nullptr},
+    {"vzacnost", [](const Stav& s, std::int32_t) { return vzacnost(s); }, nullptr},
 };
 constexpr bool jeKlicJson(std::string_view klic) {
   for (const KlicJson& k : kKliceJson)

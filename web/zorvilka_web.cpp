@@ -72,9 +72,9 @@ Jazyk jazyk(std::int32_t j) {
 // "zprava":""},...], "posledniRok":2026,"chyba":"","hlaseni":"…"}; with no reading "oprava", the
 // field to put right first (see okno::Vyklad); and, when the date was read, the results by the
 // keys of the reading's JSON ("vysledky":{"stastne":"3",...}), the facts behind the signs
-// ("znameni", "cina"), "datum" (the date read as running text writes it, in `jazyk`),
-// "precteno", "kalendar", "duvody", "text", "ohlaseni" and "json" (the reading as zorvilka-cli
-// --json prints it, as a string). See okno::Vyklad.
+// ("znameni", "cina"), how rare the past life is ("vzacnost"), "datum" (the date read as
+// running text writes it, in `jazyk`), "precteno", "kalendar", "duvody", "text", "ohlaseni" and
+// "json" (the reading as zorvilka-cli --json prints it, as a string). See okno::Vyklad.
 const char* vrat(const okno::Vyklad& v, Jazyk jazyk) {
   std::string t = "\"pole\":[";
   for (const okno::PrectenePole& p : v.pole) {
@@ -96,6 +96,7 @@ const char* vrat(const okno::Vyklad& v, Jazyk jazyk) {
     o.objekt("vysledky", vysledky)
         .text("znameni", v.faktaZnameni)
         .text("cina", v.faktaCiny)
+        .text("vzacnost", v.vzacnost)
         .text("datum", okno::datumVTextu(v.datum, jazyk))
         .text("precteno", v.precteno)
         .text("kalendar", v.kalendar)

@@ -179,6 +179,7 @@ async function ukazCteni(texty, zOdkazu = false) {
   for (const [klic, text] of Object.entries(r.vysledky)) $(klic).textContent = text;
   $('fakta-znameni').textContent = r.znameni;
   $('fakta-cina').textContent = r.cina;
+  $('vzacnost').textContent = r.vzacnost;
   // What was read, first, whenever a field was not read as typed or the calendar has no such day.
   $('precteno').hidden = !r.duvody;
   $('precteno-datum').textContent = r.precteno;
@@ -282,6 +283,7 @@ $('obrazek').addEventListener('click', async () => {
     minuly: {
       popisek: document.querySelector('.minuly > h2').textContent,
       radky: ['rokzivota', 'pohlavi', 'textmista', 'textpovolani'].map(skupina),
+      vzacnost: $('vzacnost').textContent,
     },
     odkaz: location.href,
     nazev: `zorvilka-${den}-${mesic}-${rok}.png`,

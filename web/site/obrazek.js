@@ -48,7 +48,8 @@ function napis(c, text, x, y, sirka, velikost, { tucne = false, barva = '#000', 
 }
 
 // `cteni`: { nadpis, datum, skupiny: [{ popisek, hodnota, barva }] (the four signs),
-// minuly: { popisek, radky: [...] (the past life) }, odkaz, nazev (the file's) }.
+// minuly: { popisek, radky: [...] (the past life), vzacnost (how rare it is) }, odkaz, nazev
+// (the file's) }.
 export async function obrazek(cteni) {
   const platno = document.createElement('canvas');
   platno.width = SIRKA;
@@ -83,10 +84,11 @@ export async function obrazek(cteni) {
   c.strokeRect(OKRAJ, y - 60, uvnitr, 570);
   napis(c, cteni.minuly.popisek, stred, y, uvnitr - 40, 44, { tucne: true, rodina: PATKOVE });
   for (const r of cteni.minuly.radky) {
-    y += 115;
+    y += 105;
     napis(c, r.popisek, stred, y - 50, uvnitr - 40, 36, { barva: '#333', rodina: PATKOVE });
     napis(c, r.hodnota, stred, y + 8, uvnitr - 40, 56, { tucne: true, barva: r.barva, rodina: PATKOVE });
   }
+  napis(c, cteni.minuly.vzacnost, stred, y + 70, uvnitr - 40, 32, { barva: '#4a4656', rodina: PATKOVE });
   napis(c, cteni.odkaz, stred, VYSKA - 80, uvnitr, 32, { barva: '#4a4656' });
 
   const blob = await new Promise((ok) => platno.toBlob(ok, 'image/png'));

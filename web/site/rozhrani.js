@@ -29,8 +29,8 @@ export function rozhrani(m, jazyk = 'cs') {
     // the engine: { pole: [{ hodnota, zprava }] (each field as read, and why when not as typed),
     // posledniRok, chyba (why there is no reading), hlaseni (what screen readers are told) } and,
     // with a reading, { vysledky (each result's text by its key), znameni, cina (the facts behind
-    // the signs), precteno, kalendar, duvody (what was read, and why), text (as copied),
-    // ohlaseni, json }.
+    // the signs), vzacnost (how rare the past life is), precteno, kalendar, duvody (what was read,
+    // and why), text (as copied), ohlaseni, json }.
     cti(texty, dnes) {
       const kusy = texty.map((t) => String(t ?? ''));
       const delky = kusy.map((t) => m.lengthBytesUTF8(t) + 1);

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The WebAssembly engine against the native one: every accepted date 1900..2099 (day 1..31 in
 // every month) read by the module in Node and by zorvilka-cli --json with the same today, line
-// for line, as text and as objects compared key by key; in each language the page speaks.
+// for line, as text and as objects compared key by key, and by zorvilka-cli as text, whose last
+// line of each reading (how rare its past life is) is the page's; in each language the page
+// speaks.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
@@ -32,16 +34,27 @@ for (const jazyk of JAZYKY) {
     }).split('\n');
     assert.equal(cli.pop(), '', 'the tool ends its last line');
     assert.equal(cli.length, data.length);
+    // The same dates as text: readings apart by an empty line, each ending in its newline.
+    const texty = execFileSync(CLI, ['--lang', jazyk, '--today', `${DNES.den}.${DNES.mesic}.${DNES.rok}`], {
+      input: data.map((d) => d.join('.')).join('\n') + '\n',
+      maxBuffer: 256 << 20,
+      encoding: 'utf8',
+      stdio: ['pipe', 'pipe', 'ignore'],
+    }).slice(0, -1).split('\n\n');
+    assert.equal(texty.length, data.length);
 
     const rozdily = [];
     data.forEach(([den, mesic, rok], i) => {
-      const web = m.cteniJson({ den, mesic, rok }, DNES);
+      const v = m.vyklad({ den, mesic, rok }, DNES);
+      const web = v.json;
       const a = JSON.parse(web);
       const b = JSON.parse(cli[i]);
       const klice = Object.keys(b);
+      const radek = texty[i].slice(texty[i].lastIndexOf('\n') + 1);
       const stejne = web === cli[i] && Object.keys(a).join() === klice.join() &&
-        klice.every((k) => a[k] === b[k]);
-      if (!stejne && rozdily.push(`${den}.${mesic}.${rok}\n  web ${web}\n  cli ${cli[i]}`) >= 5) {
+        klice.every((k) => a[k] === b[k]) && klice.includes('vzacnost') &&
+        radek === v.vzacnost && radek.split(/\D+/).includes(String(b.vzacnost));
+      if (!stejne && rozdily.push(`${den}.${mesic}.${rok}\n  web ${web} ${v.vzacnost}\n  cli ${cli[i]} ${radek}`) >= 5) {
         throw new Error(`more than 5 dates differ:\n${rozdily.join('\n')}`);
       }
     });

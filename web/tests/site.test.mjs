@@ -8,17 +8,18 @@ import { dirname, join, relative } from 'node:path';
 import { test } from 'node:test';
 
 import { SITE } from '../prohlizec.mjs';
-import { ROZPOCET_NAVSTEVY, strankyWebu, velikostNavstevy } from '../velikost.mjs';
+import { ROZPOCET_NAVSTEVY, prvniNavsteva, stranky } from '../velikost.mjs';
 import { NAHLED } from '../vydani.mjs';
 
-test('a first visit to each language\'s page, every file it fetches gzipped at level 9, fits in 48 KiB', () => {
-  const stranky = strankyWebu(SITE);
-  assert.ok(stranky.length > 1, stranky.join());
-  for (const stranka of stranky) {
-    const { celkem, soubory } = velikostNavstevy(SITE, stranka);
-    // The engine and the scripts are counted: a page that names none would pass by accident.
-    assert.ok(Object.keys(soubory).some((f) => f.endsWith('zorvilka.wasm')), stranka);
-    assert.ok(celkem <= ROZPOCET_NAVSTEVY, `${stranka}: ${celkem} bytes: ${JSON.stringify(soubory)}`);
+test('a first visit to a reading fetches at most 48 KiB gzipped at level 9, in every language', () => {
+  const vsechny = stranky(SITE);
+  assert.deepEqual(vsechny, ['en/index.html', 'index.html', 'sk/index.html', 'uk/index.html']);
+  for (const stranka of vsechny) {
+    const { soubory, gzip } = prvniNavsteva(SITE, stranka);
+    // What the page needs to read a date: its engine and its scripts (its look is inside it).
+    for (const f of ['zorvilka.wasm', 'zorvilka.js', 'app.js', 'rozhrani.js'])
+      assert.ok(soubory.some((s) => s.endsWith(`/${f}`)), `${stranka}: ${f} in ${soubory}`);
+    assert.ok(gzip <= ROZPOCET_NAVSTEVY, `${stranka}: ${gzip} bytes: ${soubory}`);
   }
 });
 
@@ -78,7 +79,7 @@ test('every language\'s page gives a shared link its title, description and a 12
   const png = readFileSync(join(SITE, NAHLED));
   assert.equal(png.subarray(1, 4).toString(), 'PNG');
   assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1200, 630]);
-  for (const stranka of strankyWebu(SITE)) {
+  for (const stranka of stranky(SITE)) {
     const html = readFileSync(join(SITE, stranka), 'utf8');
     const meta = (vlastnost) => html.match(new RegExp(`<meta (?:property|name)="${vlastnost}" content="([^"]*)">`))?.[1];
     const titulek = html.match(/<title>([^<]*)<\/title>/)[1];

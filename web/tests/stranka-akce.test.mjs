@@ -9,7 +9,7 @@ import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 
 import {
-  cliText, url, engine, otevri, sdilenaStranka, tlacitko, pockejNaCteni, precti, zprava, sledujHlaseni,
+  cliText, url, engine, otevri, sdilenaStranka, tlacitko, pockejNaCteni, precti, zprava, sledujHlaseni, vzacnost,
 } from './stranka.mjs';
 
 describe('the page', () => {
@@ -79,6 +79,16 @@ describe('the page', () => {
     const obrazky = [];
     for (const colorScheme of ['light', 'dark']) {
       const { kontext, stranka, chyby } = await otevri({ colorScheme, adresa: '#15.6.1980' });
+      // What the picture writes, and where.
+      await stranka.addInitScript(() => {
+        window.napsano = [];
+        const fillText = CanvasRenderingContext2D.prototype.fillText;
+        CanvasRenderingContext2D.prototype.fillText = function napis(text, x, y, ...zbytek) {
+          window.napsano.push({ text, y });
+          return fillText.call(this, text, x, y, ...zbytek);
+        };
+      });
+      await stranka.reload();
       await pockejNaCteni(stranka, '15.6.1980');
       const [stazeni] = await Promise.all([stranka.waitForEvent('download'),
         tlacitko(stranka, 'Uložit obrázek').click()]);
@@ -101,6 +111,11 @@ describe('the page', () => {
         return { w: obr.width, h: obr.height, barvy: [...barvy] };
       }, png.toString('base64'));
       assert.deepEqual(rozmer, { w: 1080, h: 1350, barvy: ['zelena'] });
+      // How rare the past life is, under its occupation and above the link.
+      const napsano = await stranka.evaluate(() => window.napsano);
+      const y = (text) => napsano.find((n) => n.text === text)?.y;
+      const { radek } = vzacnost('15.6.1980');
+      assert.ok(y(radek) > y('Alchymista') && y(radek) < y(`${url}#15.6.1980`) - 40, JSON.stringify(napsano));
       await zprava(stranka, 'Obrázek uložen').waitFor();
       assert.deepEqual(chyby, []);
       obrazky.push(png);

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import {
-  DNES, DNES_CAS, VYSLEDKY, cliJson, cliText, engine, url, otevri, sdilenaStranka, pole, tlacitko, vysledky, pockejNaCteni, zadej, precti, ocekavane, naDatum, zprava, zpravaPole, sledujHlaseni, znovu,
+  DNES, DNES_CAS, VYSLEDKY, cliJson, cliText, engine, url, otevri, sdilenaStranka, pole, tlacitko, vysledky, pockejNaCteni, zadej, precti, ocekavane, naDatum, zprava, zpravaPole, sledujHlaseni, znovu, vzacnost,
 } from './stranka.mjs';
 
 describe('the page', () => {
@@ -122,6 +122,40 @@ describe('the page', () => {
     }
   });
 
+  test('how rare the past life is: its days of 1900..2099 as a sweep of the calendar counts them', async () => {
+    // Every day of the calendar (JavaScript's, not the engine's) read by the engine, its past life
+    // known by what a reading shows: year, sex, place code and occupation.
+    const zivot = (r) => [r.rokzivota, r.kodpohlavi, r.misto, r.textpovolani].join('|');
+    const dny = new Map();
+    const konec = { den: 31, mesic: 12, rok: 2099 };
+    let vsech = 0;
+    for (const d = new Date(Date.UTC(1900, 0, 1)); d.getUTCFullYear() < 2100; d.setUTCDate(d.getUTCDate() + 1)) {
+      const z = zivot(engine.cteni({ den: d.getUTCDate(), mesic: d.getUTCMonth() + 1, rok: d.getUTCFullYear() }, konec));
+      dny.set(z, (dny.get(z) ?? 0) + 1);
+      ++vsech;
+    }
+    assert.equal(vsech, 73049);
+    // The dates, and what the sweep must give for two of them.
+    const kCases = [['15.6.1980', 42], ['3.11.1992', 56], ['1.1.1900'], ['29.2.2000'], ['31.12.2025'],
+      ['21.5.1955'], ['31.2.2026']];
+    const { stranka, chyby } = await sdilena();
+    await sledujHlaseni(stranka);
+    for (const [i, [datum, znamy]] of kCases.entries()) {
+      await precti(stranka, datum);
+      const n = dny.get(zivot(cliJson(datum))) ?? 0;
+      if (znamy !== undefined) assert.equal(n, znamy, datum);
+      const { n: nastroj, radek, veta } = vzacnost(datum);
+      assert.equal(nastroj, n, `${datum}: the tool's count`);
+      assert.equal(await stranka.locator('#vzacnost').textContent(), radek, datum);
+      assert.ok(await stranka.locator('#vzacnost').isVisible(), datum);
+      // Under the past life it belongs to.
+      assert.equal(await stranka.locator('.minuly #vzacnost').count(), 1);
+      await stranka.waitForFunction((k) => window.hlaseni.length === k, i + 1);
+      assert.ok((await stranka.evaluate(() => window.hlaseni.at(-1))).endsWith(` ${veta}`), datum);
+    }
+    assert.deepEqual(chyby, []);
+  });
+
   test('Enter in each field is OK', async () => {
     const { stranka } = await sdilena();
     for (const [jmeno, datum] of [['Den', '3.4.1950'], ['Měsíc', '4.5.1960'], ['Rok', '5.6.1970']]) {
@@ -200,11 +234,12 @@ describe('the page', () => {
         assert.equal(popisPole, c.zprava, `${popis}: the field is described by its message`);
         // What was read first, then why, then the reading.
         const { precteno, kalendar } = engine.vyklad(naDatum(datum), naDatum(c.dnes));
-        assert.equal(hlaseni, [`${precteno}.`, c.zprava, kalendar, ohlaseni].filter(Boolean).join(' '), popis);
+        assert.equal(hlaseni, [`${precteno}.`, c.zprava, kalendar, ohlaseni, vzacnost(datum, c.dnes).veta]
+          .filter(Boolean).join(' '), popis);
       } else {
         assert.deepEqual(zpravy, [], popis);
         assert.equal(popisPole, '', popis);
-        assert.equal(hlaseni, ohlaseni, popis);
+        assert.equal(hlaseni, `${ohlaseni} ${vzacnost(datum, c.dnes).veta}`, popis);
       }
     }
   });

@@ -181,11 +181,13 @@ describe('the page in each language', () => {
       const popisky = await stranka.locator('.vysledky h2:not(.minuly > h2), .vysledky h3').allTextContents();
       const minuly = await stranka.locator('.minuly > h2').textContent();
       const hodnoty = VYSLEDKY.map((k) => String(r[k]));
+      // The tool's text: the date first, how rare the past life is last.
+      const text = cli(['15.6.1980']).trimEnd().split('\n');
       assert.deepEqual(await stranka.evaluate(() => window.napsano), [
-        'Zorvilka', cli(['15.6.1980']).split('\n')[0],
+        'Zorvilka', text[0],
         ...hodnoty.slice(0, 4).flatMap((h, i) => [popisky[i], h]),
         minuly, ...hodnoty.slice(4).flatMap((h, i) => [popisky[4 + i], h]),
-        adresa,
+        text.at(-1), adresa,
       ]);
       await stranka.emulateMedia({ media: 'print' });
       for (const b of ['OK', ...j.akce, j.podekovani])

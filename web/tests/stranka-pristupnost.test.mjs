@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import {
-  url, engine, otevri, sdilenaStranka, pole, tlacitko, axe, pockejNaCteni, precti, naDatum, DNES_DATUM, zprava, zpravaPole, sledujHlaseni,
+  url, engine, otevri, sdilenaStranka, pole, tlacitko, axe, pockejNaCteni, precti, naDatum, DNES_DATUM, zprava, zpravaPole, sledujHlaseni, vzacnost,
 } from './stranka.mjs';
 
 describe('the page', () => {
@@ -27,9 +27,10 @@ describe('the page', () => {
     const hlaseni = await stranka.evaluate(() => window.hlaseni);
     // The announcement is the engine's, written to be heard.
     assert.equal(hlaseni[0], 'Datum narození 15.\u00a06.\u00a01980. Šťastné číslo 3, věk 45, znamení Blíženci, ' +
-      'čínský horoskop Opice. V minulém životě kolem roku 1200, muž, místo Jih Ameriky, povolání Alchymista.');
+      'čínský horoskop Opice. V minulém životě kolem roku 1200, muž, místo Jih Ameriky, povolání Alchymista. ' +
+      'Stejný minulý život připadá na 42 ze\u00a073\u00a0049 dnů narození v\u00a0letech 1900 až 2099.');
     assert.equal(hlaseni[1], `Znovu. ${hlaseni[0]}`);
-    assert.equal(hlaseni[2], engine.ohlaseni(naDatum('2.8.1931'), DNES_DATUM));
+    assert.equal(hlaseni[2], `${engine.ohlaseni(naDatum('2.8.1931'), DNES_DATUM)} ${vzacnost('2.8.1931').veta}`);
   });
 
   test('on load a screen reader finds three landmarks, no status bar and each caption once', async () => {

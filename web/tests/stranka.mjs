@@ -144,6 +144,16 @@ export function ocekavane(datum, dnes = DNES) {
   const r = cliJson(datum, dnes);
   return Object.fromEntries(VYSLEDKY.map((k) => [k, String(r[k])]));
 }
+// How rare the past life of `datum` is, as the page shows it and as it tells screen readers,
+// with the count the tool gives.
+export function vzacnost(datum, dnes = DNES) {
+  const n = cliJson(datum, dnes).vzacnost;
+  return {
+    n,
+    radek: `Stejný minulý život: ${n} ze\u00a073\u00a0049 dnů narození v\u00a0letech 1900–2099`,
+    veta: `Stejný minulý život připadá na ${n} ze\u00a073\u00a0049 dnů narození v\u00a0letech 1900 až 2099.`,
+  };
+}
 export const naDatum = (t) => { const [den, mesic, rok] = t.split('.').map(Number); return { den, mesic, rok }; };
 export const DNES_DATUM = naDatum(DNES);
 // The message beside the buttons, and the one beside the fields (the live region holds the same
