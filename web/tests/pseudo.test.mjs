@@ -88,13 +88,15 @@ test('every word of the page in the pseudo-language comes from the translations'
   await stranka.locator('#ok').waitFor();
   bezSlovMimoZavorky(await texty(stranka), 'before a reading');
 
-  // A reading, then a date that none of its fields gives as typed.
-  for (const [den, mesic, rok] of [['15', '6', '1980'], ['45', '13', '1850'], ['', 'x', '1980']]) {
+  // A reading, then a date that none of its fields gives as typed, then fields left empty,
+  // which give no reading but a message beside each.
+  for (const [den, mesic, rok] of [['15', '6', '1980'], ['45', '13', '1850'], ['0', 'x', '1980'], ['', '', '']]) {
     await stranka.fill('#den', den);
     await stranka.fill('#mesic', mesic);
     await stranka.fill('#rok', rok);
     await stranka.click('#ok');
-    await stranka.locator('#stastne').filter({ hasText: /\d/ }).waitFor();
+    if (den) await stranka.locator('#stastne').filter({ hasText: /\d/ }).waitFor();
+    else await stranka.locator('#zprava-rok').waitFor();
     await stranka.waitForTimeout(200);
     bezSlovMimoZavorky(await texty(stranka), `after ${den}.${mesic}.${rok}`);
   }
