@@ -49,7 +49,11 @@ if [[ ${1:-} == --export ]]; then
     "zorvilka.exe=$windows/win/zorvilka.exe*" LICENCE.txt=LICENSES/GPL-3.0-or-later.txt \
     "README.txt=$tmp/README.txt"
   jazyky=$(sed -n 's|^\([a-z][a-z_]*\)$|\1/|p' po/LINGUAS | paste -sd' ' | sed 's/ /, /g')
-  sed -e "s/@VERZE@/$verze/" -e "s|@JAZYKY@|$jazyky|" web/HOSTING.txt >"$tmp/HOSTING.txt"
+  # The page's policy as the server should send it: the stylesheet's hash is this release's.
+  csp=$(sed -n 's|.*http-equiv="Content-Security-Policy" content="\([^"]*\)".*|\1|p' "$web/site/index.html")
+  [[ -n $csp ]] || { echo "no Content-Security-Policy in the page" >&2; exit 1; }
+  sed -e "s/@VERZE@/$verze/" -e "s|@JAZYKY@|$jazyky|" -e "s|@CSP@|$csp|" web/HOSTING.txt \
+    >"$tmp/HOSTING.txt"
   python3 scripts/archiv.py "$out/zorvilka-$verze-web.tar.gz" "zorvilka-$verze-web" \
     "site=$web/site" "HOSTING.txt=$tmp/HOSTING.txt" LICENCE.txt=LICENSES/GPL-3.0-or-later.txt
 
