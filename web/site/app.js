@@ -69,8 +69,14 @@ function nabidniJazyk() {
     .map((l) => l.split('-')[0].toLowerCase()).find((l) => jazyky.includes(l));
   const nabidka = nabidky.find((n) => n.lang === prvni);
   if (!nabidka) return;
+  // Offered only when it can be remembered: a full or refused storage would otherwise stop the
+  // rest of this script, and offer it on every visit.
+  try {
+    localStorage.setItem(NABIDNUTO, prvni);
+  } catch {
+    return;
+  }
   nabidka.hidden = false;
-  localStorage.setItem(NABIDNUTO, prvni);
   nabidka.querySelector('button').addEventListener('click', () => {
     nabidka.hidden = true;
     $('den').focus();
