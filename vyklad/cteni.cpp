@@ -45,6 +45,7 @@ Vyklad precti(Vyklad c, Datum dnes, Jazyk jazyk) {
     c.vysledky[i] = hodnota(static_cast<Co>(i), stav, c.vek, jazyk);
   // The state's scratch text holds the last number shown, as when each was turned into text.
   stav.textcislo = std::to_string(stav.rokzivota);
+  c.stav = stav;
   c.faktaZnameni = faktaZnameni(znameniDne(den, mesic), jazyk);
   c.faktaCiny = faktaCiny(rokCiny(c.datum), jazyk);
   c.precteno = dosad(text(TextStranky::prectenoJako, jazyk), {datumVTextu(c.datum, jazyk)});

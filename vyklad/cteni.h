@@ -11,6 +11,7 @@
 
 #include "engine/datum.h"
 #include "engine/jazyk.h"
+#include "engine/stav.h"
 #include "vyklad/pole.h"
 #include "vyklad/vysledky.h"
 
@@ -76,6 +77,7 @@ struct Vyklad {
   // and why (when something was not as typed), then the reading and how rare its past life is.
   std::string hlaseni;
   std::string json;  // as zorvilka-cli --json writes it, without the newline
+  Stav stav;         // the engine's state that the reading left, for comparing two readings
 };
 
 // Reads the fields (the year first, then the month, then the day) by the field rule within their

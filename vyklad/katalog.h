@@ -201,6 +201,20 @@ enum class TextStranky {
   nabidkaJazyka,  // the Czech page's offer of this language's page, in this language
   zavritNabidku,  // the offer's button that closes it
   vlastniDatum,   // the button of a reading opened from a link: empties the fields for one's own
+  pridatDatum,    // the button under a reading that asks for a second date beside it
+  odebratDatum,   // the button under two readings that leaves the first alone
+  vyzvaDruhe,     // over the fields when the second date is asked for
+  dvojiceDat,     // two dates in the title: "3. 11. 1992 a 15. 6. 1980"
+  sdileji,        // the sentence of what two readings share
+  nesdileji,      // and when they share no result
+  sdiliRok,       // the shared results as that sentence names them
+  sdiliPohlavi,
+  sdiliMisto,
+  sdiliPovolani,
+  sdiliZnameni,
+  sdiliCinu,
+  sdiliZivel,
+  spolecneZnacka,  // the mark beside each result that two readings share
 };
 // A text of the page: its key, the name the page knows it by, its Czech text and, for
 // translators, where it appears and an example.
@@ -316,9 +330,60 @@ inline constexpr ZaznamStranky kTextyStrankyCs[] = {
     {TextStranky::vlastniDatum, "vlastniDatum", "Vyzkoušet vlastní datum",
      "a button above a reading that a shared link opened (somebody else's date): empties the "
      "fields for the visitor's own date of birth"},
+    {TextStranky::pridatDatum, "pridatDatum", "Přidat druhé datum",
+     "a button under a reading: empties the fields for a second date, whose reading is then "
+     "shown beside the first"},
+    {TextStranky::odebratDatum, "odebratDatum", "Odebrat druhé datum",
+     "a button under two readings shown side by side: leaves the first reading alone"},
+    // %1 the first date, as running text writes it.
+    {TextStranky::vyzvaDruhe, "vyzvaDruhe",
+     "Zadejte druhé datum, které se ukáže vedle %1, a\xC2\xA0stiskněte OK",
+     "over the fields after \"Přidat druhé datum\": %1 the date already read, as running text "
+     "writes it; \"Zadejte druhé datum, které se ukáže vedle 3. 11. 1992, a stiskněte OK\""},
+    // %1 and %2 the two dates.
+    {TextStranky::dvojiceDat, "dvojiceDat", "%1 a\xC2\xA0%2",
+     "two dates read side by side, in the browser's tab and over the picture: \"Zorvilka – 3. 11. "
+     "1992 a 15. 6. 1980\""},
+    // %1 the shared results, each as sdiliRok... name it, joined by commas.
+    {TextStranky::sdileji, "sdileji", "Obě data sdílejí %1.",
+     "over two readings side by side, in their copied text and heard after them: %1 what both "
+     "readings have alike, each named as below and joined by commas; \"Obě data sdílejí znamení "
+     "Blíženci, živel kov.\" Only what the tables give: say nothing of the pair itself. No colon "
+     "or bracket: a synthesizer spells them out"},
+    {TextStranky::nesdileji, "nesdileji", "Obě data nesdílejí žádný výsledek.",
+     "the same sentence when the two readings have no result alike"},
+    {TextStranky::sdiliRok, "sdiliRok", "rok minulého života %1",
+     "a shared result inside \"Obě data sdílejí %1.\": %1 the year around which the past life "
+     "was lived; \"rok minulého života 1785\""},
+    {TextStranky::sdiliPohlavi, "sdiliPohlavi", "pohlaví v\xC2\xA0minulém životě %1",
+     "a shared result inside the same sentence: %1 the sex of the past life, as the announcement "
+     "says it (\"muž\", \"žena\")"},
+    {TextStranky::sdiliMisto, "sdiliMisto", "místo %1",
+     "a shared result inside the same sentence: %1 the place of the past life; \"místo Korea\""},
+    {TextStranky::sdiliPovolani, "sdiliPovolani", "povolání %1",
+     "a shared result inside the same sentence: %1 the occupation of the past life; \"povolání "
+     "Vědma\""},
+    {TextStranky::sdiliZnameni, "sdiliZnameni", "znamení %1",
+     "a shared result inside the same sentence: %1 the zodiac sign; \"znamení Blíženci\""},
+    {TextStranky::sdiliCinu, "sdiliCinu", "čínský horoskop %1",
+     "a shared result inside the same sentence: %1 the Chinese sign's animal; \"čínský horoskop "
+     "Opice\""},
+    {TextStranky::sdiliZivel, "sdiliZivel", "živel %1",
+     "a shared result inside the same sentence: %1 the Chinese year's element; \"živel kov\""},
+    {TextStranky::spolecneZnacka, "spolecneZnacka", "společné",
+     "a small mark beside each result that two readings side by side have alike (an adjective "
+     "for \"shared\", \"in common\")"},
 };
 static_assert(poKlicich(kTextyStrankyCs), "the page's texts in the order of their keys");
 using TextyStranky = std::array<std::string_view, std::size(kTextyStrankyCs)>;
+// The names the page knows its texts by, in the order of their keys: without the notes for
+// translators, which only the template of the translations needs (a program that looked the
+// names up in the table above would carry every note).
+inline constexpr TextyStranky kJmenaTextuStranky = [] {
+  TextyStranky jmena{};
+  for (std::size_t i = 0; i < jmena.size(); ++i) jmena[i] = kTextyStrankyCs[i].jmeno;
+  return jmena;
+}();
 
 // The dates as each language writes them: %1 the day, %2 the month as kMesiceVDatu gives it,
 // %3 the year.

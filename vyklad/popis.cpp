@@ -21,14 +21,6 @@ void cislo(std::string& ven, std::int32_t n) {
   ven.append(znaky.data(), konec);
 }
 
-// The sex as a word inside a sentence.
-std::string_view pohlaviVeVete(std::int32_t pohlavi, Jazyk j) {
-  using enum okno::Text;
-  return pohlavi == MUZ    ? okno::text(ohlaseniMuz, j)
-         : pohlavi == ZENA ? okno::text(ohlaseniZena, j)
-                           : "";
-}
-
 std::string cislo(std::int32_t n) {
   std::string t;
   cislo(t, n);
@@ -36,6 +28,13 @@ std::string cislo(std::int32_t n) {
 }
 
 }  // namespace
+
+std::string_view pohlaviVeVete(std::int32_t pohlavi, Jazyk j) {
+  using enum okno::Text;
+  return pohlavi == MUZ    ? okno::text(ohlaseniMuz, j)
+         : pohlavi == ZENA ? okno::text(ohlaseniZena, j)
+                           : "";
+}
 
 namespace okno {
 
@@ -131,17 +130,12 @@ std::string denAMesic(std::int32_t den, std::int32_t mesic, Jazyk jazyk) {
   return datum({den, mesic, 0}, TvarData::denAMesic, jazyk);
 }
 
-namespace {
-
-// The element of a Chinese year (a text of kZivly) in `jazyk`.
 std::string_view nazevZivlu(std::string_view cesky, Jazyk jazyk) {
   using enum TextStranky;
   for (TextStranky k : {zivelKov, zivelVoda, zivelDrevo, zivelOhen, zivelZeme})
     if (text(k, Jazyk::cs) == cesky) return text(k, jazyk);
   return cesky;
 }
-
-}  // namespace
 
 std::string faktaZnameni(const Znameni& z, Jazyk jazyk) {
   std::string t(jazyk == Jazyk::cs ? z.nazev : nazevZnameni(z.nazev, jazyk));

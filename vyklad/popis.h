@@ -47,6 +47,8 @@ std::string zpravaPrazdnePole(Cast c, Jazyk jazyk);
 // "Gemini: 21 May – 21 June", "Monkey, element metal: from 16 February 1980 to 4 February 1981".
 std::string faktaZnameni(const Znameni& z, Jazyk jazyk = Jazyk::cs);
 std::string faktaCiny(const RokCiny& r, Jazyk jazyk = Jazyk::cs);
+// The element of a Chinese year (a text of kZivly) in `jazyk`.
+std::string_view nazevZivlu(std::string_view cesky, Jazyk jazyk);
 
 }  // namespace zorvilka::okno
 
@@ -62,6 +64,8 @@ std::string jakoText(const Stav& s, std::int32_t vek);
 // without colons, brackets or other signs that a synthesizer spells out.
 std::string ohlaseni(const Stav& s, std::int32_t vek, Jazyk jazyk);
 std::string ohlaseni(const Stav& s, std::int32_t vek);
+// The sex MUZ or ZENA as a word inside a sentence ("žena"); empty for any other value.
+std::string_view pohlaviVeVete(std::int32_t pohlavi, Jazyk j);
 
 // How rare the past life in `s` is, as a line of the copied text ("Stejný minulý život: 42 ze
 // 73 049 dnů narození v letech 1900–2099", see vzacnost), without the newline; and as the page

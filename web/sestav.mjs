@@ -13,6 +13,7 @@
 //   addresses (og:url, og:image); without it they are relative to each page.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { join } from 'node:path';
 
 import { nactiModul } from './modul.mjs';
@@ -99,11 +100,19 @@ for (const jazyk of JAZYKY) {
 // The scripts without their whole-line comments (the licence's lines kept): the sources say
 // why, the site is kept small.
 const bezKomentaru = (t) => t.split('\n').filter((r) => !/^\s*\/\/(?! SPDX-)/.test(r)).join('\n');
+// The page's modules and the engine's glue script as a first visit fetches them: minified by
+// Debian's terser (blanks, comments and local names; the licence's lines kept), the same output
+// for the same input.
+const { minify } = createRequire(import.meta.url)('terser');
+const zmensi = async (t, modul) => (await minify(t, {
+  module: modul, compress: true, mangle: true, format: { comments: /SPDX-/ },
+})).code;
 const v = join(ven, 'v', SDILENE);
 for (const f of ['app.js', 'rozhrani.js', 'obrazek.js']) {
-  writeFileSync(join(v, f), bezKomentaru(readFileSync(join(zdroj, f), 'utf8')));
+  writeFileSync(join(v, f), await zmensi(readFileSync(join(zdroj, f), 'utf8'), true));
 }
-for (const f of ['zorvilka.js', 'zorvilka.wasm']) copyFileSync(join(engineSlozka, f), join(v, f));
+writeFileSync(join(v, 'zorvilka.js'), await zmensi(readFileSync(join(engineSlozka, 'zorvilka.js'), 'utf8'), false));
+copyFileSync(join(engineSlozka, 'zorvilka.wasm'), join(v, 'zorvilka.wasm'));
 copyFileSync(join(ikony, 'nahled.png'), join(ven, 'nahled.png'));
 for (const f of readdirSync(ikony)) {
   if (/^zorvilka(-\d+)?\.(svg|png)$/.test(f)) copyFileSync(join(ikony, f), join(v, f));

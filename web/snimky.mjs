@@ -7,7 +7,9 @@
 // picture that "Uložit obrázek" makes (docs/web-obrazek.png); a first visit (docs/web-prvni.png),
 // the screen after OK with 45.13.1850 (docs/web-chyba.png), the printout (docs/web-tisk.png), the
 // screen a shared link (#3.11.1992) opens (docs/web-odkaz.png) and the top page as an English
-// browser first sees it, with the offer of its page (docs/web-nabidka.png).
+// browser first sees it, with the offer of its page (docs/web-nabidka.png); two dates side by
+// side on a phone and on a desktop, light and dark (docs/web-dvojice-telefon.png, web-dvojice.png,
+// web-dvojice-tmava.png).
 // Usage: node web/snimky.mjs [OUT_DIR]   (after scripts/web.sh --build and npm ci in web/)
 import { copyFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -31,10 +33,15 @@ try {
     { soubor: 'web-tisk.png', schema: 'light', pismo: 16, tisk: true },
     { soubor: 'web-odkaz.png', schema: 'light', pismo: 16, adresa: '#3.11.1992', obrazovka: true },
     { soubor: 'web-nabidka.png', schema: 'light', pismo: 16, datum: null, locale: 'en-GB', obrazovka: true },
+    // Two dates side by side: one above the other on a phone, side by side on a desktop.
+    { soubor: 'web-dvojice-telefon.png', schema: 'light', pismo: 16, adresa: '#3.11.1992+15.6.1980' },
+    { soubor: 'web-dvojice.png', schema: 'light', pismo: 16, adresa: '#3.11.1992+15.6.1980', sirka: 1280 },
+    { soubor: 'web-dvojice-tmava.png', schema: 'dark', pismo: 16, adresa: '#3.11.1992+15.6.1980', sirka: 1280 },
   ];
   for (const c of kCases) {
     const kontext = await prohlizec.newContext({
-      viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+      viewport: { width: c.sirka ?? 360, height: c.sirka ? 800 : 740 }, deviceScaleFactor: c.sirka ? 1 : 2,
+      isMobile: !c.sirka, hasTouch: !c.sirka,
       colorScheme: c.schema, locale: c.locale ?? 'cs-CZ', serviceWorkers: 'block', acceptDownloads: true,
     });
     const stranka = await kontext.newPage();
@@ -69,14 +76,16 @@ try {
     // The whole page in a viewport of its height: a full-page capture would resize the screen
     // itself and lose the text size set above.
     const vyska = await stranka.evaluate(() => document.documentElement.scrollHeight);
-    if (!c.tisk) await stranka.setViewportSize({ width: 360, height: vyska });
+    if (!c.tisk) await stranka.setViewportSize({ width: c.sirka ?? 360, height: vyska });
     await stranka.screenshot({ path: soubor });
     console.log(soubor);
-    if (c.soubor === 'web-light.png') {
+    // The picture that "Uložit obrázek" makes, of one reading and of two.
+    const obrazek = { 'web-light.png': 'web-obrazek.png', 'web-dvojice.png': 'web-obrazek-dvojice.png' }[c.soubor];
+    if (obrazek) {
       const [stazeni] = await Promise.all([stranka.waitForEvent('download'),
         stranka.getByRole('button', { name: 'Uložit obrázek' }).click()]);
-      copyFileSync(await stazeni.path(), join(ven, 'web-obrazek.png'));
-      console.log(join(ven, 'web-obrazek.png'));
+      copyFileSync(await stazeni.path(), join(ven, obrazek));
+      console.log(join(ven, obrazek));
     }
     await kontext.close();
   }

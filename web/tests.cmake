@@ -20,7 +20,7 @@ set(web_prostredi
     ZORVILKA_SITE=${ZORVILKA_WEB_BUILD}/site)
 # The page's browser tests by job (tests/stranka-*.test.mjs, over tests/stranka.mjs).
 set(stranka stranka-cteni stranka-akce stranka-pristupnost stranka-vzhled stranka-jazyky
-            stranka-prvni stranka-volani)
+            stranka-prvni stranka-volani stranka-dvojice)
 foreach(test parity site serve ${stranka} offline)
   add_test(NAME web_${test}
            COMMAND ${ZORVILKA_NODE} --test ${PROJECT_SOURCE_DIR}/web/tests/${test}.test.mjs

@@ -15,6 +15,7 @@
 #include "engine/rozsah.h"
 #include "okno/rozvrzeni.h"
 #include "vyklad/cteni.h"
+#include "vyklad/dvojice.h"
 #include "vyklad/katalog.h"
 #include "vyklad/popis.h"
 
@@ -51,7 +52,14 @@ class Objekt {
     t_ += o.t_ + '}';
     return *this;
   }
-  const char* vrat() { return ::vrat(t_ + '}'); }
+  // A member whose value `json` is written already.
+  Objekt& json(std::string_view klic, std::string_view json) {
+    klic_(klic);
+    t_ += json;
+    return *this;
+  }
+  std::string hotovy() const { return t_ + '}'; }
+  const char* vrat() { return ::vrat(hotovy()); }
 
  private:
   void klic_(std::string_view klic) {
@@ -73,9 +81,10 @@ Jazyk jazyk(std::int32_t j) {
 // field to put right first (see okno::Vyklad); and, when the date was read, the results by the
 // keys of the reading's JSON ("vysledky":{"stastne":"3",...}), the facts behind the signs
 // ("znameni", "cina"), how rare the past life is ("vzacnost"), "datum" (the date read as
-// running text writes it, in `jazyk`), "precteno", "kalendar", "duvody", "text", "ohlaseni" and
+// running text writes it, in `jazyk`), "vyzvaDruhe" (what asks for a second date beside it),
+// "precteno", "kalendar", "duvody", "text", "ohlaseni" and
 // "json" (the reading as zorvilka-cli --json prints it, as a string). See okno::Vyklad.
-const char* vrat(const okno::Vyklad& v, Jazyk jazyk) {
+std::string jsonCteni(const okno::Vyklad& v, Jazyk jazyk) {
   std::string t = "\"pole\":[";
   for (const okno::PrectenePole& p : v.pole) {
     if (t.back() != '[') t += ',';
@@ -98,6 +107,8 @@ const char* vrat(const okno::Vyklad& v, Jazyk jazyk) {
         .text("cina", v.faktaCiny)
         .text("vzacnost", v.vzacnost)
         .text("datum", okno::datumVTextu(v.datum, jazyk))
+        .text("vyzvaDruhe", dosad(okno::text(okno::TextStranky::vyzvaDruhe, jazyk),
+                                  {okno::datumVTextu(v.datum, jazyk)}))
         .text("precteno", v.precteno)
         .text("kalendar", v.kalendar)
         .text("duvody", v.duvody)
@@ -105,7 +116,24 @@ const char* vrat(const okno::Vyklad& v, Jazyk jazyk) {
         .text("ohlaseni", v.ohlaseni)
         .text("json", v.json);
   }
-  return o.vrat();
+  return o.hotovy();
+}
+
+const char* vrat(const okno::Vyklad& v, Jazyk jazyk) {
+  return vrat(jsonCteni(v, jazyk));
+}
+
+// The fields' texts in one block, each ending in a NUL: the day's, the month's and the year's.
+okno::TextyPoli textyPoli(const char* texty) {
+  const std::string_view den(texty);
+  const std::string_view mesic(den.data() + den.size() + 1);
+  const std::string_view rok(mesic.data() + mesic.size() + 1);
+  return {den, mesic, rok};
+}
+
+// Where the block of `t` ends: the next block's start.
+const char* za(okno::TextyPoli t) {
+  return t.rok.data() + t.rok.size() + 1;
 }
 
 }  // namespace
@@ -120,12 +148,37 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_cti(const char* texty, std::int32_t dnesDen,
                                               std::int32_t dnesMesic, std::int32_t dnesRok,
                                               std::int32_t j) {
-  const std::string_view den(texty);
-  const std::string_view mesic(den.data() + den.size() + 1);
-  const std::string_view rok(mesic.data() + mesic.size() + 1);
-  return vrat(okno::cti({den, mesic, rok}, {dnesDen, dnesMesic, dnesRok}, jazyk(j),
+  return vrat(okno::cti(textyPoli(texty), {dnesDen, dnesMesic, dnesRok}, jazyk(j),
                         okno::kPravidlaStranky),
               jazyk(j));
+}
+
+// Two dates side by side, as a link "#3.11.1992+15.6.1980" gives them: `texty` holds the first
+// date's three fields and then the second's, six texts each ending in a NUL, each date read as
+// zorvilka_cti reads the fields. {"a":{...},"b":{...}}, each the JSON of zorvilka_cti; when both
+// were read, also "spolecne" (the keys of what both have alike, see okno::kKliceSpolecnych),
+// "datum" (both dates), "veta" (the sentence that names what they share) and "text" (both, as
+// copied).
+EMSCRIPTEN_KEEPALIVE const char* zorvilka_dvojice(const char* texty, std::int32_t dnesDen,
+                                                  std::int32_t dnesMesic, std::int32_t dnesRok,
+                                                  std::int32_t j) {
+  const okno::TextyPoli prvni = textyPoli(texty);
+  const Datum dnes{dnesDen, dnesMesic, dnesRok};
+  const okno::Vyklad a = okno::cti(prvni, dnes, jazyk(j), okno::kPravidlaStranky);
+  const okno::Vyklad b = okno::cti(textyPoli(za(prvni)), dnes, jazyk(j), okno::kPravidlaStranky);
+  Objekt o;
+  o.json("a", jsonCteni(a, jazyk(j))).json("b", jsonCteni(b, jazyk(j)));
+  if (a.chyba.empty() && b.chyba.empty()) {
+    const okno::Dvojice d = okno::dvojice(a, b, jazyk(j));
+    std::string klice = "[";
+    for (std::size_t i = 0; i < okno::kPocetSpolecnych; ++i) {
+      if (!d.spolecne[i]) continue;
+      if (klice.size() > 1) klice += ',';
+      pripojJsonRetezec(klice, okno::kKliceSpolecnych[i]);
+    }
+    o.json("spolecne", klice + ']').text("datum", d.datum).text("veta", d.veta).text("text", d.text);
+  }
+  return o.vrat();
 }
 
 // The reading of den.mesic.rok as given, as the tool reads a date it parsed: refused with the
@@ -217,7 +270,8 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_popisky(std::int32_t j) {
   t("kPodekovaniPopis", T::podekovaniPopis);
   t("kPopisProgramu", T::popisProgramu);
   // The page's texts, by the names of their keys.
-  for (const okno::ZaznamStranky& z : okno::kTextyStrankyCs) o.text(z.jmeno, okno::text(z.klic, l));
+  for (std::size_t i = 0; i < okno::kJmenaTextuStranky.size(); ++i)
+    o.text(okno::kJmenaTextuStranky[i], okno::text(static_cast<okno::TextStranky>(i), l));
   return o.vrat();
 }
 

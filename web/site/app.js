@@ -94,8 +94,12 @@ function dnes() {
   return { den: t.getDate(), mesic: t.getMonth() + 1, rok: t.getFullYear() };
 }
 
-// The reading on screen: its date and its text as the window copies it.
+// The reading on screen: its date (and the second's, side by side), the fields' texts that gave
+// it and its text as the window copies it (both, for two).
 let cteni = null;
+// After "add a second date", until the first is left alone: the first date's fields, which
+// every OK reads beside the fields' date.
+let prvni = null;
 
 // Puts `text` into element `el`, each part between U+2068 and U+2069 (the text a user typed,
 // which the engine's message repeats) in a <bdi> of its own: a right-to-left mark in a shared
@@ -139,18 +143,84 @@ function zpravaPole(cast, text) {
 // keyboard up, or a long form above it); the focus stays where it is. Its first line is what was
 // read, so the date and any message about it are on screen.
 function ukazVysledky() {
-  const r = $('vysledky').getBoundingClientRect();
+  // Two readings start with the sentence of what they share.
+  const el = $('spolecne').hidden ? $('vysledky') : $('spolecne');
+  const r = el.parentElement.getBoundingClientRect();
   const vyska = globalThis.visualViewport?.height ?? innerHeight;
-  if (r.top < 0 || r.bottom > vyska) $('vysledky').scrollIntoView({ block: 'start' });
+  if (r.top < 0 || r.bottom > vyska) el.scrollIntoView({ block: 'start' });
 }
 
 // The tab's title names the reading on screen ("Zorvilka – 3. 11. 1992"), else the page's own.
 const TITULEK = document.title;
 const NAZEV = document.querySelector('meta[property="og:site_name"]').content;
+const VYZVA = $('vyzva').textContent;
+
+// The second reading beside the first: a copy of the first's elements, each id with "-2", made
+// when two dates are first shown. The link, which names both, goes under both. The way to one's
+// own date is the first's: the copy keeps only its room, unseen, so that the two readings' rows
+// stay level side by side.
+function druhe() {
+  if (!$('vysledky-2')) {
+    const kopie = $('vysledky').cloneNode(true);
+    kopie.querySelector('.odkaz-vysledku').remove();
+    for (const el of [kopie, ...kopie.querySelectorAll('[id]')]) el.id += '-2';
+    $('vysledky').after(kopie);
+  }
+  $('srovnani').append(document.querySelector('.odkaz-vysledku'));
+  return $('vysledky-2');
+}
+
+// One reading `r` (as the engine gives it) in the elements whose ids end in `p`.
+function vyplnCteni(r, p = '') {
+  for (const [klic, text] of Object.entries(r.vysledky)) $(klic + p).textContent = text;
+  $(`fakta-znameni${p}`).textContent = r.znameni;
+  $(`fakta-cina${p}`).textContent = r.cina;
+  $(`vzacnost${p}`).textContent = r.vzacnost;
+  // What was read, first, whenever a field was not read as typed or the calendar has no such day.
+  $(`precteno${p}`).hidden = !r.duvody;
+  $(`precteno-datum${p}`).textContent = r.precteno;
+  vypis($(`precteno-zpravy${p}`), r.duvody);
+  $(`datum-cteni${p}`).textContent = r.text.split('\n')[0];
+  $(`vysledky${p}`).hidden = false;
+}
+
+// What two readings have alike (`klice`, the engine's keys: the results', and "zivel" for the
+// Chinese year's element, which its facts name): each marked in both, in words and by its frame.
+function oznacSpolecne(klice = []) {
+  document.querySelectorAll('.znacka').forEach((z) => z.remove());
+  document.querySelectorAll('.sdilena').forEach((el) => el.classList.remove('sdilena'));
+  for (const p of klice.length ? ['', '-2'] : []) {
+    for (const klic of klice) {
+      const el = $((klic === 'zivel' ? 'fakta-cina' : klic) + p);
+      const znacka = document.createElement('span');
+      znacka.className = 'znacka';
+      znacka.textContent = slova.spolecneZnacka;
+      if (klic === 'zivel') {
+        el.classList.add('sdilena');
+        el.append(' ', znacka);
+      } else {
+        el.parentElement.classList.add('sdilena');
+        el.after(znacka);
+      }
+    }
+  }
+}
+
+// One reading alone: the second's elements, the sentence of what two share and the room for two
+// gone.
+function jedno() {
+  $('vysledky-2')?.setAttribute('hidden', '');
+  $('vysledky').append(document.querySelector('.odkaz-vysledku'));
+  $('spolecne').hidden = true;
+  $('srovnani').classList.remove('dve');
+  document.querySelector('main').classList.remove('dve');
+  oznacSpolecne();
+}
 
 // No reading on screen: nor in the title or the address (a refused date leaves no earlier date
 // there to be shared as if it were this one).
 function skryjCteni() {
+  jedno();
   $('vysledky').hidden = true;
   $('akce').hidden = true;
   cteni = null;
@@ -159,53 +229,115 @@ function skryjCteni() {
   jazykySDatem();
 }
 
+// The fields as the engine read them: their messages, and either the date read or, with no
+// reading, what was typed (a whole date spread over them); the read parts' texts as a link gives
+// them.
+function vyplnPole(r) {
+  CASTI.forEach((cast, i) => {
+    zpravaPole(cast, r.pole[i].zprava);
+    $(cast).value = r.chyba ? r.pole[i].text : String(r.pole[i].hodnota);
+  });
+  $('posledni-rok').textContent = String(r.posledniRok);
+  return r.pole.map((p) => String(p.hodnota));
+}
+
+// No reading of the fields: the message in view and heard, the focus in the field to put right
+// first.
+function odmitni(r) {
+  vyplnPole(r);
+  rekni(r.chyba);
+  $(CASTI[r.oprava] ?? 'rok').focus();
+}
+
+// The address, the links to the other languages and the title name the reading on screen.
+function pojmenuj(adresa, datum) {
+  history.replaceState(null, '', adresa);
+  $('odkaz').href = adresa;
+  $('odkaz').textContent = location.href;
+  jazykySDatem();
+  document.title = `${NAZEV} – ${datum}`;
+}
+
+// The reading's buttons, the fields' prompt and the way to one's own date, once a reading is on
+// screen; heard as `hlaseni`.
+function ukonci(hlaseni, zOdkazu) {
+  $('vyzva').hidden = !prvni || $('vysledky-2')?.hidden === false;
+  for (const el of [$('vlastni'), $('vlastni-2')]) el?.toggleAttribute('hidden', !zOdkazu);
+  $('pridat-datum').hidden = !!prvni;
+  $('odebrat-datum').hidden = !prvni;
+  $('akce').hidden = false;
+  $('zprava').textContent = '';
+  oznam(hlaseni);
+  ukazVysledky();
+  performance.mark('zorvilka-cteni');
+}
+
 // One OK, or a link's date (`zOdkazu`: somebody's reading, with the way to one's own): the
 // engine reads the fields' texts in one call and gives all that is shown.
 async function ukazCteni(texty, zOdkazu = false) {
   const e = await engine;
   const r = e.cti(texty, dnes());
-  CASTI.forEach((cast, i) => zpravaPole(cast, r.pole[i].zprava));
-  $('posledni-rok').textContent = String(r.posledniRok);
-  // No reading (a field empty, a year written short): the fields keep what was typed (a whole
-  // date spread over them), and the focus goes to the field to put right first.
+  // No reading (a field empty, a year written short): the fields keep what was typed.
   if (r.chyba) {
-    CASTI.forEach((cast, i) => { $(cast).value = r.pole[i].text; });
+    prvni = null;
     skryjCteni();
+    $('vyzva').textContent = VYZVA;
     $('vyzva').hidden = false;
-    rekni(r.chyba);
-    $(CASTI[r.oprava] ?? 'rok').focus();
+    odmitni(r);
     return;
   }
-  const narozeni = {};
-  CASTI.forEach((cast, i) => {
-    narozeni[cast] = r.pole[i].hodnota;
-    $(cast).value = String(r.pole[i].hodnota);
-  });
-  // Each result in the element of its key.
-  for (const [klic, text] of Object.entries(r.vysledky)) $(klic).textContent = text;
-  $('fakta-znameni').textContent = r.znameni;
-  $('fakta-cina').textContent = r.cina;
-  $('vzacnost').textContent = r.vzacnost;
-  // What was read, first, whenever a field was not read as typed or the calendar has no such day.
-  $('precteno').hidden = !r.duvody;
-  $('precteno-datum').textContent = r.precteno;
-  vypis($('precteno-zpravy'), r.duvody);
-  const adresa = `#${narozeni.den}.${narozeni.mesic}.${narozeni.rok}`;
-  history.replaceState(null, '', adresa);
-  $('odkaz').href = adresa;
-  $('odkaz').textContent = location.href;
-  jazykySDatem();
-  cteni = { datum: narozeni, text: r.text };
-  $('datum-cteni').textContent = cteni.text.split('\n')[0];
-  document.title = `${NAZEV} – ${r.datum}`;
-  $('vyzva').hidden = true;
-  $('vlastni').hidden = !zOdkazu;
-  $('vysledky').hidden = false;
-  $('akce').hidden = false;
-  $('zprava').textContent = '';
-  oznam(r.hlaseni);
-  ukazVysledky();
-  performance.mark('zorvilka-cteni');
+  prvni = null;
+  const casti = vyplnPole(r);
+  jedno();
+  vyplnCteni(r);
+  cteni = { datum: r.pole.map((p) => p.hodnota), casti, text: r.text, vyzvaDruhe: r.vyzvaDruhe };
+  pojmenuj(`#${casti.join('.')}`, r.datum);
+  ukonci(r.hlaseni, zOdkazu);
+}
+
+// Two dates side by side: the first's fields `texty1` and the second's `texty2`, read in one
+// call. A first date refused is one refused reading; a second refused leaves the first alone on
+// screen and asks for the second again.
+async function ukazDvojici(texty1, texty2, zOdkazu = false) {
+  const e = await engine;
+  const r = e.dvojice([...texty1, ...texty2], dnes());
+  if (r.a.chyba) return ukazCteni(texty1, zOdkazu);
+  if (r.b.chyba) {
+    await ukazCteni(texty1, zOdkazu);
+    prvni = cteni.casti;
+    $('vyzva').textContent = cteni.vyzvaDruhe;
+    $('vyzva').hidden = false;
+    $('pridat-datum').hidden = true;
+    $('odebrat-datum').hidden = false;
+    odmitni(r.b);
+    return undefined;
+  }
+  const casti1 = r.a.pole.map((p) => String(p.hodnota));
+  prvni = casti1;
+  const casti2 = vyplnPole(r.b);
+  druhe();
+  vyplnCteni(r.a);
+  vyplnCteni(r.b, '-2');
+  $('srovnani').classList.add('dve');
+  document.querySelector('main').classList.add('dve');
+  $('spolecne').textContent = r.veta;
+  $('spolecne').hidden = false;
+  oznacSpolecne(r.spolecne);
+  cteni = {
+    datum: r.a.pole.map((p) => p.hodnota), casti: casti1, text: r.text, vyzvaDruhe: r.a.vyzvaDruhe,
+    spolecne: r.spolecne, veta: r.veta,
+  };
+  pojmenuj(`#${casti1.join('.')}+${casti2.join('.')}`, r.datum);
+  ukonci(`${r.a.hlaseni} ${r.b.hlaseni} ${r.veta}`, zOdkazu);
+  return undefined;
+}
+
+// A date of the address as the fields' three texts: day, month, and the year with whatever
+// follows it ("1980.7"), so that a part more is no part dropped unseen, but a year the field's
+// rule reads and says so.
+function casti(h) {
+  const [den = '', mesic = '', ...rok] = h.split('.');
+  return [den, mesic, rok.join('.')];
 }
 
 function zAdresy() {
@@ -215,27 +347,55 @@ function zAdresy() {
   } catch {
     // A broken escape reads as the text it is.
   }
-  // Day, month, and the year with whatever follows it ("1980.7"): a part more is no part
-  // dropped unseen, but a year the field's rule reads and says so.
-  const [den = '', mesic = '', ...rok] = h.split('.');
-  if (h.trim() !== '') return ukazCteni([den, mesic, rok.join('.')], true);
-  return undefined;
+  if (h.trim() === '') return undefined;
+  // Two dates side by side ("#3.11.1992+15.6.1980"); whatever follows a second "+" is the second
+  // date's year's.
+  const [a, ...b] = h.split('+');
+  if (b.length) return ukazDvojici(casti(a), casti(b.join('+')), true);
+  return ukazCteni(casti(a), true);
 }
 
 $('formular').addEventListener('submit', (ev) => {
   ev.preventDefault();
-  ukazCteni(CASTI.map((cast) => $(cast).value)).catch((chyba) => engine.then(() => { throw chyba; }, nenacteno));
+  const texty = CASTI.map((cast) => $(cast).value);
+  (prvni ? ukazDvojici(prvni, texty) : ukazCteni(texty))
+    .catch((chyba) => engine.then(() => { throw chyba; }, nenacteno));
 });
 window.addEventListener('hashchange', zAdresy);
 
-// One's own date after a link's: empty fields, the day's first; the link's reading stays until OK.
-$('vlastni-datum').addEventListener('click', () => {
+// Empty fields, the day's first, for a date of one's own.
+function prazdnaPole() {
   CASTI.forEach((cast) => {
     $(cast).value = '';
     zpravaPole(cast, '');
   });
-  $('vlastni').hidden = true;
   $('den').focus();
+}
+
+// One's own date after a link's: the link's reading stays until OK, which reads one date alone.
+$('vlastni-datum').addEventListener('click', () => {
+  prvni = null;
+  for (const el of [$('vlastni'), $('vlastni-2')]) el?.setAttribute('hidden', '');
+  prazdnaPole();
+});
+
+// A second date beside the reading: its fields asked for, the first reading on screen until OK.
+$('pridat-datum').addEventListener('click', () => {
+  prvni = cteni.casti;
+  $('vyzva').textContent = cteni.vyzvaDruhe;
+  $('vyzva').hidden = false;
+  $('pridat-datum').hidden = true;
+  $('odebrat-datum').hidden = false;
+  $('zprava').textContent = '';
+  prazdnaPole();
+});
+
+// The first reading alone again.
+$('odebrat-datum').addEventListener('click', () => {
+  const texty = prvni;
+  prvni = null;
+  $('vyzva').textContent = VYZVA;
+  ukazCteni(texty).then(() => $('den').focus());
 });
 
 async function doSchranky(text) {
@@ -278,21 +438,31 @@ $('sdilet').addEventListener('click', async () => {
 
 $('obrazek').addEventListener('click', async () => {
   const barvy = (await engine).barvy();
-  const skupina = (id) => ({
-    popisek: $(id).previousElementSibling.textContent, hodnota: $(id).textContent, barva: barvy[id],
-  });
-  const { den, mesic, rok } = cteni.datum;
+  const spolecne = new Set(cteni.spolecne ?? []);
+  // One reading's card, from the elements whose ids end in `p`.
+  const karta = (p) => {
+    const skupina = (id) => ({
+      popisek: $(id + p).previousElementSibling.textContent,
+      hodnota: $(id + p).textContent,
+      barva: barvy[id],
+      spolecne: spolecne.has(id),
+    });
+    return {
+      datum: $(`datum-cteni${p}`).textContent,
+      skupiny: ['stastne', 'vek', 'textznameni', 'textcina'].map(skupina),
+      minuly: {
+        popisek: document.querySelector('.minuly > h2').textContent,
+        radky: ['rokzivota', 'pohlavi', 'textmista', 'textpovolani'].map(skupina),
+        vzacnost: $(`vzacnost${p}`).textContent,
+      },
+    };
+  };
   const soubor = await obrazek({
     nadpis: document.querySelector('h1').textContent,
-    datum: cteni.text.split('\n')[0],
-    skupiny: ['stastne', 'vek', 'textznameni', 'textcina'].map(skupina),
-    minuly: {
-      popisek: document.querySelector('.minuly > h2').textContent,
-      radky: ['rokzivota', 'pohlavi', 'textmista', 'textpovolani'].map(skupina),
-      vzacnost: $('vzacnost').textContent,
-    },
+    karty: cteni.spolecne ? [karta(''), karta('-2')] : [karta('')],
+    veta: cteni.veta,
     odkaz: location.href,
-    nazev: `zorvilka-${den}-${mesic}-${rok}.png`,
+    nazev: `zorvilka-${location.hash.slice(1).replace(/[^0-9]+/g, '-')}.png`,
   });
   if (navigator.canShare?.({ files: [soubor] })) {
     try {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reading as a picture to post: a PNG of 1080 x 1350 px drawn on a canvas, light in either
-// colour scheme, with the date, every result in the window's colours and the link; the date and
+// The reading as a picture to post: a PNG of 1080 x 1350 px drawn on a canvas (two readings side
+// by side twice as wide, with what they share), light in either colour scheme, with the date,
+// every result in the window's colours and the link; the date and
 // the link are also written into the file as its title (a PNG tEXt chunk), for whoever reads
 // pictures by their text. Loaded only when a picture is asked for.
 
@@ -10,6 +11,7 @@ const VYSKA = 1350;
 const OKRAJ = 70;
 const PISMO = 'Arial, "Liberation Sans", sans-serif';
 const PATKOVE = '"Times New Roman", "Liberation Serif", serif';
+const AKCENT = '#4b2a8a';
 
 // CRC-32 of PNG chunks (ISO 3309), table-driven.
 const CRC = Array.from({ length: 256 }, (_, n) => {
@@ -47,49 +49,69 @@ function napis(c, text, x, y, sirka, velikost, { tucne = false, barva = '#000', 
   c.fillText(text, x, y);
 }
 
-// `cteni`: { nadpis, datum, skupiny: [{ popisek, hodnota, barva }] (the four signs),
-// minuly: { popisek, radky: [...] (the past life), vzacnost (how rare it is) }, odkaz, nazev
-// (the file's) }.
+// One reading's card, `SIRKA` wide, from `x`: its date, the signs two by two, then the past life.
+// A result that two readings share is framed in the title's colour.
+function karta(c, k, x) {
+  const stred = x + SIRKA / 2;
+  const uvnitr = SIRKA - 2 * OKRAJ;
+  const ramecek = (sdileny, ...obdelnik) => {
+    c.save();
+    if (sdileny) {
+      c.strokeStyle = AKCENT;
+      c.lineWidth = 8;
+    }
+    c.strokeRect(...obdelnik);
+    c.restore();
+  };
+  napis(c, k.datum, stred, 220, uvnitr, 46);
+  const bunka = (uvnitr - 30) / 2;
+  k.skupiny.forEach((s, i) => {
+    const bx = x + OKRAJ + (i % 2) * (bunka + 30);
+    const y = 270 + Math.floor(i / 2) * 190;
+    ramecek(s.spolecne, bx, y, bunka, 165);
+    napis(c, s.popisek, bx + bunka / 2, y + 55, bunka - 30, 38, { barva: '#333' });
+    napis(c, s.hodnota, bx + bunka / 2, y + 130, bunka - 30, 64, { tucne: true, barva: s.barva });
+  });
+  let y = 700;
+  c.strokeRect(x + OKRAJ, y - 60, uvnitr, 570);
+  napis(c, k.minuly.popisek, stred, y, uvnitr - 40, 44, { tucne: true, rodina: PATKOVE });
+  for (const r of k.minuly.radky) {
+    y += 105;
+    if (r.spolecne) ramecek(true, x + OKRAJ + 20, y - 92, uvnitr - 40, 112);
+    napis(c, r.popisek, stred, y - 50, uvnitr - 40, 36, { barva: '#333', rodina: PATKOVE });
+    napis(c, r.hodnota, stred, y + 8, uvnitr - 40, 56, { tucne: true, barva: r.barva, rodina: PATKOVE });
+  }
+  napis(c, k.minuly.vzacnost, stred, y + 70, uvnitr - 40, 32, { barva: '#4a4656', rodina: PATKOVE });
+}
+
+// `cteni`: { nadpis, karty: one reading's card or two side by side, each { datum, skupiny:
+// [{ popisek, hodnota, barva, spolecne }] (the four signs), minuly: { popisek, radky: [...] (the
+// past life), vzacnost (how rare it is) } }, veta (for two, the sentence of what they share),
+// odkaz, nazev (the file's) }.
 export async function obrazek(cteni) {
+  const dve = cteni.karty.length > 1;
+  const sirka = SIRKA * cteni.karty.length;
+  const vyska = dve ? VYSKA + 110 : VYSKA;
   const platno = document.createElement('canvas');
-  platno.width = SIRKA;
-  platno.height = VYSKA;
+  platno.width = sirka;
+  platno.height = vyska;
   const c = platno.getContext('2d');
   c.fillStyle = '#f3f1f7';
-  c.fillRect(0, 0, SIRKA, VYSKA);
+  c.fillRect(0, 0, sirka, vyska);
   c.fillStyle = '#fff';
   c.strokeStyle = '#c9c4d6';
   c.lineWidth = 3;
   c.beginPath();
-  c.roundRect(30, 30, SIRKA - 60, VYSKA - 60, 36);
+  c.roundRect(30, 30, sirka - 60, vyska - 60, 36);
   c.fill();
   c.stroke();
   c.textAlign = 'center';
   c.textBaseline = 'alphabetic';
-  const stred = SIRKA / 2;
-  const uvnitr = SIRKA - 2 * OKRAJ;
-  napis(c, cteni.nadpis, stred, 140, uvnitr, 72, { tucne: true, barva: '#4b2a8a' });
-  napis(c, cteni.datum, stred, 220, uvnitr, 46);
-
-  // The signs two by two, then the past life.
-  const bunka = (uvnitr - 30) / 2;
-  cteni.skupiny.forEach((s, i) => {
-    const x = OKRAJ + (i % 2) * (bunka + 30);
-    const y = 270 + Math.floor(i / 2) * 190;
-    c.strokeRect(x, y, bunka, 165);
-    napis(c, s.popisek, x + bunka / 2, y + 55, bunka - 30, 38, { barva: '#333' });
-    napis(c, s.hodnota, x + bunka / 2, y + 130, bunka - 30, 64, { tucne: true, barva: s.barva });
-  });
-  let y = 700;
-  c.strokeRect(OKRAJ, y - 60, uvnitr, 570);
-  napis(c, cteni.minuly.popisek, stred, y, uvnitr - 40, 44, { tucne: true, rodina: PATKOVE });
-  for (const r of cteni.minuly.radky) {
-    y += 105;
-    napis(c, r.popisek, stred, y - 50, uvnitr - 40, 36, { barva: '#333', rodina: PATKOVE });
-    napis(c, r.hodnota, stred, y + 8, uvnitr - 40, 56, { tucne: true, barva: r.barva, rodina: PATKOVE });
-  }
-  napis(c, cteni.minuly.vzacnost, stred, y + 70, uvnitr - 40, 32, { barva: '#4a4656', rodina: PATKOVE });
-  napis(c, cteni.odkaz, stred, VYSKA - 80, uvnitr, 32, { barva: '#4a4656' });
+  const uvnitr = sirka - 2 * OKRAJ;
+  napis(c, cteni.nadpis, sirka / 2, 140, uvnitr, 72, { tucne: true, barva: AKCENT });
+  cteni.karty.forEach((k, i) => karta(c, k, i * SIRKA));
+  if (dve) napis(c, cteni.veta, sirka / 2, vyska - 160, uvnitr, 40, { tucne: true, barva: AKCENT });
+  napis(c, cteni.odkaz, sirka / 2, vyska - 80, uvnitr, 32, { barva: '#4a4656' });
 
   const blob = await new Promise((ok) => platno.toBlob(ok, 'image/png'));
   const png = sTextem(new Uint8Array(await blob.arrayBuffer()), 'Title',

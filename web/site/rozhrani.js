@@ -21,6 +21,25 @@ export function rozhrani(m, jazyk = 'cs') {
     const r = vyklad(d, dnes);
     return r.chyba ? JSON.stringify({ chyba: r.chyba }) : r.json;
   };
+  // The JSON that `volani` gives for the texts `texty`, handed to it as one block in the module's
+  // memory, each text ending in a NUL.
+  const sTexty = (texty, volani) => {
+    const kusy = texty.map((t) => String(t ?? ''));
+    const delky = kusy.map((t) => m.lengthBytesUTF8(t) + 1);
+    const delka = delky.reduce((a, b) => a + b, 0);
+    const u = m._malloc(delka);
+    if (!u) throw new RangeError(`no memory for fields of ${delka} bytes`);
+    try {
+      let kde = u;
+      kusy.forEach((t, i) => {
+        m.stringToUTF8(t, kde, delky[i]);
+        kde += delky[i];
+      });
+      return json(volani(u));
+    } finally {
+      m._free(u);
+    }
+  };
   return {
     ...json(m._zorvilka_meze()),
     jazyk,
@@ -31,23 +50,14 @@ export function rozhrani(m, jazyk = 'cs') {
     // with a reading, { vysledky (each result's text by its key), znameni, cina (the facts behind
     // the signs), vzacnost (how rare the past life is), precteno, kalendar, duvody (what was read,
     // and why), text (as copied), ohlaseni, json }.
-    cti(texty, dnes) {
-      const kusy = texty.map((t) => String(t ?? ''));
-      const delky = kusy.map((t) => m.lengthBytesUTF8(t) + 1);
-      const delka = delky.reduce((a, b) => a + b, 0);
-      const u = m._malloc(delka);
-      if (!u) throw new RangeError(`no memory for fields of ${delka} bytes`);
-      try {
-        let kde = u;
-        kusy.forEach((t, i) => {
-          m.stringToUTF8(t, kde, delky[i]);
-          kde += delky[i];
-        });
-        return json(m._zorvilka_cti(u, dnes.den, dnes.mesic, dnes.rok, j));
-      } finally {
-        m._free(u);
-      }
-    },
+    cti: (texty, dnes) => sTexty(texty, (u) => m._zorvilka_cti(u, dnes.den, dnes.mesic, dnes.rok, j)),
+    // Two dates side by side: the six fields' texts (the first date's day, month and year, then
+    // the second's), read as cti reads them, in one call: { a, b } (each as cti gives it) and,
+    // when both were read, { spolecne (the keys of the results both have alike: "rokzivota",
+    // "pohlavi", "textmista", "textpovolani", "textznameni", "textcina", "zivel"), datum (both
+    // dates), veta (the sentence of what they share), text (both, as copied) }.
+    dvojice: (texty, dnes) =>
+      sTexty(texty, (u) => m._zorvilka_dvojice(u, dnes.den, dnes.mesic, dnes.rok, j)),
     vyklad,
     cteniJson,
     cteni: (d, dnes) => JSON.parse(cteniJson(d, dnes)),

@@ -155,6 +155,10 @@ test('installable, and after one visit the page opens and reads with the network
     await stranka.reload();
     await stranka.waitForFunction(() => location.hash === '#2.3.1984' && document.getElementById('vek').textContent);
     await ctiAOver(stranka, '29.2.1960');
+    // Two dates side by side too.
+    await stranka.goto(`${url}#3.11.1992+15.6.1980`);
+    await stranka.waitForFunction(() => location.hash === '#3.11.1992+15.6.1980'
+      && document.getElementById('vek-2')?.textContent && !document.getElementById('spolecne').hidden);
   } finally {
     await k.close();
     server.close();

@@ -23,7 +23,8 @@ const JAZYKY_STRANKY = [
     znovu: 'Znovu. Zkopírováno', datum: 'Datum vašeho narození', nazev: 'Česky',
     titulek: 'Zorvilka – kým jste byli v\u00a0minulém životě, podle data narození',
     podekovani: 'Poděkování, 2026 tým Zorvilky', cina: 'Opice, živel kov: od 16.\u00a02.\u00a01980 do 4.\u00a02.\u00a01981',
-    akce: ['Kopírovat výsledek', 'Sdílet', 'Uložit obrázek'], ulozeno: 'Obrázek uložen',
+    akce: ['Kopírovat výsledek', 'Sdílet', 'Uložit obrázek', 'Přidat druhé datum'], ulozeno: 'Obrázek uložen',
+    sdileji: 'Obě data sdílejí čínský horoskop Opice.', znacka: 'společné',
   },
   {
     nabidka: 'Zorvilka is also in English.', zavrit: 'Close', locale: 'en-GB',
@@ -33,7 +34,8 @@ const JAZYKY_STRANKY = [
     titulek: 'Zorvilka – who you were in a past life, from your date of birth',
     podekovani: 'Credits, the Zorvilka team, 2026',
     cina: 'Metal Monkey: from 16\u00a0February\u00a01980 to 4\u00a0February\u00a01981',
-    akce: ['Copy result', 'Share', 'Save picture'], ulozeno: 'Picture saved',
+    akce: ['Copy result', 'Share', 'Save picture', 'Add a second date'], ulozeno: 'Picture saved',
+    sdileji: 'Both dates share the Chinese sign Monkey.', znacka: 'shared',
   },
   {
     nabidka: 'Zorvilka je aj po slovensky.', zavrit: 'Zavrieť', locale: 'sk-SK',
@@ -42,7 +44,8 @@ const JAZYKY_STRANKY = [
     znovu: 'Znova. Skopírované', datum: 'Dátum vášho narodenia', nazev: 'Slovensky',
     titulek: 'Zorvilka – kým ste boli v\u00a0minulom živote, podľa dátumu narodenia',
     podekovani: 'Poďakovanie, 2026 tím Zorvilky', cina: 'Opica, živel kov: od 16.\u00a02.\u00a01980 do 4.\u00a02.\u00a01981',
-    akce: ['Kopírovať výsledok', 'Zdieľať', 'Uložiť obrázok'], ulozeno: 'Obrázok bol uložený',
+    akce: ['Kopírovať výsledok', 'Zdieľať', 'Uložiť obrázok', 'Pridať druhý dátum'], ulozeno: 'Obrázok bol uložený',
+    sdileji: 'Oba dátumy zdieľajú čínsky horoskop Opica.', znacka: 'spoločné',
   },
   {
     nabidka: 'Zorvilka є також українською.', zavrit: 'Закрити', locale: 'uk-UA',
@@ -51,7 +54,8 @@ const JAZYKY_STRANKY = [
     znovu: 'Ще раз. Скопійовано', datum: 'Ваша дата народження', nazev: 'Українська',
     titulek: 'Zorvilka – ким ви були в минулому житті, за датою народження',
     podekovani: 'Подяки, команда Zorvilka, 2026', cina: 'Мавпа, стихія метал: від 16\u00a0лютого\u00a01980 до 4\u00a0лютого\u00a01981',
-    akce: ['Копіювати результат', 'Поділитися', 'Зберегти зображення'], ulozeno: 'Зображення збережено',
+    akce: ['Копіювати результат', 'Поділитися', 'Зберегти зображення', 'Додати другу дату'], ulozeno: 'Зображення збережено',
+    sdileji: 'Для обох дат збігаються китайський гороскоп Мавпа.', znacka: 'спільне',
   },
 ];
 
@@ -127,6 +131,21 @@ describe('the page in each language', () => {
       const hlaseni = await stranka.evaluate(() => window.hlaseni);
       assert.deepEqual(hlaseni.slice(1), [j.zkopirovano, j.znovu]);
       assert.ok(hlaseni[0].includes(r.textpovolani), hlaseni[0]);
+      assert.deepEqual(chyby, []);
+    });
+
+    test(`${j.jazyk}: two dates side by side, what they share in its words, and its link to another language keeps both`, async () => {
+      const { stranka, chyby } = await jazykova({ adresa: `${j.cesta}#3.11.1992+15.6.1980` });
+      await stranka.waitForFunction(() => document.getElementById('odkaz')?.getAttribute('href') === '#3.11.1992+15.6.1980');
+      for (const [p, d] of [['', '3.11.1992'], ['-2', '15.6.1980']]) {
+        const r = JSON.parse(cli(['--json', d]));
+        for (const k of VYSLEDKY) assert.equal(await stranka.locator(`#${k}${p}`).textContent(), String(r[k]), `${k}${p}`);
+      }
+      assert.equal(await stranka.locator('#spolecne').textContent(), j.sdileji);
+      assert.deepEqual(await stranka.locator('.znacka').allTextContents(), [j.znacka, j.znacka]);
+      const jiny = JAZYKY_STRANKY.find((d) => d !== j);
+      assert.equal(new URL(await stranka.getByRole('link', { name: jiny.nazev, exact: true }).getAttribute('href'), url).hash,
+        '#3.11.1992+15.6.1980');
       assert.deepEqual(chyby, []);
     });
 

@@ -93,7 +93,7 @@ describe('the page', () => {
     const { stranka } = await sdilena({ adresa: '#15.6.1980' });
     await pockejNaCteni(stranka, '15.6.1980');
     const poradi = [];
-    for (let i = 0; i < 10; ++i) {
+    for (let i = 0; i < 11; ++i) {
       await stranka.keyboard.press('Tab');
       poradi.push(await stranka.evaluate(() => {
         const e = document.activeElement;
@@ -102,7 +102,7 @@ describe('the page', () => {
       }));
     }
     assert.deepEqual(poradi.map((p) => p.id),
-      ['den', 'mesic', 'rok', 'ok', 'vlastni-datum', 'odkaz', 'kopirovat', 'sdilet', 'obrazek', 'podekovani']);
+      ['den', 'mesic', 'rok', 'ok', 'vlastni-datum', 'odkaz', 'kopirovat', 'sdilet', 'obrazek', 'pridat-datum', 'podekovani']);
     for (const p of poradi) assert.ok(p.obrys, `focus visible on #${p.id}`);
   });
 
