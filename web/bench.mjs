@@ -3,7 +3,8 @@
 // Benchmark of the page on a first visit (no service worker, no cache), in two parts.
 // As a phone meets it, first: Lighthouse's mobile throttling as DevTools applies it (562.5 ms
 // a request, 1,474.56 kbit/s down, 675 kbit/s up, the processor 4 times slower), the files
-// gzipped as static hosts serve them; medians of at least 7 fresh pages for
+// gzipped as static hosts serve them; medians of 15 fresh pages (one first paint varies by a
+// tenth and more from the next) for
 //   - the page's first paint against its markup alone (no stylesheet, no script, no preload):
 //     at most 1.05x;
 //   - a link's reading (#15.6.1980) on screen against its floor (the markup alone's first
@@ -30,7 +31,7 @@ import { serve } from './serve.mjs';
 import { zapecet } from './vydani.mjs';
 
 const KOLIKRAT = 15;
-const KOLIKRAT_TELEFON = 9;
+const KOLIKRAT_TELEFON = 15;
 // Lighthouse's mobile throttling, as DevTools applies it.
 const TELEFON = {
   latency: 562.5, downloadThroughput: (1474.56 * 1024) / 8, uploadThroughput: (675 * 1024) / 8,
@@ -221,7 +222,9 @@ const ms = (xs) => `${median(xs).toFixed(0)} ms`;
 console.log(`Chromium ${prohlizec.version()}`);
 console.log(`As a phone meets the page (Lighthouse's mobile throttling, gzip), medians of ${KOLIKRAT_TELEFON} first visits:`);
 const prvni = median(telefon.fcp) / median(telefon.znaceni);
-const cteni = median(telefon.odkaz.map((t, i) => t / telefon.podlaha[i]));
+// Medians against medians, as for the first paint: a round's own markup paint varies by a tenth
+// and more from round to round, and would carry that into each round's floor.
+const cteni = median(telefon.odkaz) / median(telefon.podlaha);
 const prenos = median(telefon.bajty);
 console.log(`  first paint ${ms(telefon.fcp)}, the markup alone's ${ms(telefon.znaceni)}:   ${prvni.toFixed(2)}x (at most 1.05x: ${prvni <= 1.05 ? 'met' : 'not met'})`);
 console.log(`  a link's reading ${ms(telefon.odkaz)}, its floor ${ms(telefon.podlaha)}:   ${cteni.toFixed(2)}x (at most 1.10x: ${cteni <= 1.1 ? 'met' : 'not met'})`);

@@ -46,8 +46,9 @@ const jsonRetezec = (t) => JSON.stringify(t).slice(1, -1);
 // The stylesheet in every page, its comments and runs of blanks dropped (the page carries the
 // licence's lines), allowed by its SHA-256 in the page's policy: the first paint needs no file
 // more than the page.
-const styl = readFileSync(join(zdroj, 'styl.css'), 'utf8').replace(/\/\*[\s\S]*?\*\//g, '')
-  .replace(/\s+/g, ' ').replace(/ ?([{};]) ?/g, '$1').trim();
+const bezMezer = (css) => css.replace(/\/\*[\s\S]*?\*\//g, '').replace(/\s+/g, ' ')
+  .replace(/ ?([{};,]) ?/g, '$1').replace(/: /g, ':').trim();
+const styl = bezMezer(readFileSync(join(zdroj, 'styl.css'), 'utf8'));
 if (/<\//.test(styl)) throw new Error('styl.css: "</" would end the page\'s <style>');
 const stylOtisk = `'sha256-${createHash('sha256').update(styl).digest('base64')}'`;
 
@@ -113,6 +114,9 @@ for (const f of ['app.js', 'rozhrani.js', 'obrazek.js']) {
 }
 writeFileSync(join(v, 'zorvilka.js'), await zmensi(readFileSync(join(engineSlozka, 'zorvilka.js'), 'utf8'), false));
 copyFileSync(join(engineSlozka, 'zorvilka.wasm'), join(v, 'zorvilka.wasm'));
+// The reading's stylesheet, which comes beside the page: the licence's lines, then the rules.
+const cteni = readFileSync(join(zdroj, 'cteni.css'), 'utf8');
+writeFileSync(join(v, 'cteni.css'), `${cteni.match(/^\/\* SPDX-.*\*\/$/gm).join('\n')}\n${bezMezer(cteni)}\n`);
 copyFileSync(join(ikony, 'nahled.png'), join(ven, 'nahled.png'));
 for (const f of readdirSync(ikony)) {
   if (/^zorvilka(-\d+)?\.(svg|png)$/.test(f)) copyFileSync(join(ikony, f), join(v, f));

@@ -14,10 +14,31 @@ const $ = (id) => document.getElementById(id);
 // The fields, in the engine's order: day, month, year.
 const CASTI = ['den', 'mesic', 'rok'];
 
-// The engine: its glue script zorvilka.js comes deferred with the page and the wasm it compiles
-// is preloaded beside the page (streaming compilation), so a shared link's reading follows the
-// first paint closely.
-const engine = Promise.resolve().then(() => globalThis.Zorvilka())
+// Settles once the page has been painted: what comes after it (the engine's compilation, the
+// reading's look) has no part in the first paint, which on a slow phone it would otherwise come
+// before. A tab not on screen paints nothing, and waits for nothing.
+const poVykresleni = new Promise((hotovo) => {
+  if (document.visibilityState === 'hidden') hotovo();
+  else requestAnimationFrame(() => setTimeout(hotovo, 0));
+});
+
+// Runs the classic script at `src`, which the page fetched beside it (preload).
+function spust(src) {
+  return new Promise((hotovo, chyba) => {
+    const s = document.createElement('script');
+    s.src = src;
+    s.addEventListener('load', hotovo);
+    s.addEventListener('error', () => chyba(new Error(`${src} did not load`)));
+    document.head.append(s);
+  });
+}
+
+// The engine: its glue script zorvilka.js and the wasm it compiles (streaming compilation) are
+// fetched beside the page, so that a shared link's reading follows the first paint closely; the
+// glue runs after that paint.
+const engine = poVykresleni
+  .then(() => spust(document.querySelector('link[rel="preload"][as="script"]').href))
+  .then(() => globalThis.Zorvilka())
   .then((m) => rozhrani(m, document.documentElement.lang))
   .then((e) => Object.assign(e, { texty: e.popisky() }));
 
@@ -51,6 +72,17 @@ function jazykySDatem() {
 jazykySDatem();
 window.addEventListener('hashchange', jazykySDatem);
 
+// The reading's look, fetched beside the page (preload) and applied after the first paint; a
+// reading and the offer of a language's page wait for it.
+const vzhled = poVykresleni.then(() => new Promise((hotovo) => {
+  const l = document.createElement('link');
+  l.rel = 'stylesheet';
+  l.href = document.querySelector('link[rel="preload"][as="style"]').href;
+  l.addEventListener('load', hotovo);
+  l.addEventListener('error', hotovo);
+  document.head.append(l);
+}));
+
 // A browser whose first language of the site's is another than the page's is offered that
 // language's page, in its words, on one visit: the offer shown is remembered, whether it is
 // taken, closed or passed by (no redirect, and nothing said twice).
@@ -82,7 +114,7 @@ function nabidniJazyk() {
     $('den').focus();
   });
 }
-nabidniJazyk();
+vzhled.then(nabidniJazyk);
 
 // The page's messages, which come after the engine has loaded.
 let slova = {};
@@ -275,7 +307,7 @@ function ukonci(hlaseni, zOdkazu) {
 // One OK, or a link's date (`zOdkazu`: somebody's reading, with the way to one's own): the
 // engine reads the fields' texts in one call and gives all that is shown.
 async function ukazCteni(texty, zOdkazu = false) {
-  const e = await engine;
+  const [e] = await Promise.all([engine, vzhled]);
   const r = e.cti(texty, dnes());
   // No reading (a field empty, a year written short): the fields keep what was typed.
   if (r.chyba) {
@@ -299,7 +331,7 @@ async function ukazCteni(texty, zOdkazu = false) {
 // call. A first date refused is one refused reading; a second refused leaves the first alone on
 // screen and asks for the second again.
 async function ukazDvojici(texty1, texty2, zOdkazu = false) {
-  const e = await engine;
+  const [e] = await Promise.all([engine, vzhled]);
   const r = e.dvojice([...texty1, ...texty2], dnes());
   if (r.a.chyba) return ukazCteni(texty1, zOdkazu);
   if (r.b.chyba) {
@@ -495,8 +527,12 @@ $('podekovani').addEventListener('click', () => {
 })();
 
 // The worker, at the site's top (this module is in v/HASH/), is asked for an update on every
-// load, past the HTTP cache, so that a new release always runs from the second load.
+// load, past the HTTP cache, so that a new release always runs from the second load. It is
+// registered once the engine has loaded (or failed to): a first visit's worker fetches the whole
+// site for offline use, which would otherwise share a phone's line with the engine.
 if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register(new URL('../../sw.js', import.meta.url), { updateViaCache: 'none' })
+  const zaregistruj = () => navigator.serviceWorker
+    .register(new URL('../../sw.js', import.meta.url), { updateViaCache: 'none' })
     .then((r) => r.update()).catch(() => {});
+  engine.then(zaregistruj, zaregistruj);
 }

@@ -56,7 +56,7 @@ test('the site is one page a language, and the release\'s stylesheet, modules, e
   assert.equal(v, `v/${h.digest('hex').slice(0, 12)}`);
   assert.deepEqual(vsechny(), ['en/index.html', 'en/manifest.webmanifest', 'index.html',
     'manifest.webmanifest', NAHLED, 'sk/index.html', 'sk/manifest.webmanifest', 'sw.js', 'uk/index.html',
-    'uk/manifest.webmanifest', ...['app.js', 'obrazek.js', 'rozhrani.js',
+    'uk/manifest.webmanifest', ...['app.js', 'cteni.css', 'obrazek.js', 'rozhrani.js',
       'zorvilka-192.png', 'zorvilka-512.png', 'zorvilka.js', 'zorvilka.svg', 'zorvilka.wasm'].map((f) => `${v}/${f}`)]);
   for (const [jazyk, slozka] of [['cs', ''], ['en', 'en'], ['sk', 'sk'], ['uk', 'uk']]) {
     const html = readFileSync(join(SITE, slozka, 'index.html'), 'utf8');

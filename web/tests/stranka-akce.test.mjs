@@ -167,10 +167,11 @@ describe('the page', () => {
     await tlacitko(stranka, 'Poděkování, 2026 tým Zorvilky').click();
     await stranka.keyboard.press('Escape');
     // The page's one inline stylesheet is the one whose hash the policy names, and the only
-    // style it allows.
+    // inline style it allows; the reading's stylesheet comes from the site itself.
     const styl = await stranka.locator('style').textContent();
     const otisk = createHash('sha256').update(styl).digest('base64');
-    assert.match(csp, new RegExp(`style-src 'sha256-${otisk.replace(/[+/]/g, '\\$&')}';`));
+    assert.match(csp, new RegExp(`style-src 'self' 'sha256-${otisk.replace(/[+/]/g, '\\$&')}';`));
+    assert.equal(await stranka.evaluate(() => document.styleSheets.length), 2);
     // The policy is in force: an inline script and another inline stylesheet are refused and
     // reported.
     await stranka.evaluate(() => {
