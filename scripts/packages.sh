@@ -57,7 +57,7 @@ test_packages=(
 # The web page (web.sh; the fonts draw the name in a shared link's preview), and what its
 # browser tests add (Node.js and npm come from Debian when the machine has none of its own:
 # web.sh adds them).
-web_packages=(cmake ninja-build emscripten librsvg2-bin pngquant terser fonts-liberation2 fontconfig)
+web_packages=(cmake ninja-build emscripten librsvg2-bin pngquant esbuild fonts-liberation2 fontconfig)
 web_test_packages=(chromium chromium-headless-shell)
 # Windows (windows.sh): the cross compiler, the installer's maker and the icon; for the tests
 # GoogleTest's sources, and Wine with a display and a keyboard.

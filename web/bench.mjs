@@ -12,7 +12,7 @@
 //   - what a first visit to that reading transfers: at most 48 KiB.
 // Then, for the record only, from 127.0.0.1 without throttling: the first paint against a bare
 // page of one line and against the markup alone, a link's reading, one OK from the press to
-// the reading, and the engine's own reading through the page's wrapper (rozhrani.js: call, text
+// the reading, and the engine's own reading through the page's wrapper in Node (rozhrani.js: call, text
 // to JavaScript, JSON.parse) averaged over 100,000. The first paints alternate, so that the
 // load of a shared machine falls on all alike.
 // Then releases, as a user meets them: ten new releases published one after another while the
@@ -26,7 +26,8 @@ import {
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { SITE, servirujWeb, spustProhlizec } from './prohlizec.mjs';
+import { nactiModul } from './modul.mjs';
+import { ENGINE, SITE, servirujWeb, spustProhlizec } from './prohlizec.mjs';
 import { serve } from './serve.mjs';
 import { zapecet } from './vydani.mjs';
 
@@ -63,7 +64,20 @@ const holeZnaceniGzip = await kopieStranky(bezStylu, { gzip: true });
 const prohlizec = await spustProhlizec({ cely: true });
 const vysledky = { hola: [], fcp: [], znaceni: [], odkaz: [], ok: [] };
 const telefon = { fcp: [], znaceni: [], odkaz: [], podlaha: [], bajty: [] };
-let engine;
+// The engine's reading alone, through the page's wrapper, in Node's V8 (the page runs it
+// inside its one bundled script).
+const engine = await (async () => {
+  const e = await nactiModul(ENGINE);
+  const N = 100000;
+  const dnes = { den: 15, mesic: 1, rok: 2026 };
+  let soucet = 0;
+  const t0 = performance.now();
+  for (let j = 0; j < N; ++j) {
+    const r = e.cteni({ den: 1 + (j % 31), mesic: 1 + (j % 12), rok: 1900 + (j % 127) }, dnes);
+    soucet += r.vek;
+  }
+  return { us: ((performance.now() - t0) * 1000) / N, soucet };
+})();
 const VYDANI = 10;
 const vydani = { prevzeti: [], druhe: 0 };
 try {
@@ -141,21 +155,6 @@ try {
       }
       return casy.sort((a, b) => a - b)[10];
     }));
-    if (i === 0) {
-      engine = await stranka.evaluate(async () => {
-        const { rozhrani } = await import(document.querySelector('link[href$="rozhrani.js"]').href);
-        const e = rozhrani(await globalThis.Zorvilka());
-        const N = 100000;
-        const dnes = { den: 15, mesic: 1, rok: 2026 };
-        let soucet = 0;
-        const t0 = performance.now();
-        for (let j = 0; j < N; ++j) {
-          const r = e.cteni({ den: 1 + (j % 31), mesic: 1 + (j % 12), rok: 1900 + (j % 127) }, dnes);
-          soucet += r.vek;
-        }
-        return { us: ((performance.now() - t0) * 1000) / N, soucet };
-      });
-    }
     await kontext.close();
   }
 

@@ -11,9 +11,9 @@
 // Usage: [ZORVILKA_WEB_ADRESA=https://…/] node sestav.mjs SOURCES ENGINE_DIR ICON_DIR VERSION OUT_DIR
 //   ZORVILKA_WEB_ADRESA: the address the site is served from, for the preview's absolute
 //   addresses (og:url, og:image); without it they are relative to each page.
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
 
 import { nactiModul } from './modul.mjs';
@@ -98,21 +98,16 @@ for (const jazyk of JAZYKY) {
     vypln(readFileSync(join(zdroj, 'manifest.webmanifest'), 'utf8'), hodnotyJson,
       `${jazyk}/manifest.webmanifest`));
 }
-// The scripts without their whole-line comments (the licence's lines kept): the sources say
-// why, the site is kept small.
-const bezKomentaru = (t) => t.split('\n').filter((r) => !/^\s*\/\/(?! SPDX-)/.test(r)).join('\n');
-// The page's modules and the engine's glue script as a first visit fetches them: minified by
-// Debian's terser (blanks, comments and local names; the licence's lines kept), the same output
-// for the same input.
-const { minify } = createRequire(import.meta.url)('terser');
-const zmensi = async (t, modul) => (await minify(t, {
-  module: modul, compress: true, mangle: true, format: { comments: /SPDX-/ },
-})).code;
+// The page's script with the modules it imports, as one module (a first visit fetches one file,
+// and nothing of the page's script waits for a second request), and the engine's glue script:
+// minified by Debian's esbuild (blanks, comments and local names; the page's script with its
+// licence's lines ahead), the same output for the same input.
+const LICENCE = '// SPDX-FileCopyrightText: 2026 Zorvilka contributors\n// SPDX-License-Identifier: GPL-3.0-or-later\n';
+const esbuild = (...argumenty) => execFileSync('esbuild', ['--minify', '--charset=utf8',
+  '--target=es2022', '--legal-comments=none', '--log-level=warning', ...argumenty], { encoding: 'utf8' });
 const v = join(ven, 'v', SDILENE);
-for (const f of ['app.js', 'rozhrani.js', 'obrazek.js']) {
-  writeFileSync(join(v, f), await zmensi(readFileSync(join(zdroj, f), 'utf8'), true));
-}
-writeFileSync(join(v, 'zorvilka.js'), await zmensi(readFileSync(join(engineSlozka, 'zorvilka.js'), 'utf8'), false));
+writeFileSync(join(v, 'app.js'), LICENCE + esbuild(join(zdroj, 'app.js'), '--bundle', '--format=esm'));
+writeFileSync(join(v, 'zorvilka.js'), esbuild(join(engineSlozka, 'zorvilka.js')));
 copyFileSync(join(engineSlozka, 'zorvilka.wasm'), join(v, 'zorvilka.wasm'));
 // The reading's stylesheet, which comes beside the page: the licence's lines, then the rules.
 const cteni = readFileSync(join(zdroj, 'cteni.css'), 'utf8');
@@ -122,6 +117,8 @@ for (const f of readdirSync(ikony)) {
   if (/^zorvilka(-\d+)?\.(svg|png)$/.test(f)) copyFileSync(join(ikony, f), join(v, f));
 }
 
+// The worker without its whole-line comments (the licence's lines kept): the source says why.
+const bezKomentaru = (t) => t.split('\n').filter((r) => !/^\s*\/\/(?! SPDX-)/.test(r)).join('\n');
 // The worker, its release and list of files filled in by sealing the site: every file with its
 // SHA-256, each page as a bare folder address too ('./', 'en/'): one worker at the top keeps
 // every language offline.

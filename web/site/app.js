@@ -6,8 +6,9 @@
 // no text is written here: every word comes from the engine in the page's language (<html lang>),
 // and the shared files are found beside this module, whichever language's folder the page is in.
 import { rozhrani } from './rozhrani.js';
-// Every module of the page up front: an open page runs one release's files to the end, even when
-// a new release's worker takes over while it is open.
+// Every module of the page up front (the site's build bundles them into this one): an open page
+// runs one release's files to the end, even when a new release's worker takes over while it is
+// open.
 import { obrazek } from './obrazek.js';
 
 const $ = (id) => document.getElementById(id);

@@ -321,7 +321,7 @@ test('a new worker is not kept while the pages are still the old release\'s', ()
 test('a spoilt file in the worker\'s cache heals on the next load online', () =>
   poNavsteveBezSite(async (url, k, stranka) => {
     await k.setOffline(false);
-    for (const soubor of ['zorvilka.wasm', 'app.js', 'rozhrani.js']) {
+    for (const soubor of ['zorvilka.wasm', 'app.js', 'zorvilka.js']) {
       const adresa = await stranka.evaluate(async (f) => {
         const a = [...document.querySelectorAll('script[src], link[href]')]
           .map((e) => e.src || e.href).find((h) => h.endsWith(`/${f}`));
@@ -498,7 +498,7 @@ test('an open page runs one release to the end when a new release takes over', a
     // Release 2 is published, and its worker takes over the open page.
     rmSync(slozka, { recursive: true });
     vydani(slozka, 2, {
-      zmen: (v) => writeFileSync(join(v, 'obrazek.js'), 'throw new Error("release 2 in a release 1 page");\n'),
+      zmen: (v) => writeFileSync(join(v, 'app.js'), 'throw new Error("release 2 in a release 1 page");\n'),
     });
     const nacteno = [];
     stranka.on('request', (r) => nacteno.push(new URL(r.url()).pathname));

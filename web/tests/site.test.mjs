@@ -16,8 +16,9 @@ test('a first visit to a reading fetches at most 48 KiB gzipped at level 9, in e
   assert.deepEqual(vsechny, ['en/index.html', 'index.html', 'sk/index.html', 'uk/index.html']);
   for (const stranka of vsechny) {
     const { soubory, gzip } = prvniNavsteva(SITE, stranka);
-    // What the page needs to read a date: its engine and its scripts (its look is inside it).
-    for (const f of ['zorvilka.wasm', 'zorvilka.js', 'app.js', 'rozhrani.js'])
+    // What the page needs to read a date: its engine, its script and the reading's look (the
+    // first paint's is inside it).
+    for (const f of ['zorvilka.wasm', 'zorvilka.js', 'app.js', 'cteni.css'])
       assert.ok(soubory.some((s) => s.endsWith(`/${f}`)), `${stranka}: ${f} in ${soubory}`);
     assert.ok(gzip <= ROZPOCET_NAVSTEVY, `${stranka}: ${gzip} bytes: ${soubory}`);
   }
@@ -56,7 +57,7 @@ test('the site is one page a language, and the release\'s stylesheet, modules, e
   assert.equal(v, `v/${h.digest('hex').slice(0, 12)}`);
   assert.deepEqual(vsechny(), ['en/index.html', 'en/manifest.webmanifest', 'index.html',
     'manifest.webmanifest', NAHLED, 'sk/index.html', 'sk/manifest.webmanifest', 'sw.js', 'uk/index.html',
-    'uk/manifest.webmanifest', ...['app.js', 'cteni.css', 'obrazek.js', 'rozhrani.js',
+    'uk/manifest.webmanifest', ...['app.js', 'cteni.css',
       'zorvilka-192.png', 'zorvilka-512.png', 'zorvilka.js', 'zorvilka.svg', 'zorvilka.wasm'].map((f) => `${v}/${f}`)]);
   for (const [jazyk, slozka] of [['cs', ''], ['en', 'en'], ['sk', 'sk'], ['uk', 'uk']]) {
     const html = readFileSync(join(SITE, slozka, 'index.html'), 'utf8');
