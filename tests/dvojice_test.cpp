@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Two readings side by side: what they share, against the readings' own results over many pairs,
 // and the sentence that names it in every language.
+#include "vyklad/dvojice.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include "engine/rozsah.h"
 #include "support/kazde_datum.h"
 #include "vyklad/cteni.h"
-#include "vyklad/dvojice.h"
 
 namespace zorvilka::okno {
 namespace {
@@ -54,7 +55,8 @@ TEST(Dvojice, WhatTwoDatesShare) {
       {{15, 2, 1980},
        {16, 2, 1980},
        {"rokzivota", "pohlavi", "textmista", "textpovolani", "textznameni"},
-       "Obě data sdílejí rok minulého života 925, pohlaví v\u00A0minulém životě muž, místo Sumatra, "
+       "Obě data sdílejí rok minulého života 925, pohlaví v\u00A0minulém životě muž, místo "
+       "Sumatra, "
        "povolání Lichvář, znamení Vodnář."},
   };
   for (const auto& p : kPripady) {
@@ -102,8 +104,8 @@ TEST(Dvojice, SharedExactlyWhenBothReadingsShowIt) {
     if (stejne(Co::cina)) cekane.push_back("textcina");
     if (zivel(a) == zivel(b)) cekane.push_back("zivel");
     const Dvojice d = dvojice(x, y, Jazyk::cs);
-    ASSERT_EQ(klice(d), cekane) << a.den << '.' << a.mesic << '.' << a.rok << " + " << b.den
-                                << '.' << b.mesic << '.' << b.rok;
+    ASSERT_EQ(klice(d), cekane) << a.den << '.' << a.mesic << '.' << a.rok << " + " << b.den << '.'
+                                << b.mesic << '.' << b.rok;
     if (cekane.empty()) {
       ++nic;
       EXPECT_EQ(d.veta, "Obě data nesdílejí žádný výsledek.");
@@ -127,8 +129,9 @@ TEST(Dvojice, TheSentenceInEveryLanguage) {
       EXPECT_EQ(d->veta.find_first_of(":()"), std::string::npos) << d->veta;
       EXPECT_EQ(d->veta.find('%'), std::string::npos) << d->veta;
     }
-    if (j != Jazyk::cs)
+    if (j != Jazyk::cs) {
       EXPECT_NE(stejne.veta, dvojice(precti({15, 6, 1980}), precti({15, 6, 1980}), Jazyk::cs).veta);
+    }
   }
 }
 

@@ -68,11 +68,11 @@ struct Vyklad {
   // How rare the past life is: "Stejný minulý život: 42 ze 73 049 dnů narození v letech
   // 1900–2099", the last line of `text`; the page shows it under the past life.
   std::string vzacnost;
-  std::string precteno;   // "Přečteno jako 31. 12. 1900"
-  std::string kalendar;   // a day past its month's end, which the tables read as any other day
-  std::string duvody;     // what was not read as typed, and why: the fields' messages, kalendar
-  std::string text;       // what Copy puts on the clipboard, lines ending in \n
-  std::string ohlaseni;   // the reading as screen readers are told it
+  std::string precteno;  // "Přečteno jako 31. 12. 1900"
+  std::string kalendar;  // a day past its month's end, which the tables read as any other day
+  std::string duvody;    // what was not read as typed, and why: the fields' messages, kalendar
+  std::string text;      // what Copy puts on the clipboard, lines ending in \n
+  std::string ohlaseni;  // the reading as screen readers are told it
   // What the page tells screen readers: the reasons when there is no reading; else what was read
   // and why (when something was not as typed), then the reading and how rare its past life is.
   std::string hlaseni;

@@ -52,8 +52,8 @@ Dvojice dvojice(const Vyklad& a, const Vyklad& b, Jazyk jazyk) {
   }
   d.veta = seznam.empty() ? std::string(text(T::nesdileji, jazyk))
                           : dosad(text(T::sdileji, jazyk), {seznam});
-  d.datum = dosad(text(T::dvojiceDat, jazyk),
-                  {datumVTextu(a.datum, jazyk), datumVTextu(b.datum, jazyk)});
+  d.datum =
+      dosad(text(T::dvojiceDat, jazyk), {datumVTextu(a.datum, jazyk), datumVTextu(b.datum, jazyk)});
   d.text = a.text + '\n' + b.text + '\n' + d.veta + '\n';
   return d;
 }

@@ -21,8 +21,13 @@ enum class Spolecne { rokzivota, pohlavi, misto, povolani, znameni, cina, zivel 
 // The key by which the page knows each shared result: the reading's JSON key of the result
 // shown ("rokzivota", ..., "textcina"), and "zivel" for the Chinese year's element, which the
 // page shows in the Chinese sign's facts.
-inline constexpr std::string_view kKliceSpolecnych[] = {
-    "rokzivota", "pohlavi", "textmista", "textpovolani", "textznameni", "textcina", "zivel"};
+inline constexpr std::string_view kKliceSpolecnych[] = {klicJson(Co::rokzivota),
+                                                        klicJson(Co::pohlavi),
+                                                        klicJson(Co::misto),
+                                                        klicJson(Co::povolani),
+                                                        klicJson(Co::znameni),
+                                                        klicJson(Co::cina),
+                                                        "zivel"};
 
 inline constexpr std::size_t kPocetSpolecnych = std::size(kKliceSpolecnych);
 static_assert(static_cast<std::size_t>(Spolecne::zivel) + 1 == kPocetSpolecnych,
@@ -31,9 +36,9 @@ static_assert(static_cast<std::size_t>(Spolecne::zivel) + 1 == kPocetSpolecnych,
 // Two read dates side by side.
 struct Dvojice {
   std::array<bool, kPocetSpolecnych> spolecne{};  // what both have alike, by Spolecne
-  std::string datum;               // "3. 11. 1992 a 15. 6. 1980"
-  // "Obě data sdílejí znamení Blíženci, živel kov." or that they share no result: seen under
-  // the title and heard after both readings (it has no colon or bracket).
+  std::string datum;                              // "3. 11. 1992 a 15. 6. 1980"
+  // "Obě data sdílejí znamení Blíženci, živel kov." or that they share no result: seen over both
+  // readings and heard after them (it has no colon or bracket).
   std::string veta;
   // What Copy puts on the clipboard: both readings' texts, a blank line between them, then the
   // sentence; lines ending in \n.
@@ -42,9 +47,5 @@ struct Dvojice {
 
 // The pair of the readings `a` and `b`, which must both have been read (an empty `chyba`).
 Dvojice dvojice(const Vyklad& a, const Vyklad& b, Jazyk jazyk);
-
-constexpr std::string_view klic(Spolecne s) {
-  return kKliceSpolecnych[static_cast<std::size_t>(s)];
-}
 
 }  // namespace zorvilka::okno

@@ -124,8 +124,7 @@ inline constexpr Zaznam<Text> kTextyOknaCs[] = {
     // page's reading: %1 the days that give the same past life, %2 every day counted, %3 and %4
     // the first and the last year of them. Written as a label, so that no number asks for a
     // plural.
-    {Text::vzacnost,
-     "Stejný minulý život: %1 ze\xC2\xA0%2 dnů narození v\xC2\xA0letech %3–%4",
+    {Text::vzacnost, "Stejný minulý život: %1 ze\xC2\xA0%2 dnů narození v\xC2\xA0letech %3–%4",
      "how rare the past life is, a line of the copied text, the tool's text, the page and its "
      "picture: %1 how many birth dates give the same past life (year, sex, place and occupation), "
      "%2 all the dates counted, %3 and %4 their first and last year; \"Stejný minulý život: 42 ze "
@@ -153,7 +152,8 @@ inline constexpr Zaznam<Text> kTextyOknaCs[] = {
      "Stejný minulý život připadá na %1 ze\xC2\xA0%2 dnů narození v\xC2\xA0letech %3 až %4.",
      "what the page tells screen readers after the reading, how rare the past life is: %1 how many "
      "birth dates give the same past life, %2 all the dates counted, %3 and %4 their first and "
-     "last year; \"Stejný minulý život připadá na 42 ze 73 049 dnů narození v letech 1900 až 2099.\" "
+     "last year; \"Stejný minulý život připadá na 42 ze 73 049 dnů narození v letech 1900 až "
+     "2099.\" "
      "No colons or brackets: a synthesizer spells them out"},
 };
 static_assert(poKlicich(kTextyOknaCs), "the window's texts in the order of their keys");

@@ -148,9 +148,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_cti(const char* texty, std::int32_t dnesDen,
                                               std::int32_t dnesMesic, std::int32_t dnesRok,
                                               std::int32_t j) {
-  return vrat(okno::cti(textyPoli(texty), {dnesDen, dnesMesic, dnesRok}, jazyk(j),
-                        okno::kPravidlaStranky),
-              jazyk(j));
+  return vrat(
+      okno::cti(textyPoli(texty), {dnesDen, dnesMesic, dnesRok}, jazyk(j), okno::kPravidlaStranky),
+      jazyk(j));
 }
 
 // Two dates side by side, as a link "#3.11.1992+15.6.1980" gives them: `texty` holds the first
@@ -176,7 +176,10 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_dvojice(const char* texty, std::int32_
       if (klice.size() > 1) klice += ',';
       pripojJsonRetezec(klice, okno::kKliceSpolecnych[i]);
     }
-    o.json("spolecne", klice + ']').text("datum", d.datum).text("veta", d.veta).text("text", d.text);
+    o.json("spolecne", klice + ']')
+        .text("datum", d.datum)
+        .text("veta", d.veta)
+        .text("text", d.text);
   }
   return o.vrat();
 }
