@@ -127,8 +127,9 @@ function dnes() {
   return { den: t.getDate(), mesic: t.getMonth() + 1, rok: t.getFullYear() };
 }
 
-// The reading on screen: its date (and the second's, side by side), the fields' texts that gave
-// it and its text as the window copies it (both, for two).
+// The reading on screen: its date's parts as a link writes them, its text as the window copies
+// it and what asks for a second date beside it; for two dates side by side, the text of both and
+// what they share.
 let cteni = null;
 // After "add a second date", until the first is left alone: the first date's fields, which
 // every OK reads beside the fields' date.
@@ -323,7 +324,7 @@ async function ukazCteni(texty, zOdkazu = false) {
   const casti = vyplnPole(r);
   jedno();
   vyplnCteni(r);
-  cteni = { datum: r.pole.map((p) => p.hodnota), casti, text: r.text, vyzvaDruhe: r.vyzvaDruhe };
+  cteni = { casti, text: r.text, vyzvaDruhe: r.vyzvaDruhe };
   pojmenuj(`#${casti.join('.')}`, r.datum);
   ukonci(r.hlaseni, zOdkazu);
 }
@@ -357,8 +358,7 @@ async function ukazDvojici(texty1, texty2, zOdkazu = false) {
   $('spolecne').hidden = false;
   oznacSpolecne(r.spolecne);
   cteni = {
-    datum: r.a.pole.map((p) => p.hodnota), casti: casti1, text: r.text, vyzvaDruhe: r.a.vyzvaDruhe,
-    spolecne: r.spolecne, veta: r.veta,
+    casti: casti1, text: r.text, vyzvaDruhe: r.a.vyzvaDruhe, spolecne: r.spolecne, veta: r.veta,
   };
   pojmenuj(`#${casti1.join('.')}+${casti2.join('.')}`, r.datum);
   ukonci(`${r.a.hlaseni} ${r.b.hlaseni} ${r.veta}`, zOdkazu);
