@@ -329,6 +329,16 @@ async function ukazCteni(texty, zOdkazu = false) {
   ukonci(r.hlaseni, zOdkazu);
 }
 
+// The reading on screen becomes the first of two: every OK reads the fields beside it, and the
+// prompt over the fields says so.
+function chciDruhe() {
+  prvni = cteni.casti;
+  $('vyzva').textContent = cteni.vyzvaDruhe;
+  $('vyzva').hidden = false;
+  $('pridat-datum').hidden = true;
+  $('odebrat-datum').hidden = false;
+}
+
 // Two dates side by side: the first's fields `texty1` and the second's `texty2`, read in one
 // call. A first date refused is one refused reading; a second refused leaves the first alone on
 // screen and asks for the second again.
@@ -338,11 +348,7 @@ async function ukazDvojici(texty1, texty2, zOdkazu = false) {
   if (r.a.chyba) return ukazCteni(texty1, zOdkazu);
   if (r.b.chyba) {
     await ukazCteni(texty1, zOdkazu);
-    prvni = cteni.casti;
-    $('vyzva').textContent = cteni.vyzvaDruhe;
-    $('vyzva').hidden = false;
-    $('pridat-datum').hidden = true;
-    $('odebrat-datum').hidden = false;
+    chciDruhe();
     odmitni(r.b);
     return undefined;
   }
@@ -414,11 +420,7 @@ $('vlastni-datum').addEventListener('click', () => {
 
 // A second date beside the reading: its fields asked for, the first reading on screen until OK.
 $('pridat-datum').addEventListener('click', () => {
-  prvni = cteni.casti;
-  $('vyzva').textContent = cteni.vyzvaDruhe;
-  $('vyzva').hidden = false;
-  $('pridat-datum').hidden = true;
-  $('odebrat-datum').hidden = false;
+  chciDruhe();
   $('zprava').textContent = '';
   prazdnaPole();
 });
