@@ -43,7 +43,8 @@ class Ctenar {
     auto rozbor = rozeberDatum(text, jazyk_);
     const auto* d = std::get_if<Datum>(&rozbor);
     if (d == nullptr) return odmitni(text, druh, cislo, std::get<std::string>(rozbor));
-    const okno::Vyklad v = okno::cti(*d, dnes_, jazyk_);
+    const okno::Vyklad v =
+        okno::cti(*d, dnes_, jazyk_, json_ ? okno::Obsah::json : okno::Obsah::text);
     if (!v.chyba.empty()) return odmitni(text, druh, cislo, v.chyba);
     if (!v.kalendar.empty()) oznam(text, druh, cislo, v.kalendar);
     std::string& ven = vystup_.buffer();
@@ -104,10 +105,9 @@ struct Radka {
     // What Qt's tools offer as help with Qt's own options; this tool has none, so it is the help.
     napovedaVse.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.setApplicationDescription(
-        q(okno::text(okno::Text::popisProgramu, j)) + u'\n' + t(TextNastroje::popisVstupu) +
-        u'\n' +
+        q(okno::text(okno::Text::popisProgramu, j)) + u'\n' + t(TextNastroje::popisVstupu) + u'\n' +
         q(cli::text(TextNastroje::rokyNarozeni, j,
-                        {std::to_string(kPrvniRok), std::to_string(kNejvyssiRok)})) +
+                    {std::to_string(kPrvniRok), std::to_string(kNejvyssiRok)})) +
         u'\n' + q(cli::text(TextNastroje::manualovaStranka, j, {kPrikaz})));
     parser.addOptions({napoveda, napovedaVse, verze, json, dnes, volbaJazyk});
     const QString datum = t(TextNastroje::jmenoArgumentu);

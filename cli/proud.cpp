@@ -108,7 +108,8 @@ std::string prevedeny(std::string_view t) {
 bool jeUtf8(std::string_view kodovani) {
   std::string k;
   for (const char c : kodovani)
-    if (c != '-' && c != '_') k.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    if (c != '-' && c != '_')
+      k.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   return k == "utf8";
 }
 
@@ -166,7 +167,9 @@ Vystup::Vystup(int fd, bool prevest) : fd_(fd), prevest_(prevest) {
 }
 
 void Vystup::vyprazdni() {
-  const int chyba = zapisVse(fd_, prevest_ ? prevedeny(buffer_) : buffer_);
+  // Written as it is where the locale's codeset is UTF-8 (no conversion): no copy of the buffer.
+  const bool prevadet = prevest_ && prevod != reinterpret_cast<iconv_t>(-1);
+  const int chyba = prevadet ? zapisVse(fd_, prevedeny(buffer_)) : zapisVse(fd_, buffer_);
   buffer_.clear();
   if (chyba != 0) throw ChybaProudu{ChybaProudu::Smer::zapis, chyba};
 }

@@ -10,3 +10,10 @@ string(REPLACE "." ";" _zorvilka_casti ${ZORVILKA_VERZE})
 list(GET _zorvilka_casti 0 ZORVILKA_VERZE_MAJOR)
 list(GET _zorvilka_casti 1 ZORVILKA_VERZE_MINOR)
 list(GET _zorvilka_casti 2 ZORVILKA_VERZE_PATCH)
+
+# The version as the programs print it: ZORVILKA_VERSION ("1.2.0") for whatever links this
+# target, the one definition of it in the code.
+if(NOT TARGET zorvilka_verze)
+  add_library(zorvilka_verze INTERFACE)
+  target_compile_definitions(zorvilka_verze INTERFACE ZORVILKA_VERSION="${ZORVILKA_VERZE}")
+endif()

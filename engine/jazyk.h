@@ -104,18 +104,22 @@ consteval auto vKazdemJazyce(F f) {
 
 // The text `vzor` with "%1", "%2"... (up to %9) replaced by `hodnoty` in their order: every text
 // with values in it is one message, so that a translation can put them where its language wants.
+// Appended to `ven` (dosadDo), or as a text of its own (dosad).
+inline void dosadDo(std::string& ven, std::string_view vzor,
+                    std::initializer_list<std::string_view> hodnoty) {
+  std::size_t od = 0;  // the start of the text not yet appended
+  for (std::size_t i = 0; i + 1 < vzor.size(); ++i) {
+    const auto k = static_cast<std::size_t>(vzor[i + 1] - '1');
+    if (vzor[i] != '%' || k >= hodnoty.size()) continue;
+    ven.append(vzor.substr(od, i - od)).append(hodnoty.begin()[k]);
+    od = ++i + 1;
+  }
+  ven.append(vzor.substr(od));
+}
 inline std::string dosad(std::string_view vzor, std::initializer_list<std::string_view> hodnoty) {
   std::string ven;
   ven.reserve(vzor.size() + 16);
-  for (std::size_t i = 0; i < vzor.size(); ++i) {
-    const std::size_t k = i + 1 < vzor.size() ? static_cast<std::size_t>(vzor[i + 1] - '1') : 9;
-    if (vzor[i] == '%' && k < hodnoty.size()) {
-      ven += hodnoty.begin()[k];
-      ++i;
-    } else {
-      ven += vzor[i];
-    }
-  }
+  dosadDo(ven, vzor, hodnoty);
   return ven;
 }
 

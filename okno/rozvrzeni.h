@@ -118,8 +118,8 @@ inline constexpr Vysledek kLabel10{"Label10", "GroupBox8", {2, 18, 253, 19}, "Al
 inline constexpr Vysledek kLabel11{"Label11", "GroupBox9", {2, 15, 85, 18}, "Blíženci", {Rodina::arial, 15, true}, kModra, cesky(Popisek::znameni), Co::znameni};
 inline constexpr Vysledek kLabel12{"Label12", "GroupBox9", {2, 31, 85, 17}, "Opice", {Rodina::arial, 15, true}, kOlivova, cesky(Popisek::cinskyHoroskop), Co::cina};
 // clang-format on
-inline constexpr std::array kVysledky{
-    &kLabel4, &kLabel5, &kLabel7, &kLabel8, &kLabel9, &kLabel10, &kLabel11, &kLabel12};
+inline constexpr std::array kVysledky{&kLabel4, &kLabel5,  &kLabel7,  &kLabel8,
+                                      &kLabel9, &kLabel10, &kLabel11, &kLabel12};
 
 // The window's inner width and height in pixels at `dpi`: to the right of the widest group and
 // below the credits line, with a margin, each part rounded as the controls are placed.

@@ -48,6 +48,7 @@ build_packages=(
 test_packages=(
   python3-lunardate time
   clang libclang-rt-14-dev  # the fuzz target (tests/fuzz)
+  clang-format  # the C++ layout check
   desktop-file-utils
   lintian  # the package's checks
   locales  # the locale definitions that the installation check builds privately for man

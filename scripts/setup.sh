@@ -30,5 +30,9 @@ else
 fi
 
 cd "$root"
-[[ -f $(build_dir "$preset")/CMakeCache.txt ]] || cmake --preset "$preset" "$@"
+# Configured once; again whenever options are given, so that they take effect in a build folder
+# that exists.
+if [[ ! -f $(build_dir "$preset")/CMakeCache.txt ]] || (($#)); then
+  cmake --preset "$preset" "$@"
+fi
 cmake --build --preset "$preset" "${targets[@]}"

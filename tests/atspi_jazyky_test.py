@@ -7,7 +7,7 @@ Starts the program with the locale a user of each language of po/LINGUAS sets (b
 LANGUAGE and LC_ALL over another language's LANG), and reads back through AT-SPI
 every group's caption, each field's name, the results (at start and after OK for a table of
 dates), their language, the age box's description and the announcement, against what the
-catalogue and the engine give for that language (the cteni helper). The X server and the buses
+catalogue and the engine give for that language (the helper program ocekavane_okno). The X server and the buses
 are atspi_test.py's.
 
 Usage: scripts/displej.sh -- atspi_jazyky_test.py PROGRAM CTENI
@@ -53,7 +53,7 @@ RESULTS = {
 FIELDS = ("Label1", "Label2", "Label3")
 
 
-def run(program, cteni, procs):
+def run(program, ocekavane, procs):
     bus = atspi_test.Sbernice()
     Atspi, shown, wait_for, tree = bus.Atspi, bus.shown, bus.wait_for, bus.tree
 
@@ -66,7 +66,7 @@ def run(program, cteni, procs):
 
     def reference(lang, date):
         today = datetime.date.today()
-        out = subprocess.run([cteni, lang, "{}.{}.{}".format(*date),
+        out = subprocess.run([ocekavane, lang, "{}.{}.{}".format(*date),
                               f"{today.day}.{today.month}.{today.year}"],
                              capture_output=True, text=True, check=True).stdout
         return json.loads(out)
@@ -145,9 +145,9 @@ def run(program, cteni, procs):
 
 
 if __name__ == "__main__":
-    program, cteni = sys.argv[1], sys.argv[2]
+    program, ocekavane = sys.argv[1], sys.argv[2]
     try:
-        atspi_test.main(program, lambda p, procs: run(p, cteni, procs))
+        atspi_test.main(program, lambda p, procs: run(p, ocekavane, procs))
     except Failure as e:
         print(f"FAIL: {e}", file=sys.stderr)
         sys.exit(1)

@@ -4,6 +4,7 @@
 // every language, and the language chosen by the locale and --lang.
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -97,26 +98,23 @@ QString prelozCteni(const QString& cesky, Jazyk j, const Preklady& p) {
                                             {q(Popisek::naMiste, Jazyk::cs), "textmista"},
                                             {q(Popisek::pracoval, Jazyk::cs), "textpovolani"}};
   const QString kDatum = q(Popisek::datumNarozeni, Jazyk::cs);
-  QString ven;
-  QString pohlavi;
-  for (const QString& radek : cesky.split(u'\n')) {
-    if (radek.isEmpty()) {
-      ven += u'\n';
-      continue;
-    }
+  // One line turned into `j`, the sex of the reading so far beside it (the occupation's
+  // translation depends on it); the same line after the same sex is turned once.
+  const auto prelozRadek = [&](const QString& radek, QString pohlavi) {
+    QString ven;
     // How rare the past life is: its count in the language's words and numbers.
     const std::string_view vzacnost = text(Text::vzacnost, Jazyk::cs);
     const QString zacatekVzacnosti = q(vzacnost.substr(0, vzacnost.find("%1")));
     if (radek.startsWith(zacatekVzacnosti)) {
       const qsizetype od = zacatekVzacnosti.size();
       const std::int32_t n = radek.mid(od, radek.indexOf(u' ', od) - od).toInt();
-      ven += q(zorvilka::dosad(text(Text::vzacnost, j),
-                               {zorvilka::cisloVTextu(n, j),
-                                zorvilka::cisloVTextu(zorvilka::kDnuKalendare, j),
-                                std::to_string(zorvilka::kPrvniRokKalendare),
-                                std::to_string(zorvilka::kPosledniRokKalendare)})) +
+      ven += q(zorvilka::dosad(
+                 text(Text::vzacnost, j),
+                 {zorvilka::cisloVTextu(n, j), zorvilka::cisloVTextu(zorvilka::kDnuKalendare, j),
+                  std::to_string(zorvilka::kPrvniRokKalendare),
+                  std::to_string(zorvilka::kPosledniRokKalendare)})) +
              u'\n';
-      continue;
+      return std::pair{ven, pohlavi};
     }
     const qsizetype odsazeni = radek.size() - radek.trimmed().size();
     const qsizetype dvojtecka = radek.indexOf(QStringLiteral(": "));
@@ -147,6 +145,21 @@ QString prelozCteni(const QString& cesky, Jazyk j, const Preklady& p) {
       ven += QStringLiteral(": ") + hodnota;
     }
     ven += u'\n';
+    return std::pair{ven, pohlavi};
+  };
+  QHash<QString, std::pair<QString, QString>> prelozeno;
+  QString ven;
+  QString pohlavi;
+  for (const QString& radek : cesky.split(u'\n')) {
+    if (radek.isEmpty()) {
+      ven += u'\n';
+      continue;
+    }
+    const QString klic = pohlavi + u'\n' + radek;
+    auto r = prelozeno.find(klic);
+    if (r == prelozeno.end()) r = prelozeno.insert(klic, prelozRadek(radek, pohlavi));
+    ven += r->first;
+    pohlavi = r->second;
   }
   ven.chop(1);  // the split's empty last piece
   return ven;

@@ -81,9 +81,9 @@ TEST(Cli, JsonHasExactlyTheReadingsKeys) {
   ASSERT_EQ(b.kod, kVsePrijato) << b.chyby.toStdString();
   const QStringList radky = b.ven.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(radky.size(), 2);
-  QStringList klice{"den",         "mesic",    "rok",   "kod",       "rokzivota",    "pohlavi",
-                    "skupina",     "typ",      "misto", "textmista", "textpovolani", "stastne",
-                    "textznameni", "textcina", "vek",   "kodpohlavi",   "vzacnost"};
+  QStringList klice{"den",         "mesic",    "rok",   "kod",        "rokzivota",    "pohlavi",
+                    "skupina",     "typ",      "misto", "textmista",  "textpovolani", "stastne",
+                    "textznameni", "textcina", "vek",   "kodpohlavi", "vzacnost"};
   klice.sort();
   const QJsonObject prvni = QJsonDocument::fromJson(radky[0].toUtf8()).object();
   EXPECT_EQ(prvni.keys(), klice);

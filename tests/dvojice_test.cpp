@@ -22,7 +22,7 @@ namespace {
 constexpr Datum kDnes{18, 12, 2026};
 
 Vyklad precti(Datum d, Jazyk j = Jazyk::cs) {
-  Vyklad v = cti(d, kDnes, j);
+  Vyklad v = cti(d, kDnes, j, kObsahStranky);
   EXPECT_EQ(v.chyba, "") << d.den << '.' << d.mesic << '.' << d.rok;
   return v;
 }

@@ -9,18 +9,21 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "cli/texty.h"
 #include "engine/katalog.h"
 #include "engine/nastav.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
 #include "engine/vek.h"
 #include "okno/rozvrzeni.h"
+#include "qt/texty.h"
 #include "tests/support/kazde_datum.h"
 #include "vyklad/jazyk.h"
 #include "vyklad/katalog.h"
@@ -214,6 +217,26 @@ TEST(Katalog, TidyTexts) {
       if (z.klic < Text::ohlaseniDatum) continue;
       EXPECT_EQ(text(z.klic, j).find_first_of(":()[]"), std::string_view::npos) << text(z.klic, j);
     }
+  }
+}
+
+// Czech and Slovak typography: a one-letter preposition or conjunction never ends a line, so it
+// is joined to the next word by a no-break space, in every text of our own catalogues (the
+// windows', the page's, the tool's and the command line's texts). The tables' results and the
+// window's captions keep the letters they were given ("Paní k dětem").
+TEST(Katalog, NoOneLetterWordBeforeAPlainSpaceInCzechAndSlovak) {
+  // After a space (a plain or a no-break one), a bracket or an opening quote; the text is UTF-8,
+  // so the two-byte and three-byte signs are alternatives, not a bracket expression.
+  const std::regex kJednopismenne("(^|\\s|\\(|\u00A0|\u201E)[vkszaouiVKSZAOUI] ");
+  for (Jazyk j : {cs, sk}) {
+    const auto over = [&](std::string_view kde, std::string_view t) {
+      EXPECT_FALSE(std::regex_search(t.begin(), t.end(), kJednopismenne))
+          << kodJazyka(j) << " " << kde << ": " << t;
+    };
+    for (const auto& z : kTextyOknaCs) over("okno", text(z.klic, j));
+    for (const auto& z : kTextyStrankyCs) over(z.jmeno, text(z.klic, j));
+    for (const auto& z : cli::kTextyNastrojeCs) over("cli", cli::text(z.klic, j));
+    for (const auto& z : kTextyVolebCs) over("volby", text(z.klic, j));
   }
 }
 

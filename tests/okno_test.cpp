@@ -103,50 +103,114 @@ TEST(Pole, PastedTexts) {
 }
 
 // The OK button's path: every field by the field rule within its bounds on today's date (the
-// year's last one is today's), and what the window shows, against the engine's reading and the
-// text functions called on their own.
+// year's last one is today's), and what the window shows of the date read.
 TEST(Pole, WhatOkShows) {
   using enum Cteni;
+  using Texty = std::array<std::string_view, kPocetVysledku>;  // in the order of Co
   inicializuj();
   const struct {
     TextyPoli texty;
     Datum dnes;
     Precteno den, mesic, rok;
+    Texty cs;  // the results in Czech
+    Texty en;  // and in English
   } kCases[] = {
-      {{"15", "6", "1980"}, {16, 12, 2026}, {15, presne}, {6, presne}, {1980, presne}},
-      {{"45", "0", "2030"}, {16, 12, 2026}, {31, upraveno}, {1, upraveno}, {2026, upraveno}},
-      {{"", "abc", "1850"}, {16, 12, 2026}, {1, nerozpoznano}, {1, nerozpoznano}, {1900, upraveno}},
-      {{" 3 ", "+11", "1992"}, {1, 1, 1995}, {3, presne}, {11, presne}, {1992, presne}},
-      {{"1", "1", "2150"}, {1, 1, 2150}, {1, presne}, {1, presne}, {kNejvyssiRok, upraveno}},
+      {{"15", "6", "1980"},
+       {16, 12, 2026},
+       {15, presne},
+       {6, presne},
+       {1980, presne},
+       {"3", "46", "1200", "Muž", "Jih Ameriky", "Alchymista", "Blíženci", "Opice"},
+       {"3", "46", "1200", "a man", "South America", "Alchemist", "Gemini", "Monkey"}},
+      {{" 3 ", "+11", "1992"},
+       {1, 1, 1995},
+       {3, presne},
+       {11, presne},
+       {1992, presne},
+       {"8", "2", "1100", "Žena", "Korea", "Vědma", "Štír", "Opice"},
+       {"8", "2", "1100", "a woman", "Korea", "Wise woman", "Scorpio", "Monkey"}},
+      // On its birthday the age has grown; the month and day are read within their bounds.
+      {{"45", "0", "2030"}, {31, 1, 2026}, {31, upraveno}, {1, upraveno}, {2026, upraveno}, {}, {}},
+      {{"", "abc", "1850"},
+       {16, 12, 2026},
+       {1, nerozpoznano},
+       {1, nerozpoznano},
+       {1900, upraveno},
+       {},
+       {}},
+      {{"1", "1", "2150"},
+       {1, 1, 2150},
+       {1, presne},
+       {1, presne},
+       {kNejvyssiRok, upraveno},
+       {},
+       {}},
       // The window reads a year written short by the field rule, as its spin box would.
-      {{"15", "6", "80"}, {16, 12, 2026}, {15, presne}, {6, presne}, {1900, upraveno}},
+      {{"15", "6", "80"}, {16, 12, 2026}, {15, presne}, {6, presne}, {1900, upraveno}, {}, {}},
   };
-  for (const Jazyk j : kJazyky) {
-    for (const auto& c : kCases) {
-      SCOPED_TRACE(std::string(c.texty.den) + "." + std::string(c.texty.mesic) + "." +
-                   std::string(c.texty.rok));
-      const Vyklad o = cti(c.texty, c.dnes, j);
+  for (const auto& c : kCases) {
+    for (const auto& [j, vysledky] : {std::pair{Jazyk::cs, c.cs}, std::pair{Jazyk::en, c.en}}) {
+      SCOPED_TRACE(std::string(kodJazyka(j)) + " " + std::string(c.texty.den) + "." +
+                   std::string(c.texty.mesic) + "." + std::string(c.texty.rok));
+      const Vyklad o = cti(c.texty, c.dnes, j, kPravidlaOkna, kObsahOkna);
       EXPECT_EQ(o.pole[0].precteno, c.den);
       EXPECT_EQ(o.pole[1].precteno, c.mesic);
       EXPECT_EQ(o.pole[2].precteno, c.rok);
       EXPECT_EQ(o.chyba, "");
-      // The engine's state holds that reading; the texts are those of it.
-      uvolni();
-      inicializuj();
-      nastav(c.den.hodnota, c.mesic.hodnota, c.rok.hodnota);
-      const std::int32_t v = vek(c.den.hodnota, c.mesic.hodnota, c.rok.hodnota, c.dnes);
-      EXPECT_EQ(o.vek, v);
-      for (std::size_t i = 0; i < kVysledky.size(); ++i)
-        EXPECT_EQ(o.vysledky[i], hodnota(kVysledky[i]->co, stav, v, j)) << i;
-      EXPECT_EQ(o.ohlaseni, ohlaseni(stav, v, j));
-      EXPECT_EQ(o.text, jakoText(stav, v, j));
-      std::string json;
-      pripojJson(json, stav, v, j);
-      EXPECT_EQ(o.json, json);
-      EXPECT_EQ(o.faktaZnameni, faktaZnameni(znameniDne(c.den.hodnota, c.mesic.hodnota), j));
-      EXPECT_EQ(o.faktaCiny, faktaCiny(rokCiny({c.den.hodnota, c.mesic.hodnota, c.rok.hodnota}), j));
+      EXPECT_EQ(o.datum, (Datum{c.den.hodnota, c.mesic.hodnota, c.rok.hodnota}));
+      EXPECT_EQ(o.stav.den, c.den.hodnota);
+      EXPECT_EQ(o.stav.rok, c.rok.hodnota);
+      if (vysledky[0].empty()) continue;
+      for (std::size_t i = 0; i < kPocetVysledku; ++i) EXPECT_EQ(o.vysledky[i], vysledky[i]) << i;
     }
   }
+  uvolni();
+}
+
+// A reading builds the texts its front end shows and no other: the tool's text has no JSON, its
+// JSON no text, the windows no page texts; the state, the age and a day past its month's end
+// are always there.
+TEST(Pole, AReadingBuildsWhatIsAskedFor) {
+  inicializuj();
+  constexpr Datum kDnes{16, 12, 2026};
+  const auto prazdne = [](const Vyklad& v) {
+    std::string co;
+    for (const auto& [nazev, t] : {std::pair{"vysledky", v.vysledky[0]},
+                                   {"faktaZnameni", v.faktaZnameni},
+                                   {"faktaCiny", v.faktaCiny},
+                                   {"precteno", v.precteno},
+                                   {"duvody", v.duvody},
+                                   {"vzacnost", v.vzacnost},
+                                   {"text", v.text},
+                                   {"ohlaseni", v.ohlaseni},
+                                   {"hlaseni", v.hlaseni},
+                                   {"json", v.json}})
+      if (t.empty()) co += std::string(co.empty() ? "" : " ") + nazev;
+    return co;
+  };
+  const struct {
+    Obsah co;
+    std::string_view prazdne;  // the texts left empty
+  } kCases[] = {
+      {Obsah::text,
+       "vysledky faktaZnameni faktaCiny precteno duvody vzacnost ohlaseni hlaseni json"},
+      {Obsah::json,
+       "vysledky faktaZnameni faktaCiny precteno duvody vzacnost text ohlaseni hlaseni"},
+      {kObsahOkna, "faktaZnameni faktaCiny precteno duvody vzacnost hlaseni json"},
+      {kObsahStranky, ""},
+  };
+  for (const auto& c : kCases) {
+    const Vyklad v = cti(Datum{31, 2, 1999}, kDnes, Jazyk::cs, c.co);
+    EXPECT_EQ(prazdne(v), c.prazdne);
+    EXPECT_EQ(v.vek, 27);
+    EXPECT_EQ(v.stav.rokzivota,
+              cti(Datum{31, 2, 1999}, kDnes, Jazyk::cs, kObsahStranky).stav.rokzivota);
+    EXPECT_EQ(v.kalendar, "31.\u00A02. v\u00A0kalendáři není, výklad ho čte jako každý jiný den.");
+  }
+  // The tool's text and JSON are the page's, to the byte.
+  const Vyklad vse = cti(Datum{15, 6, 1980}, kDnes, Jazyk::cs, kObsahStranky);
+  EXPECT_EQ(cti(Datum{15, 6, 1980}, kDnes, Jazyk::cs, Obsah::text).text, vse.text);
+  EXPECT_EQ(cti(Datum{15, 6, 1980}, kDnes, Jazyk::cs, Obsah::json).json, vse.json);
   uvolni();
 }
 
@@ -169,15 +233,16 @@ TEST(Pole, WhatThePageAndTheToolShow) {
       // The other fields' messages come first, in the fields' order.
       {{"45", "6", "92"}, "Den \u206845\u2069 neexistuje, použit 31. " + ctyrmi, "", ""},
       {{"15", "6", "1850"}, "", "Rok \u20681850\u2069 je mimo roky 1900 až 2026, použit 1900.", ""},
-      {{"31", "2", "1999"}, "", "31.\u00A02. v\u00A0kalendáři není, výklad ho čte jako každý jiný den.",
+      {{"31", "2", "1999"},
+       "",
+       "31.\u00A02. v\u00A0kalendáři není, výklad ho čte jako každý jiný den.",
        "31.\u00A02. v\u00A0kalendáři není, výklad ho čte jako každý jiný den."},
-      {{"x", "2", "2001"}, "",
-       "Den \u201E\u2068x\u2069\u201C není celé číslo, použit 1.", ""},
+      {{"x", "2", "2001"}, "", "Den \u201E\u2068x\u2069\u201C není celé číslo, použit 1.", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.texty.den) + "." + std::string(c.texty.mesic) + "." +
                  std::string(c.texty.rok));
-    const Vyklad o = cti(c.texty, kDnes, Jazyk::cs, kPravidlaStranky);
+    const Vyklad o = cti(c.texty, kDnes, Jazyk::cs, kPravidlaStranky, kObsahStranky);
     EXPECT_EQ(o.chyba, c.chyba);
     EXPECT_EQ(o.posledniRok, 2026);
     if (!c.chyba.empty()) {
@@ -196,15 +261,15 @@ TEST(Pole, WhatThePageAndTheToolShow) {
                              " " + vzacnost);
     EXPECT_EQ(o.vzacnost, vzacnostVTextu(stav, Jazyk::cs));
     // The tool's path reads the date read the same, to the byte.
-    const Vyklad n = cti(o.datum, kDnes, Jazyk::cs);
+    const Vyklad n = cti(o.datum, kDnes, Jazyk::cs, kObsahStranky);
     EXPECT_EQ(n.json, o.json);
     EXPECT_EQ(n.text, o.text);
     EXPECT_EQ(n.kalendar, o.kalendar);
     EXPECT_EQ(n.duvody, o.kalendar);
   }
-  EXPECT_EQ(cti(Datum{15, 6, 1850}, kDnes, Jazyk::cs).chyba,
+  EXPECT_EQ(cti(Datum{15, 6, 1850}, kDnes, Jazyk::cs, kObsahStranky).chyba,
             "rok narození nesmí být dřívější než 1900");
-  EXPECT_EQ(cti(Datum{32, 6, 80}, kDnes, Jazyk::cs).chyba,
+  EXPECT_EQ(cti(Datum{32, 6, 80}, kDnes, Jazyk::cs, kObsahStranky).chyba,
             "den musí být od 1 do 31; rok zadejte čtyřmi číslicemi (1980, ne 80)");
   uvolni();
 }
@@ -226,7 +291,7 @@ TEST(Pole, AWholeDateInOneField) {
       {"15", std::nullopt},
       {"15.6", std::nullopt},
       {"15.6.1980.7", std::nullopt},
-      {"1980.7.8", std::nullopt},   // a link's year with parts beyond it: no day of four digits
+      {"1980.7.8", std::nullopt},  // a link's year with parts beyond it: no day of four digits
       {"123.6.1980", std::nullopt},
       {"1980-6-150", std::nullopt},
       {"15.6/1980", std::nullopt},  // two kinds of separator
@@ -247,15 +312,17 @@ TEST(Pole, ThePageAsksForEmptyFieldsAndSpreadsAWholeDate) {
   constexpr Datum kDnes{16, 12, 2026};
   const struct {
     TextyPoli texty;
-    std::string chyba;     // empty: read
-    std::int32_t oprava;   // the field to put right first
+    std::string chyba;                // empty: read
+    std::int32_t oprava;              // the field to put right first
     std::array<std::string, 3> pole;  // the texts read
   } kCases[] = {
       {{"", "", ""}, "Den není vyplněn. Měsíc není vyplněn. Rok není vyplněn.", 0, {"", "", ""}},
       {{"15", " ", "1980"}, "Měsíc není vyplněn.", 1, {"15", " ", "1980"}},
       {{"15", "6", ""}, "Rok není vyplněn.", 2, {"15", "6", ""}},
       // An empty field comes before a year written short.
-      {{"", "6", "92"}, "Den není vyplněn. rok zadejte čtyřmi číslicemi (1992, ne 92)", 0,
+      {{"", "6", "92"},
+       "Den není vyplněn. rok zadejte čtyřmi číslicemi (1992, ne 92)",
+       0,
        {"", "6", "92"}},
       {{"15.6.1980", "", ""}, "", -1, {"15", "6", "1980"}},
       {{"", "15. 6. 1980", "3"}, "", -1, {"15", "6", "1980"}},
@@ -265,17 +332,17 @@ TEST(Pole, ThePageAsksForEmptyFieldsAndSpreadsAWholeDate) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.texty.den) + "|" + std::string(c.texty.mesic) + "|" +
                  std::string(c.texty.rok));
-    const Vyklad o = cti(c.texty, kDnes, Jazyk::cs, kPravidlaStranky);
+    const Vyklad o = cti(c.texty, kDnes, Jazyk::cs, kPravidlaStranky, kObsahStranky);
     EXPECT_EQ(o.chyba, c.chyba);
     EXPECT_EQ(o.oprava, c.oprava);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(o.pole[i].text, c.pole[i]) << i;
     if (c.chyba.empty()) {
       EXPECT_EQ(o.datum, (Datum{15, 6, 1980}));
-      EXPECT_EQ(o.json, cti(Datum{15, 6, 1980}, kDnes, Jazyk::cs).json);
+      EXPECT_EQ(o.json, cti(Datum{15, 6, 1980}, kDnes, Jazyk::cs, kObsahStranky).json);
     }
   }
   // The windows keep their rule: an empty field reads as its minimum, a whole date is no number.
-  const Vyklad w = cti({"", "15.6.1980", "1980"}, kDnes, Jazyk::cs);
+  const Vyklad w = cti({"", "15.6.1980", "1980"}, kDnes, Jazyk::cs, kPravidlaOkna, kObsahOkna);
   EXPECT_EQ(w.chyba, "");
   EXPECT_EQ(w.datum, (Datum{1, 1, 1980}));
   uvolni();

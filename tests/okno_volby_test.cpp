@@ -14,7 +14,9 @@ using namespace zorvilka::testy;
 TEST(WindowProgram, OptionsWithoutADisplay) {
   // Its exit statuses, as its manual page lists them.
   constexpr int kHotovo = 0, kChybnaVolba = 1;
+  // Outside a desktop session: no display, and no runtime folder either.
   const QStringList kBezDispleje{QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+                                 QStringLiteral("XDG_RUNTIME_DIR"),
                                  QStringLiteral("QT_QPA_PLATFORM=xcb")};
   const struct {
     const char* obal;  // empty: the program itself
@@ -59,6 +61,8 @@ TEST(WindowProgram, OptionsWithoutADisplay) {
     EXPECT_EQ(b.kod, c.kod) << b.chyby.toStdString();
     EXPECT_TRUE(b.ven.contains(QString::fromUtf8(c.ve_vystupu))) << b.ven.toStdString();
     EXPECT_TRUE(b.chyby.contains(QString::fromUtf8(c.chyby))) << b.chyby.toStdString();
+    // A text asked for comes alone: not a word of Qt's on standard error.
+    if (c.kod == kHotovo) EXPECT_EQ(b.chyby, "");
     for (const char* cizi : {"Displays", "qt.qpa", "display"}) {
       EXPECT_FALSE(b.ven.contains(QString::fromUtf8(cizi))) << b.ven.toStdString();
       EXPECT_FALSE(b.chyby.contains(QString::fromUtf8(cizi))) << b.chyby.toStdString();

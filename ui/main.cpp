@@ -77,9 +77,14 @@ int main(int argc, char* argv[]) {
     char platforma[] = "-platform", offscreen[] = "offscreen";
     bezOkna.insert(bezOkna.end(), {platforma, offscreen, nullptr});
     int pocet = static_cast<int>(bezOkna.size()) - 1;
+    // Help, version and a wrong option print nothing but themselves: outside a desktop session
+    // Qt would warn of its runtime folder first, which has nothing to do with them.
+    const QtMessageHandler predtim =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication app(pocet, bezOkna.data());
     nastavAplikaci();
     prectiVolby(pocet, bezOkna.data(), prikaz);
+    qInstallMessageHandler(predtim);
   }
   // No options, or only Qt's own: the window.
   QApplication app(argc, argv);

@@ -31,12 +31,18 @@ void TSpinEdit::ukazPrectene(int hodnota) {
   const TTicho ticho(this);  // the reading's announcement says the value
   // A line edit works out its scroll as it paints, from the scroll it had; after a number far
   // wider than the field, a short one would show cut at its start. Painted empty once, off
-  // screen, the field forgets that scroll.
+  // screen, the field forgets that scroll. A text that fits with room to spare (the frame, the
+  // margins and the caret) scrolled nothing, and needs no such paint.
   {
-    const QSignalBlocker ticho(lineEdit());
-    lineEdit()->clear();
-    QImage obraz(lineEdit()->size(), QImage::Format_ARGB32_Premultiplied);
-    lineEdit()->render(&obraz);
+    QLineEdit* pole = lineEdit();
+    const QSignalBlocker ticho(pole);
+    const bool posunuto =
+        pole->fontMetrics().horizontalAdvance(pole->text()) > pole->contentsRect().width() - 8;
+    pole->clear();
+    if (posunuto) {
+      QImage obraz(pole->size(), QImage::Format_ARGB32_Premultiplied);
+      pole->render(&obraz);
+    }
   }
   setValue(hodnota);
   // In the field with the focus, selected as after Enter so that typing replaces it, the caret

@@ -217,8 +217,8 @@ void TForm1::Button1Click() {
   obnovDnes();
   const QByteArray den = SpinEdit1->text().toUtf8(), mesic = SpinEdit2->text().toUtf8(),
                    rok = SpinEdit3->text().toUtf8();
-  const okno::Vyklad v =
-      okno::cti({den.toStdString(), mesic.toStdString(), rok.toStdString()}, dnes(), jazyk_);
+  const okno::Vyklad v = okno::cti({den.toStdString(), mesic.toStdString(), rok.toStdString()},
+                                   dnes(), jazyk_, okno::kPravidlaOkna, okno::kObsahOkna);
   // Show what was read, so the fields never disagree with the reading.
   SpinEdit3->ukazPrectene(v.pole[2].precteno.hodnota);
   SpinEdit2->ukazPrectene(v.pole[1].precteno.hodnota);
@@ -255,7 +255,7 @@ Datum TForm1::dnes() const {
 }
 
 void TForm1::nastav(int den, int mesic, int rok) {
-  ukaz(okno::cti(Datum{den, mesic, rok}, dnes(), jazyk_));
+  ukaz(okno::cti(Datum{den, mesic, rok}, dnes(), jazyk_, okno::kObsahOkna));
 }
 
 }  // namespace zorvilka::ui

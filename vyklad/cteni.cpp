@@ -3,6 +3,9 @@
 // One reading's path: the fields, the check, the engine's steps once, and every text of it.
 #include "vyklad/cteni.h"
 
+#include <array>
+#include <charconv>
+
 #include "engine/cina.h"
 #include "engine/katalog.h"
 #include "engine/nastav.h"
@@ -25,47 +28,58 @@ void pripoj(std::string& a, std::string_view b) {
 }
 
 // No reading: the fields' messages, in the fields' order, and then `proc`.
-Vyklad odmitnuto(Vyklad c, std::string_view proc) {
+void odmitni(Vyklad& c, std::string_view proc) {
   for (const PrectenePole& p : c.pole) pripoj(c.chyba, p.zprava);
   pripoj(c.chyba, proc);
   c.hlaseni = c.chyba;
-  return c;
 }
 
 // The reading of c.datum on `dnes`, once the fields are read: the check, then the engine's
-// steps (nastav, once), then every text of the state they leave.
-Vyklad precti(Vyklad c, Datum dnes, Jazyk jazyk) {
+// steps (nastav, once), then the texts `co` of the state they leave.
+// The reading is built in place, as it is returned: a reading holds a score of texts.
+void precti(Vyklad& c, Datum dnes, Jazyk jazyk, Obsah co) {
   const auto [den, mesic, rok] = c.datum;
   if (const std::string proc = zkontrolujDatum(c.datum, c.posledniRok, jazyk); !proc.empty()) {
-    return odmitnuto(std::move(c), proc);
+    odmitni(c, proc);
+    return;
   }
   nastav(den, mesic, rok);
   c.vek = zorvilka::vek(den, mesic, rok, dnes);
-  for (std::size_t i = 0; i < kPocetVysledku; ++i)
-    c.vysledky[i] = hodnota(static_cast<Co>(i), stav, c.vek, jazyk);
+  if (ma(co, Obsah::vysledky)) {
+    for (std::size_t i = 0; i < kPocetVysledku; ++i)
+      c.vysledky[i] = hodnota(static_cast<Co>(i), stav, c.vek, jazyk);
+  }
   // The state's scratch text holds the last number shown, as when each was turned into text.
-  stav.textcislo = std::to_string(stav.rokzivota);
+  std::array<char, 16> cislice;
+  const auto [konec, chyba] =
+      std::to_chars(cislice.data(), cislice.data() + cislice.size(), stav.rokzivota);
+  stav.textcislo.assign(cislice.data(), konec);
   c.stav = stav;
-  c.faktaZnameni = faktaZnameni(znameniDne(den, mesic), jazyk);
-  c.faktaCiny = faktaCiny(rokCiny(c.datum), jazyk);
-  c.precteno = dosad(text(TextStranky::prectenoJako, jazyk), {datumVTextu(c.datum, jazyk)});
+  if (ma(co, Obsah::fakta)) {
+    c.faktaZnameni = faktaZnameni(znameniDne(den, mesic), jazyk);
+    c.faktaCiny = faktaCiny(rokCiny(c.datum), jazyk);
+  }
   if (den > dniVMesici(mesic, rok))
     c.kalendar = dosad(text(TextStranky::denNeexistuje, jazyk), {denAMesic(den, mesic, jazyk)});
-  for (const PrectenePole& p : c.pole) pripoj(c.duvody, p.zprava);
-  pripoj(c.duvody, c.kalendar);
-  c.vzacnost = vzacnostVTextu(stav, jazyk);
-  c.text = jakoText(stav, c.vek, jazyk);
-  c.ohlaseni = ohlaseni(stav, c.vek, jazyk);
-  // Heard as seen: what was read and why before the reading.
-  if (!c.duvody.empty()) c.hlaseni = c.precteno + ". " + c.duvody + ' ';
-  c.hlaseni += c.ohlaseni + ' ' + ohlaseniVzacnosti(stav, jazyk);
-  pripojJson(c.json, stav, c.vek, jazyk);
-  return c;
+  if (ma(co, Obsah::duvody | Obsah::hlaseni)) {
+    c.precteno = dosad(text(TextStranky::prectenoJako, jazyk), {datumVTextu(c.datum, jazyk)});
+    for (const PrectenePole& p : c.pole) pripoj(c.duvody, p.zprava);
+    pripoj(c.duvody, c.kalendar);
+  }
+  if (ma(co, Obsah::vzacnost)) c.vzacnost = vzacnostVTextu(stav, jazyk);
+  if (ma(co, Obsah::text)) c.text = jakoText(stav, c.vek, jazyk);
+  if (ma(co, Obsah::ohlaseni | Obsah::hlaseni)) c.ohlaseni = ohlaseni(stav, c.vek, jazyk);
+  if (ma(co, Obsah::hlaseni)) {
+    // Heard as seen: what was read and why before the reading.
+    if (!c.duvody.empty()) c.hlaseni = c.precteno + ". " + c.duvody + ' ';
+    c.hlaseni += c.ohlaseni + ' ' + ohlaseniVzacnosti(stav, jazyk);
+  }
+  if (ma(co, Obsah::json)) pripojJson(c.json, stav, c.vek, jazyk);
 }
 
 }  // namespace
 
-Vyklad cti(TextyPoli texty, Datum dnes, Jazyk jazyk, Pravidla pravidla) {
+Vyklad cti(TextyPoli texty, Datum dnes, Jazyk jazyk, Pravidla pravidla, Obsah co) {
   Vyklad c;
   c.posledniRok = posledniRok(dnes.rok);
   std::array<std::string_view, 3> t = {texty.den, texty.mesic, texty.rok};
@@ -98,17 +112,22 @@ Vyklad cti(TextyPoli texty, Datum dnes, Jazyk jazyk, Pravidla pravidla) {
   // An empty field first (the last one seen is the first in the fields' order), else the year
   // written short.
   if (c.oprava < 0 && kratkyRokNecten) c.oprava = static_cast<std::int32_t>(Cast::rok);
-  if (c.oprava >= 0) return odmitnuto(std::move(c), {});
-  return precti(std::move(c), dnes, jazyk);
+  if (c.oprava >= 0) {
+    odmitni(c, {});
+  } else {
+    precti(c, dnes, jazyk, co);
+  }
+  return c;
 }
 
-Vyklad cti(Datum narozeni, Datum dnes, Jazyk jazyk) {
+Vyklad cti(Datum narozeni, Datum dnes, Jazyk jazyk, Obsah co) {
   Vyklad c;
   c.posledniRok = posledniRok(dnes.rok);
   c.datum = narozeni;
   for (std::size_t i = 0; const std::int32_t v : {narozeni.den, narozeni.mesic, narozeni.rok})
     c.pole[i++].precteno = {v, Cteni::presne};
-  return precti(std::move(c), dnes, jazyk);
+  precti(c, dnes, jazyk, co);
+  return c;
 }
 
 }  // namespace zorvilka::okno

@@ -49,7 +49,32 @@ struct PrectenePole {
   std::string zprava;
 };
 
-// Everything a front end shows of one reading.
+// What a front end shows of a reading, which is all the reading builds of its texts: the fields as
+// read, the date, the age, the state and why there is no reading are always there.
+enum class Obsah : std::uint32_t {
+  vysledky = 1U << 0,  // each result's text
+  fakta = 1U << 1,     // the facts behind the signs
+  duvody = 1U << 2,    // what was read, and why when not as typed (precteno, kalendar, duvody)
+  vzacnost = 1U << 3,  // how rare the past life is, as a line
+  text = 1U << 4,      // what Copy puts on the clipboard
+  ohlaseni = 1U << 5,  // the reading as screen readers are told it
+  hlaseni = 1U << 6,   // what the page tells screen readers
+  json = 1U << 7,      // as zorvilka-cli --json writes it
+};
+constexpr Obsah operator|(Obsah a, Obsah b) {
+  return static_cast<Obsah>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+}
+constexpr bool ma(Obsah co, Obsah cast) {
+  return (static_cast<std::uint32_t>(co) & static_cast<std::uint32_t>(cast)) != 0;
+}
+// The windows: the results, the copied text and the announcement.
+inline constexpr Obsah kObsahOkna = Obsah::vysledky | Obsah::text | Obsah::ohlaseni;
+// The page: every text of a reading.
+inline constexpr Obsah kObsahStranky = Obsah::vysledky | Obsah::fakta | Obsah::duvody |
+                                       Obsah::vzacnost | Obsah::text | Obsah::ohlaseni |
+                                       Obsah::hlaseni | Obsah::json;
+
+// Everything a front end shows of one reading; a text it did not ask for (Obsah) stays empty.
 struct Vyklad {
   std::array<PrectenePole, 3> pole;  // day, month and year, as read
   Datum datum;                       // the date read
@@ -69,7 +94,9 @@ struct Vyklad {
   // 1900–2099", the last line of `text`; the page shows it under the past life.
   std::string vzacnost;
   std::string precteno;  // "Přečteno jako 31. 12. 1900"
-  std::string kalendar;  // a day past its month's end, which the tables read as any other day
+  // A day past its month's end, which the tables read as any other day; always there, as the
+  // tool says it of every date.
+  std::string kalendar;
   std::string duvody;    // what was not read as typed, and why: the fields' messages, kalendar
   std::string text;      // what Copy puts on the clipboard, lines ending in \n
   std::string ohlaseni;  // the reading as screen readers are told it
@@ -81,11 +108,12 @@ struct Vyklad {
 };
 
 // Reads the fields (the year first, then the month, then the day) by the field rule within their
-// bounds on `dnes` (mezePole), as `pravidla` say, and runs the reading of the date read: the
-// windows and the page.
-Vyklad cti(TextyPoli texty, Datum dnes, Jazyk jazyk, Pravidla pravidla = kPravidlaOkna);
+// bounds on `dnes` (mezePole), as `pravidla` say, and runs the reading of the date read, building
+// the texts `co`: the windows and the page.
+Vyklad cti(TextyPoli texty, Datum dnes, Jazyk jazyk, Pravidla pravidla, Obsah co);
 // Runs the reading of `narozeni` as given, when it is an accepted birth date on `dnes`
-// (zkontrolujDatum); else `chyba` says why: the tool.
-Vyklad cti(Datum narozeni, Datum dnes, Jazyk jazyk);
+// (zkontrolujDatum), building the texts `co`; else `chyba` says why: the tool (its text or its
+// JSON), and a window's reading of a date it set itself.
+Vyklad cti(Datum narozeni, Datum dnes, Jazyk jazyk, Obsah co);
 
 }  // namespace zorvilka::okno

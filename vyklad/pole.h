@@ -43,8 +43,8 @@ Precteno ctiPole(std::string_view text, Meze meze);
 // two digits and a year of any number (ASCII digits), joined by dots or by slashes, each of them
 // may be followed by spaces ("15.6.1980", "15. 6. 1980", "15/6/1980"; U+0020 and the no-break
 // spaces U+00A0 and U+202F), or the ISO form, a year of four digits, the month and the day
-// joined by hyphens ("1980-06-15"); blanks around it ignored. Its day's, month's and year's texts, for the three fields; nothing
-// for anything else (a number, two parts, letters).
+// joined by hyphens ("1980-06-15"); blanks around it ignored. Its day's, month's and year's texts,
+// for the three fields; nothing for anything else (a number, two parts, letters).
 std::optional<std::array<std::string_view, 3>> celeDatum(std::string_view text);
 
 // Whether a field lets `znak` be typed: the digits 0..9, the signs + and -, and the locale's

@@ -44,14 +44,28 @@ std::string nadpisOProgramu(std::string_view verze, Jazyk jazyk) {
 
 namespace {
 
-// `d` in the form `tvar` of `jazyk`; a month outside 1..12 (before the first reading) as its
-// number.
-std::string datum(Datum d, TvarData tvar, Jazyk jazyk) {
+// The digits of `n`, written into `znaky`.
+std::string_view cislice(std::array<char, 16>& znaky, std::int32_t n) {
+  const auto [konec, chyba] = std::to_chars(znaky.data(), znaky.data() + znaky.size(), n);
+  return {znaky.data(), static_cast<std::size_t>(konec - znaky.data())};
+}
+
+// `d` in the form `tvar` of `jazyk`, appended to `ven`; a month outside 1..12 (before the first
+// reading) as its number.
+void pripojDatum(std::string& ven, Datum d, TvarData tvar, Jazyk jazyk) {
   const TextyFrontEndu& t = kTextyFrontEndu[index(jazyk)];
-  const std::string mesic = vRozsahu(d.mesic, 1, 12)
-                                ? std::string(t.mesiceVDatu[static_cast<std::size_t>(d.mesic)])
-                                : cislo(d.mesic);
-  return dosad(t.tvaryData[static_cast<std::size_t>(tvar)], {cislo(d.den), mesic, cislo(d.rok)});
+  std::array<char, 16> den, mesic, rok;
+  dosadDo(ven, t.tvaryData[static_cast<std::size_t>(tvar)],
+          {cislice(den, d.den),
+           vRozsahu(d.mesic, 1, 12) ? t.mesiceVDatu[static_cast<std::size_t>(d.mesic)]
+                                    : cislice(mesic, d.mesic),
+           cislice(rok, d.rok)});
+}
+
+std::string datum(Datum d, TvarData tvar, Jazyk jazyk) {
+  std::string t;
+  pripojDatum(t, d, tvar, jazyk);
+  return t;
 }
 
 }  // namespace
@@ -72,9 +86,10 @@ std::string datumVTextu(Datum d) {
 
 namespace {
 
-// The birth date at the head of the copied text: "15.6.1980", in English "15 June 1980".
-std::string datumNarozeni(const Stav& s, Jazyk jazyk) {
-  return datum({s.den, s.mesic, s.rok}, TvarData::kratky, jazyk);
+// The birth date at the head of the copied text, appended to `ven`: "15.6.1980", in English
+// "15 June 1980".
+void pripojDatumNarozeni(std::string& ven, const Stav& s, Jazyk jazyk) {
+  pripojDatum(ven, {s.den, s.mesic, s.rok}, TvarData::kratky, jazyk);
 }
 
 }  // namespace
@@ -158,61 +173,105 @@ std::string faktaCiny(const RokCiny& r, Jazyk jazyk) {
 
 }  // namespace okno
 
-std::string cisloVTextu(std::int32_t n, Jazyk jazyk) {
-  const std::string cislice = cislo(n);
+namespace {
+
+void pripojCisloVTextu(std::string& ven, std::int32_t n, Jazyk jazyk) {
+  std::array<char, 16> znaky;
+  const std::string_view c = okno::cislice(znaky, n);
   const std::size_t znamenko = n < 0 ? 1 : 0;
-  std::string t = cislice.substr(0, znamenko);
-  for (std::size_t i = znamenko; i < cislice.size(); ++i) {
-    if (i > znamenko && (cislice.size() - i) % 3 == 0)
-      t += okno::text(okno::Text::oddelovacTisicu, jazyk);
-    t += cislice[i];
+  ven.append(c.substr(0, znamenko));
+  for (std::size_t i = znamenko; i < c.size(); ++i) {
+    if (i > znamenko && (c.size() - i) % 3 == 0)
+      ven.append(okno::text(okno::Text::oddelovacTisicu, jazyk));
+    ven.push_back(c[i]);
   }
+}
+
+}  // namespace
+
+std::string cisloVTextu(std::int32_t n, Jazyk jazyk) {
+  std::string t;
+  pripojCisloVTextu(t, n, jazyk);
   return t;
 }
 
 namespace {
 
-// `vzor` with the rarity of the past life in `s`: its days, every day counted, the first and the
-// last year counted.
-std::string sVzacnosti(std::string_view vzor, const Stav& s, Jazyk jazyk) {
-  return dosad(vzor, {cisloVTextu(vzacnost(s), jazyk), cisloVTextu(kDnuKalendare, jazyk),
-                      cislo(kPrvniRokKalendare), cislo(kPosledniRokKalendare)});
+// A rarity's text in one language, with every day counted and the first and the last year
+// counted already in it, cut where the past life's own count goes (%1).
+struct VetaVzacnosti {
+  std::string pred;
+  std::string za;
+};
+
+VetaVzacnosti vetaVzacnosti(okno::Text t, Jazyk jazyk) {
+  const std::string veta =
+      dosad(okno::text(t, jazyk), {"%1", cisloVTextu(kDnuKalendare, jazyk),
+                                   cislo(kPrvniRokKalendare), cislo(kPosledniRokKalendare)});
+  const std::size_t kde = veta.find("%1");
+  if (kde == std::string::npos) return {veta, {}};
+  return {veta.substr(0, kde), veta.substr(kde + 2)};
+}
+
+// `t` with the rarity of the past life in `s`, appended to `ven`: the only part of it that changes
+// from one reading to the next is the count, so the rest is put together once for each language.
+void pripojVzacnost(std::string& ven, okno::Text t, const Stav& s, Jazyk jazyk) {
+  static const auto kVety = [] {
+    std::array<std::array<VetaVzacnosti, 2>, kJazyky.size()> v;
+    for (const Jazyk j : kJazyky)
+      v[index(j)] = {vetaVzacnosti(okno::Text::vzacnost, j),
+                     vetaVzacnosti(okno::Text::ohlaseniVzacnost, j)};
+    return v;
+  }();
+  const VetaVzacnosti& v = kVety[index(jazyk)][t == okno::Text::vzacnost ? 0 : 1];
+  ven.append(v.pred);
+  pripojCisloVTextu(ven, vzacnost(s), jazyk);
+  ven.append(v.za);
 }
 
 }  // namespace
 
 std::string vzacnostVTextu(const Stav& s, Jazyk jazyk) {
-  return sVzacnosti(okno::text(okno::Text::vzacnost, jazyk), s, jazyk);
+  std::string t;
+  pripojVzacnost(t, okno::Text::vzacnost, s, jazyk);
+  return t;
 }
 
 std::string ohlaseniVzacnosti(const Stav& s, Jazyk jazyk) {
-  return sVzacnosti(okno::text(okno::Text::ohlaseniVzacnost, jazyk), s, jazyk);
+  std::string t;
+  pripojVzacnost(t, okno::Text::ohlaseniVzacnost, s, jazyk);
+  return t;
 }
 
 std::string jakoText(const Stav& s, std::int32_t vek, Jazyk jazyk) {
   using P = okno::Popisek;
-  using std::to_string;
+  using namespace std::string_view_literals;
   const TextyCteni v = textyCteni(s, jazyk);
   const auto p = [jazyk](okno::Popisek k) { return okno::popisek(k, jazyk); };
+  // Written straight into the one text: a reading is read by the thousand in the tool.
   std::string t;
-  t.reserve(400);
+  t.reserve(512);
   const auto radek = [&t](std::string_view odsazeni, std::string_view popisek,
                           std::string_view hodnota) {
     t.append(odsazeni).append(popisek);
-    if (!hodnota.empty()) t.append(": ").append(hodnota);
+    if (!hodnota.empty()) t.append(": "sv).append(hodnota);
     t.push_back('\n');
   };
-  radek("", p(P::datumNarozeni), okno::datumNarozeni(s, jazyk));
-  radek("", p(P::stastneCislo), to_string(s.stastne));
-  radek("", p(P::vek), to_string(vek));
-  radek("", okno::text(okno::Text::znameniZverokruhu, jazyk), v.znameni);
-  radek("", p(P::cinskyHoroskop), v.cina);
-  radek("", p(P::minulyZivot), {});
-  radek("  ", p(P::kolemRoku), to_string(s.rokzivota));
-  radek("  ", p(P::byl), v.pohlavi);
-  radek("  ", p(P::naMiste), v.misto);
-  radek("  ", p(P::pracoval), v.povolani);
-  radek("", vzacnostVTextu(s, jazyk), {});
+  std::array<char, 16> stastne, roky, rokzivota;
+  t.append(p(P::datumNarozeni)).append(": "sv);
+  okno::pripojDatumNarozeni(t, s, jazyk);
+  t.push_back('\n');
+  radek({}, p(P::stastneCislo), okno::cislice(stastne, s.stastne));
+  radek({}, p(P::vek), okno::cislice(roky, vek));
+  radek({}, okno::text(okno::Text::znameniZverokruhu, jazyk), v.znameni);
+  radek({}, p(P::cinskyHoroskop), v.cina);
+  radek({}, p(P::minulyZivot), {});
+  radek("  "sv, p(P::kolemRoku), okno::cislice(rokzivota, s.rokzivota));
+  radek("  "sv, p(P::byl), v.pohlavi);
+  radek("  "sv, p(P::naMiste), v.misto);
+  radek("  "sv, p(P::pracoval), v.povolani);
+  pripojVzacnost(t, okno::Text::vzacnost, s, jazyk);
+  t.push_back('\n');
   return t;
 }
 
@@ -236,53 +295,64 @@ std::string ohlaseni(const Stav& s, std::int32_t vek) {
 
 void pripojJsonRetezec(std::string& ven, std::string_view t) {
   ven.push_back('"');
-  for (char c : t) {
+  // The runs of characters that stand as they are go in whole; most texts are one run.
+  std::size_t od = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+    ven.append(t.data() + od, i - od);
+    od = i + 1;
     switch (c) {
       case '"':
-        ven += "\\\"";
+        ven.append("\\\"", 2);
         break;
       case '\\':
-        ven += "\\\\";
+        ven.append("\\\\", 2);
         break;
       case '\b':
-        ven += "\\b";
+        ven.append("\\b", 2);
         break;
       case '\f':
-        ven += "\\f";
+        ven.append("\\f", 2);
         break;
       case '\n':
-        ven += "\\n";
+        ven.append("\\n", 2);
         break;
       case '\r':
-        ven += "\\r";
+        ven.append("\\r", 2);
         break;
       case '\t':
-        ven += "\\t";
+        ven.append("\\t", 2);
         break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          constexpr char kHex[] = "0123456789abcdef";
-          ven += "\\u00";
-          ven.push_back(kHex[(c >> 4) & 15]);
-          ven.push_back(kHex[c & 15]);
-        } else {
-          ven.push_back(c);
-        }
+      default: {
+        constexpr char kHex[] = "0123456789abcdef";
+        ven.append("\\u00", 4);
+        ven.push_back(kHex[(c >> 4) & 15]);
+        ven.push_back(kHex[c & 15]);
+      }
     }
   }
+  ven.append(t.data() + od, t.size() - od);
   ven.push_back('"');
 }
 
 void pripojJson(std::string& ven, const Stav& s, std::int32_t vek, Jazyk jazyk) {
+  // Each key as it stands in the object, with what comes before it ("{\"den\":", ",\"kod\":"):
+  // the keys need no escaping, so they are written out once.
+  static const auto kKlice = [] {
+    std::array<std::string, std::size(kKliceJson)> k;
+    for (std::size_t i = 0; i < k.size(); ++i)
+      k[i] = std::string(i == 0 ? "{\"" : ",\"") + std::string(kKliceJson[i].klic) + "\":";
+    return k;
+  }();
   const TextyCteni v = textyCteni(s, jazyk);
-  char oddelovac = '{';
-  for (const KlicJson& k : kKliceJson) {
-    ven.push_back(oddelovac);
-    oddelovac = ',';
-    pripojJsonRetezec(ven, k.klic);
-    ven.push_back(':');
+  ven.reserve(ven.size() + 384);  // a reading's object, in any language
+  std::array<char, 16> znaky;
+  for (std::size_t i = 0; i < kKlice.size(); ++i) {
+    const KlicJson& k = kKliceJson[i];
+    ven.append(kKlice[i]);
     if (k.cislo)
-      cislo(ven, k.cislo(s, vek));
+      ven.append(okno::cislice(znaky, k.cislo(s, vek)));
     else
       pripojJsonRetezec(ven, v.*k.text);
   }

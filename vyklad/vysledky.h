@@ -16,7 +16,8 @@
 
 namespace zorvilka::okno {
 
-// The results, in the window's order from the top.
+// The results, in the order the copied text and the announcement name them (the window places
+// each where its design puts it).
 enum class Co { stastne, vek, rokzivota, pohlavi, misto, povolani, znameni, cina };
 
 // The key of the reading's JSON (kKliceJson) whose value a result shows: the page's result

@@ -148,9 +148,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_cti(const char* texty, std::int32_t dnesDen,
                                               std::int32_t dnesMesic, std::int32_t dnesRok,
                                               std::int32_t j) {
-  return vrat(
-      okno::cti(textyPoli(texty), {dnesDen, dnesMesic, dnesRok}, jazyk(j), okno::kPravidlaStranky),
-      jazyk(j));
+  return vrat(okno::cti(textyPoli(texty), {dnesDen, dnesMesic, dnesRok}, jazyk(j),
+                        okno::kPravidlaStranky, okno::kObsahStranky),
+              jazyk(j));
 }
 
 // Two dates side by side, as a link "#3.11.1992+15.6.1980" gives them: `texty` holds the first
@@ -164,8 +164,10 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_dvojice(const char* texty, std::int32_
                                                   std::int32_t j) {
   const okno::TextyPoli prvni = textyPoli(texty);
   const Datum dnes{dnesDen, dnesMesic, dnesRok};
-  const okno::Vyklad a = okno::cti(prvni, dnes, jazyk(j), okno::kPravidlaStranky);
-  const okno::Vyklad b = okno::cti(textyPoli(za(prvni)), dnes, jazyk(j), okno::kPravidlaStranky);
+  const okno::Vyklad a =
+      okno::cti(prvni, dnes, jazyk(j), okno::kPravidlaStranky, okno::kObsahStranky);
+  const okno::Vyklad b =
+      okno::cti(textyPoli(za(prvni)), dnes, jazyk(j), okno::kPravidlaStranky, okno::kObsahStranky);
   Objekt o;
   o.json("a", jsonCteni(a, jazyk(j))).json("b", jsonCteni(b, jazyk(j)));
   if (a.chyba.empty() && b.chyba.empty()) {
@@ -191,7 +193,9 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_cteni(std::int32_t den, std::int32_t m
                                                 std::int32_t rok, std::int32_t dnesDen,
                                                 std::int32_t dnesMesic, std::int32_t dnesRok,
                                                 std::int32_t j) {
-  return vrat(okno::cti(Datum{den, mesic, rok}, {dnesDen, dnesMesic, dnesRok}, jazyk(j)), jazyk(j));
+  return vrat(okno::cti(Datum{den, mesic, rok}, {dnesDen, dnesMesic, dnesRok}, jazyk(j),
+                        okno::kObsahStranky),
+              jazyk(j));
 }
 
 // The accepted parts of a date: days, months, the first year and the highest the tables cover.

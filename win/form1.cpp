@@ -107,7 +107,8 @@ void button1Click(HWND h) {
   f->vyberPole = nullptr;
   const std::string den = textOkna(prvek(h, kSpinEdit)), mesic = textOkna(prvek(h, kSpinEdit + 1)),
                     rok = textOkna(prvek(h, kSpinEdit + 2));
-  const okno::Vyklad v = okno::cti({den, mesic, rok}, f->dnesek, f->jazyk);
+  const okno::Vyklad v =
+      okno::cti({den, mesic, rok}, f->dnesek, f->jazyk, okno::kPravidlaOkna, okno::kObsahOkna);
   // Show what was read, so that the fields never disagree with the reading.
   ukazPrectene(h, 2, v.pole[2].precteno.hodnota);
   ukazPrectene(h, 1, v.pole[1].precteno.hodnota);

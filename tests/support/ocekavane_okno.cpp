@@ -3,16 +3,17 @@
 // What a window in a language must show for a birth date, from the catalogue and the engine, as
 // one JSON object for the tests that read a running window back (AT-SPI, Wine): the captions by
 // designer name, what each result is called, the reading as JSON and its announcement.
-// Usage: cteni CODE D.M.YYYY TODAY(D.M.YYYY), CODE the language's: cs or one of po/LINGUAS
+// The reading is the one every window shows (cti). A helper program of the tests, not a test.
+// Usage: ocekavane_okno CODE D.M.YYYY TODAY(D.M.YYYY), CODE the language's: cs or one of
+// po/LINGUAS
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "engine/jazyk.h"
-#include "engine/nastav.h"
 #include "engine/stav.h"
-#include "engine/vek.h"
 #include "okno/rozvrzeni.h"
+#include "vyklad/cteni.h"
 #include "vyklad/katalog.h"
 #include "vyklad/popis.h"
 
@@ -37,7 +38,8 @@ int main(int argc, char* argv[]) {
   Datum narozeni{}, dnes{};
   const auto jazyk = argc == 4 ? jazykZKodu(argv[1]) : std::nullopt;
   if (!jazyk || !datum(argv[2], narozeni) || !datum(argv[3], dnes)) {
-    std::fputs("usage: cteni CODE D.M.YYYY TODAY (CODE: cs or one of po/LINGUAS)\n", stderr);
+    std::fputs("usage: ocekavane_okno CODE D.M.YYYY TODAY (CODE: cs or one of po/LINGUAS)\n",
+               stderr);
     return 2;
   }
   const Jazyk j = *jazyk;
@@ -54,13 +56,16 @@ int main(int argc, char* argv[]) {
   for (const okno::Vysledek* v : okno::kVysledky) polozka(ven, v->jmeno, okno::vychozi(*v, j));
   ven += R"(},"cteni":)";
   inicializuj();
-  nastav(narozeni.den, narozeni.mesic, narozeni.rok);
-  const std::int32_t v = vek(narozeni.den, narozeni.mesic, narozeni.rok, dnes);
-  pripojJson(ven, stav, v, j);
+  const okno::Vyklad v = okno::cti(narozeni, dnes, j, okno::Obsah::json | okno::Obsah::ohlaseni);
+  if (!v.chyba.empty()) {
+    std::fprintf(stderr, "ocekavane_okno: %s\n", v.chyba.c_str());
+    return 1;
+  }
+  ven += v.json;
   ven += ',';
   pripojJsonRetezec(ven, "ohlaseni");
   ven += ':';
-  pripojJsonRetezec(ven, ohlaseni(stav, v, j));
+  pripojJsonRetezec(ven, v.ohlaseni);
   ven += "}\n";
   std::fwrite(ven.data(), 1, ven.size(), stdout);
   uvolni();
