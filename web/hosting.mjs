@@ -129,10 +129,10 @@ export function blok(poznamka, nazev) {
   const zacatek = radky.findIndex((r) => r.startsWith(nazev));
   if (zacatek < 0) throw new Error(`the hosting note has no paragraph on ${nazev}`);
   let i = radky.findIndex((r, j) => j > zacatek && r.startsWith('    '));
-  const blok = [];
-  for (; i >= 0 && i < radky.length && (radky[i].startsWith('    ') || radky[i] === ''); ++i) blok.push(radky[i].slice(4));
-  while (blok.at(-1) === '') blok.pop();
-  return blok.join('\n');
+  const nastaveni = [];
+  for (; i >= 0 && i < radky.length && (radky[i].startsWith('    ') || radky[i] === ''); ++i) nastaveni.push(radky[i].slice(4));
+  while (nastaveni.at(-1) === '') nastaveni.pop();
+  return nastaveni.join('\n');
 }
 
 // Where the note's settings put the site; the tests put theirs elsewhere.

@@ -60,11 +60,11 @@ for (const druh of druhy) {
       for (const [adresa, soubor] of adresy) {
         const r = await fetch(`${url}${adresa}`, { redirect: 'manual' });
         const telo = Buffer.from(await r.arrayBuffer());
-        assert.equal(r.status, 200, adresa);
-        assert.ok(telo.equals(readFileSync(join(SITE, soubor))), `${adresa}: not ${soubor} as built`);
-        assert.equal(r.headers.get('content-type'), typSouboru(soubor, server), adresa);
-        assert.equal(r.headers.get('cache-control'), cacheControl(`/${adresa}`) ?? null, adresa);
-        for (const [h, v] of hlavicky(csp)) assert.equal(r.headers.get(h), v, `${adresa}: ${h}`);
+        assert.equal(r.status, 200, `/${adresa}`);
+        assert.ok(telo.equals(readFileSync(join(SITE, soubor))), `/${adresa}: not ${soubor} as built`);
+        assert.equal(r.headers.get('content-type'), typSouboru(soubor, server), `/${adresa}: Content-Type`);
+        assert.equal(r.headers.get('cache-control'), cacheControl(`/${adresa}`) ?? null, `/${adresa}: Cache-Control`);
+        for (const [h, v] of hlavicky(csp)) assert.equal(r.headers.get(h), v, `/${adresa}: ${h}`);
         // The policy names the stylesheet inside each page by its hash.
         if (soubor.endsWith('index.html')) {
           const { csp: vlastni, otisk } = politikaStranky(soubor);
