@@ -57,9 +57,11 @@ test_packages=(
 )
 # The web page (web.sh; the fonts draw the name in a shared link's preview), and what its
 # browser tests add (Node.js and npm come from Debian when the machine has none of its own:
-# web.sh adds them).
+# web.sh adds them): the browser, and the servers that the hosting note's settings are tested
+# with, nginx and Apache's program with the types list it reads (each test starts its own on a
+# free port; a service that a package starts is not used).
 web_packages=(cmake ninja-build emscripten librsvg2-bin pngquant esbuild fonts-liberation2 fontconfig)
-web_test_packages=(chromium chromium-headless-shell)
+web_test_packages=(chromium chromium-headless-shell nginx apache2-bin media-types)
 # Windows (windows.sh): the cross compiler, the installer's maker and the icon; for the tests
 # GoogleTest's sources, and Wine with a display and a keyboard.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis imagemagick librsvg2-bin)

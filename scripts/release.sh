@@ -43,19 +43,16 @@ if [[ ${1:-} == --export ]]; then
   cp "$(build_deb "$linux" "$linux/deb")" "$out/"
   cp "$windows/zorvilka-$verze-win64-setup.exe" "$out/"
   tmp=$(mktemp -d)
-  # The read-me and the hosting note with the version, the read-me with Windows' line ends.
+  # The read-me with the version and Windows' line ends.
   sed "s/@VERZE@/$verze/" win/README-portable.txt | sed 's/$/\r/' >"$tmp/README.txt"
   python3 scripts/archiv.py "$out/zorvilka-$verze-win64.zip" "zorvilka-$verze-win64" \
     "zorvilka.exe=$windows/win/zorvilka.exe*" LICENCE.txt=LICENSES/GPL-3.0-or-later.txt \
     "README.txt=$tmp/README.txt"
-  jazyky=$(sed -n 's|^\([a-z][a-z_]*\)$|\1/|p' po/LINGUAS | paste -sd' ' | sed 's/ /, /g')
-  # The page's policy as the server should send it: the stylesheet's hash is this release's.
-  csp=$(sed -n 's|.*http-equiv="Content-Security-Policy" content="\([^"]*\)".*|\1|p' "$web/site/index.html")
-  [[ -n $csp ]] || { echo "no Content-Security-Policy in the page" >&2; exit 1; }
-  sed -e "s/@VERZE@/$verze/" -e "s|@JAZYKY@|$jazyky|" -e "s|@CSP@|$csp|" web/HOSTING.txt \
-    >"$tmp/HOSTING.txt"
+  # The site and the hosting note that its build wrote beside it (web/hosting.mjs): the version,
+  # every language's folder, and the nginx and Apache settings with this release's policy, the
+  # ones the tests run.
   python3 scripts/archiv.py "$out/zorvilka-$verze-web.tar.gz" "zorvilka-$verze-web" \
-    "site=$web/site" "HOSTING.txt=$tmp/HOSTING.txt" LICENCE.txt=LICENSES/GPL-3.0-or-later.txt
+    "site=$web/site" "HOSTING.txt=$web/HOSTING.txt" LICENCE.txt=LICENSES/GPL-3.0-or-later.txt
 
   # Every artifact names this version, and the hosting note the page's policy.
   python3 scripts/release-contents.py "$out" "$verze"

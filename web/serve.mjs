@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A small static file server for trying the site and for its tests: serves one folder on
-// 127.0.0.1 with the content types a browser needs (application/wasm, the manifest's), and, when
-// asked, gzipped as static hosts serve text and the engine.
+// 127.0.0.1 with the content types a browser needs (application/wasm, the manifest's), those
+// that the hosting note asks for (hosting.mjs), and, when asked, gzipped as static hosts serve
+// text and the engine.
 // Usage: node web/serve.mjs FOLDER [PORT]   (PORT also from $PORT; 8080 by default)
 import { createReadStream } from 'node:fs';
 import { readFile, stat } from 'node:fs/promises';
@@ -11,17 +12,7 @@ import { extname, join, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-const TYPY = {
-  '.html': 'text/html; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json; charset=utf-8',
-  '.json': 'application/json; charset=utf-8',
-  '.svg': 'image/svg+xml',
-  '.png': 'image/png',
-};
+import { typSouboru } from './hosting.mjs';
 
 // Starts serving `slozka`; resolves to the server and its address once it listens. Port 0
 // picks a free port. `cacheControl` is sent with every file: the tests serve a release as
@@ -58,7 +49,7 @@ export function serve(slozka, port = 0, host = '127.0.0.1', { cacheControl = 'no
       }
       const info = await stat(soubor);
       const hlavicky = {
-        'Content-Type': TYPY[extname(soubor)] ?? 'application/octet-stream',
+        'Content-Type': typSouboru(soubor) ?? 'application/octet-stream',
         'Content-Length': info.size,
         'Cache-Control': cacheControl,
       };

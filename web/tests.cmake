@@ -34,6 +34,18 @@ add_test(NAME web_pseudo
 set_tests_properties(web_pseudo PROPERTIES ENVIRONMENT
                      "ZORVILKA_ENGINE=${ZORVILKA_WEB_PSEUDO};ZORVILKA_SITE=${ZORVILKA_WEB_PSEUDO}/site"
                      TIMEOUT 300)
+# The hosting note's settings served by Debian's nginx and Apache, each test starting its own
+# (tests/hostitele.mjs): what they send for every file, and a first visit, offline use and new
+# releases through them (the tests of offline.test.mjs that a host's answers bear on).
+foreach(hostitel nginx apache)
+  add_test(NAME web_hosting-${hostitel}
+           COMMAND ${ZORVILKA_NODE} --test ${PROJECT_SOURCE_DIR}/web/tests/hosting.test.mjs
+                   ${PROJECT_SOURCE_DIR}/web/tests/offline.test.mjs
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/web)
+  set_tests_properties(web_hosting-${hostitel} PROPERTIES
+    ENVIRONMENT "${web_prostredi};ZORVILKA_HOSTITEL=${hostitel};ZORVILKA_HOSTING=${ZORVILKA_WEB_BUILD}/HOSTING.txt"
+    TIMEOUT 300 COST 1000)
+endforeach()
 # Each browser test has its own browser, profile and server port, so they run side by side with
 # the rest of the suite.
 list(TRANSFORM stranka PREPEND web_ OUTPUT_VARIABLE web_stranka)

@@ -4,17 +4,22 @@
 // reading with the network cut after one visit; a new release served as ordinary static hosting
 // serves it (with a max-age) arriving two loads later, online and offline; and two copies of the
 // site on one origin both staying usable offline.
+// Served by the local server (serve.mjs), or with ZORVILKA_HOSTITEL=nginx or apache by Debian's
+// nginx or Apache with the hosting note's settings (tests/hostitele.mjs): there the tests run on
+// which a host's answers bear (a first visit and offline, every language's folder, new releases
+// taken whole, whatever the order of their upload), under the note's Cache-Control in place of
+// the local server's max-age; the rest is the browser's and the local server's alone.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { nactiModul } from '../modul.mjs';
-import { CLI, ENGINE, SITE, servirujWeb, spustProhlizec } from '../prohlizec.mjs';
-import { serve } from '../serve.mjs';
+import { CLI, ENGINE, SITE, spustProhlizec } from '../prohlizec.mjs';
 import { zapecet } from '../vydani.mjs';
+import { HOSTITEL, serviruj, servirujKopiiWebu } from './hostitele.mjs';
 
 const DNES_CAS = new Date('2026-01-15T12:00:00+01:00');
 // The languages besides Czech, each in a folder of the site's top.
@@ -46,7 +51,7 @@ const ovladana = (stranka) => stranka.evaluate(async () => {
 // The site served, visited once at its top until its worker controls the page, and the network
 // cut: `telo` gets the site's address, the context and the page, then all is taken down.
 async function poNavsteveBezSite(telo) {
-  const { server, url } = await servirujWeb();
+  const { close: zavri, url } = await servirujKopiiWebu();
   const { kontext: k, stranka } = await kontext();
   try {
     await stranka.goto(url);
@@ -55,7 +60,7 @@ async function poNavsteveBezSite(telo) {
     await telo(url, k, stranka);
   } finally {
     await k.close();
-    server.close();
+    await zavri();
   }
 }
 
@@ -90,13 +95,21 @@ document.documentElement.dataset.vydani = '${n}';\n`);
   const cache = zapecet(cil, 'zorvilka-0');
   const sw = readFileSync(join(cil, 'sw.js'), 'utf8');
   writeFileSync(join(cil, 'sw.js'), sw.replace(`const VYDANI = '${cache}';`, `const VYDANI = '${cache}-r${n}';`));
+  // Every file with its release's time, as unpacking a release's archive gives them: nginx and
+  // Apache tell a file changed by its time and size, and two releases' pages are of one size.
+  const cas = Date.UTC(2026, 0, 1) / 1000 + n * 3600;
+  for (const e of readdirSync(cil, { recursive: true, withFileTypes: true }))
+    utimesSync(join(e.parentPath ?? e.path, e.name), cas, cas);
   return cil;
 }
+// Files of a release (`co`: a folder or a file) uploaded over whatever is at `kam`, keeping
+// their time.
+const nahraj = (co, kam) => cpSync(co, kam, { recursive: true, preserveTimestamps: true });
 // Release `n` published into `cil` over whatever is there, as an upload does: the older
 // releases' shared folders stay beside the new one.
 function vydani(cil, n, volby) {
   const slozka = pripravVydani(n, volby);
-  cpSync(slozka, cil, { recursive: true });
+  nahraj(slozka, cil);
   rmSync(slozka, { recursive: true });
 }
 // The release whose page is open and the release whose scripts run in it (undefined while they
@@ -135,8 +148,12 @@ const beziVydani = (stranka) => stranka.evaluate(async () => {
   return document.documentElement.dataset.vydani;
 });
 
+// A test of the browser's part or of the local server's alone: run with the local server only.
+const mistni = (jmeno, telo) =>
+  test(jmeno, { skip: HOSTITEL !== 'node' && 'the same on every host: run with the local server' }, telo);
+
 test('installable, and after one visit the page opens and reads with the network cut', async () => {
-  const { server, url } = await servirujWeb();
+  const { close: zavri, url } = await servirujKopiiWebu();
   const { kontext: k, stranka } = await kontext();
   try {
     await stranka.goto(url);
@@ -161,7 +178,7 @@ test('installable, and after one visit the page opens and reads with the network
       && document.getElementById('vek-2')?.textContent && !document.getElementById('spolecne').hidden);
   } finally {
     await k.close();
-    server.close();
+    await zavri();
   }
 });
 
@@ -182,12 +199,13 @@ test('after a visit to the Czech page, every other language\'s page opens and re
     }
   }));
 
-// A site served as a static host serves it, with a max-age, whose first release runs in a page
+// A site served as a static host serves it (the local server with a max-age for every file,
+// nginx and Apache with the note's Cache-Control), whose first release runs in a page
 // that its worker controls: `telo` gets the site's folder, the context and the page, then all is
 // taken down.
 async function sPrvnimVydanim(telo) {
   const koren = mkdtempSync(join(tmpdir(), 'zorvilka-vydani-'));
-  const { server, url } = await serve(koren, 0, '127.0.0.1', { cacheControl: 'public, max-age=600' });
+  const { close: zavri, url } = await serviruj(koren, { cacheControl: 'public, max-age=600' });
   const { kontext: k, stranka } = await kontext();
   try {
     vydani(koren, 1);
@@ -198,7 +216,7 @@ async function sPrvnimVydanim(telo) {
     await telo(koren, k, stranka);
   } finally {
     await k.close();
-    server.close();
+    await zavri();
     rmSync(koren, { recursive: true });
   }
 }
@@ -264,7 +282,7 @@ test('a host serving a mix of two releases midway through an upload never has a 
       await bez.goto(url);
       assert.deepEqual(await obeVydani(bez), { stranka: '1', skripty: '1' });
       const kopiruj = (...casti) => {
-        for (const c of casti) cpSync(join(novy, c), join(koren, c), { recursive: true });
+        for (const c of casti) nahraj(join(novy, c), join(koren, c));
       };
       // (what has been uploaded so far, and whether the release is then whole)
       for (const [nahrano, whole] of [
@@ -302,12 +320,12 @@ test('a new worker is not kept while the pages are still the old release\'s', ()
   sPrvnimVydanim(async (koren, k, stranka) => {
     const novy = pripravVydani(2);
     try {
-      cpSync(join(novy, 'v'), join(koren, 'v'), { recursive: true });
-      cpSync(join(novy, 'sw.js'), join(koren, 'sw.js'));
+      nahraj(join(novy, 'v'), join(koren, 'v'));
+      nahraj(join(novy, 'sw.js'), join(koren, 'sw.js'));
       assert.equal(await aktualizace(stranka, 2), 'redundant');
       await stranka.reload();
       assert.deepEqual(await obeVydani(stranka), { stranka: '1', skripty: '1' });
-      cpSync(novy, koren, { recursive: true });
+      nahraj(novy, koren);
       assert.equal(await aktualizace(stranka, 2), 'activated');
       await stranka.reload();
       assert.deepEqual(await obeVydani(stranka), { stranka: '2', skripty: '2' });
@@ -318,7 +336,7 @@ test('a new worker is not kept while the pages are still the old release\'s', ()
 
 // A file spoilt in the worker's cache (a disk error, an interrupted write) is never answered
 // with: the next load online fetches it again and reads, and the cache holds the right file again.
-test('a spoilt file in the worker\'s cache heals on the next load online', () =>
+mistni('a spoilt file in the worker\'s cache heals on the next load online', () =>
   poNavsteveBezSite(async (url, k, stranka) => {
     await k.setOffline(false);
     for (const soubor of ['zorvilka.wasm', 'app.js', 'zorvilka.js']) {
@@ -346,10 +364,10 @@ test('a spoilt file in the worker\'s cache heals on the next load online', () =>
 // The same spoilt file where the network cannot give the right one again (offline, or a host
 // serving a broken copy; the worker refuses either alike): after its one reload the page says so
 // plainly, in view and in the live region, and OK says it again instead of doing nothing.
-test('a spoilt engine that cannot be fetched again is said plainly, in every language', async () => {
+mistni('a spoilt engine that cannot be fetched again is said plainly, in every language', async () => {
   const koren = mkdtempSync(join(tmpdir(), 'zorvilka-web-'));
   cpSync(SITE, koren, { recursive: true });
-  const { server, url } = await serve(koren);
+  const { close: zavri, url } = await serviruj(koren);
   const { kontext: k, stranka } = await kontext();
   try {
     for (const jazyk of ['cs', ...DALSI_JAZYKY]) {
@@ -389,14 +407,14 @@ test('a spoilt engine that cannot be fetched again is said plainly, in every lan
     }
   } finally {
     await k.close();
-    server.close();
+    await zavri();
     rmSync(koren, { recursive: true });
   }
 });
 
 // Without a worker: an engine spoilt on its way is fetched again, and the page reads.
-test('an engine that fails to load is fetched again and the page reads', async () => {
-  const { server, url } = await servirujWeb();
+mistni('an engine that fails to load is fetched again and the page reads', async () => {
+  const { close: zavri, url } = await servirujKopiiWebu();
   const k = await prohlizec.newContext({ serviceWorkers: 'block' });
   try {
     const stranka = await k.newPage();
@@ -410,13 +428,13 @@ test('an engine that fails to load is fetched again and the page reads', async (
     assert.equal(nacteni, 2, 'loaded again once');
   } finally {
     await k.close();
-    server.close();
+    await zavri();
   }
 });
 
-test('two copies of the site on one origin each keep their own cache and work offline', async () => {
+mistni('two copies of the site on one origin each keep their own cache and work offline', async () => {
   const koren = mkdtempSync(join(tmpdir(), 'zorvilka-kopie-'));
-  const { server, url } = await serve(koren);
+  const { close: zavri, url } = await serviruj(koren);
   const { kontext: k, stranka } = await kontext();
   try {
     vydani(join(koren, 'a'), 1);
@@ -435,13 +453,13 @@ test('two copies of the site on one origin each keep their own cache and work of
     }
   } finally {
     await k.close();
-    server.close();
+    await zavri();
     rmSync(koren, { recursive: true });
   }
 });
 
 // The four hostile cases of a first contact.
-test('offline, every language opens without its trailing slash and reads the date in the address', () =>
+mistni('offline, every language opens without its trailing slash and reads the date in the address', () =>
   poNavsteveBezSite(async (url, k, stranka) => {
     for (const jazyk of DALSI_JAZYKY) {
       await stranka.goto(`${url}${jazyk}#15.6.1980`);
@@ -451,8 +469,8 @@ test('offline, every language opens without its trailing slash and reads the dat
     }
   }));
 
-test('the local server redirects /en to /en/, as static hosts do, keeping the query', async () => {
-  const { server, url } = await servirujWeb();
+mistni('the local server redirects /en to /en/, as static hosts do, keeping the query', async () => {
+  const { close: zavri, url } = await servirujKopiiWebu();
   try {
     for (const [cesta, cil] of [['en', '/en/'], ['sk?x=1', '/sk/?x=1']]) {
       const r = await fetch(`${url}${cesta}`, { redirect: 'manual' });
@@ -461,12 +479,12 @@ test('the local server redirects /en to /en/, as static hosts do, keeping the qu
     }
     assert.equal((await fetch(`${url}en/`, { redirect: 'manual' })).status, 200);
   } finally {
-    server.close();
+    await zavri();
   }
 });
 
-test('language links carry the date in the address before the engine has loaded', async () => {
-  const { server, url } = await servirujWeb();
+mistni('language links carry the date in the address before the engine has loaded', async () => {
+  const { close: zavri, url } = await servirujKopiiWebu();
   const { kontext: k, stranka } = await kontext();
   try {
     // The engine arrives 3 s late.
@@ -480,14 +498,14 @@ test('language links carry the date in the address before the engine has loaded'
     assert.equal(stranka.url(), `${url}#3.11.1992`);
   } finally {
     await k.close();
-    server.close();
+    await zavri();
   }
 });
 
-test('an open page runs one release to the end when a new release takes over', async () => {
+mistni('an open page runs one release to the end when a new release takes over', async () => {
   const slozka = mkdtempSync(join(tmpdir(), 'zorvilka-vydani-'));
   vydani(slozka, 1);
-  const { server, url } = await serve(slozka, 0);
+  const { close: zavri, url } = await serviruj(slozka);
   const { kontext: k, stranka } = await kontext();
   try {
     await stranka.goto(url);
@@ -519,7 +537,7 @@ test('an open page runs one release to the end when a new release takes over', a
     assert.deepEqual(nacteno.filter((c) => c.endsWith('.js') || c.endsWith('.wasm')), []);
   } finally {
     await k.close();
-    server.close();
+    await zavri();
     rmSync(slozka, { recursive: true, force: true });
   }
 });
