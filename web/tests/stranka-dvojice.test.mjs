@@ -178,4 +178,45 @@ describe('two dates side by side', () => {
       assert.ok(napsano.includes(text), `${text} in ${JSON.stringify(napsano)}`);
     }
   });
+  // The sentence of what two share is the picture's own: as large as a result's caption, on as
+  // many lines as it takes, the longest sentence (every result shared) too.
+  test('the picture writes what two dates share at a legible size, on lines of the picture\'s width', async () => {
+    for (const [a, b] of [['15.6.1980', '15.6.1980'], ['3.11.1992', '15.6.1980']]) {
+      const { stranka } = await sdilena({ adresa: `#${a}+${b}` });
+      await pockejNaDvojici(stranka, a, b);
+      const veta = await stranka.locator('#spolecne').textContent();
+      // Every text drawn, with its font's size, its place and its width in that font.
+      await stranka.evaluate(() => {
+        window.napsano = [];
+        const fillText = CanvasRenderingContext2D.prototype.fillText;
+        CanvasRenderingContext2D.prototype.fillText = function napis(text, x, y, ...zbytek) {
+          const { width } = this.measureText(text);
+          window.napsano.push({ text, velikost: Number(/(\d+(?:\.\d+)?)px/.exec(this.font)[1]), x, y, width,
+            align: this.textAlign, sirka: this.canvas.width, vyska: this.canvas.height });
+          return fillText.call(this, text, x, y, ...zbytek);
+        };
+      });
+      const [stazeni] = await Promise.all([stranka.waitForEvent('download'),
+        tlacitko(stranka, 'Uložit obrázek').click()]);
+      const png = readFileSync(await stazeni.path());
+      const napsano = await stranka.evaluate(() => window.napsano);
+      const odkaz = napsano.find((n) => n.text === `${url}#${a}+${b}`);
+      const nadpis = napsano.find((n) => n.text === 'Zorvilka');
+      // The sentence's lines: the texts drawn after the second card's last, up to the link.
+      const radky = napsano.slice(napsano.findLastIndex((n) => n.text.startsWith('Stejný minulý život')) + 1,
+        napsano.indexOf(odkaz));
+      const popis = `${a}+${b}: ${JSON.stringify(radky)}`;
+      assert.equal(radky.map((r) => r.text).join(' '), veta, popis);
+      for (const r of radky) {
+        assert.ok(r.velikost >= 40 && r.velikost >= nadpis.velikost / 2, popis);
+        assert.equal(r.align, 'center', popis);
+        assert.ok(r.x - r.width / 2 >= 70 && r.x + r.width / 2 <= r.sirka - 70, popis);
+      }
+      // Line under line, above the link, within the picture that the file holds.
+      for (let i = 1; i < radky.length; ++i) assert.ok(radky[i].y >= radky[i - 1].y + radky[i].velikost, popis);
+      assert.ok(radky.at(-1).y + 20 < odkaz.y - odkaz.velikost, popis);
+      assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [odkaz.sirka, odkaz.vyska]);
+      assert.ok(odkaz.y < odkaz.vyska - 30, popis);
+    }
+  });
 });
