@@ -431,6 +431,31 @@ describe('the page', () => {
     }
   });
 
+  // A visitor who types a date while a link's engine is still on its way, and presses OK, gets
+  // that date's reading, not the link's.
+  test('an OK pressed before the engine has loaded reads the fields, not the link\'s date', async () => {
+    const { kontext, stranka, chyby } = await otevri({ adresa: 'about:blank' });
+    let pust;
+    const dorazi = new Promise((ok) => { pust = ok; });
+    await stranka.route('**/zorvilka.wasm', async (r) => {
+      await dorazi;
+      await r.continue();
+    });
+    await stranka.goto(`${url}#3.11.1992`);
+    await zadej(stranka, 15, 6, 1980);
+    await tlacitko(stranka, 'OK').click();
+    pust();
+    // The engine has read what it was asked: both readings, when both are made, are made in one go.
+    await stranka.waitForFunction(() => document.getElementById('odkaz').getAttribute('href') !== '#');
+    await stranka.evaluate(() => new Promise((ok) => { setTimeout(ok, 200); }));
+    assert.equal(new URL(stranka.url()).hash, '#15.6.1980');
+    assert.deepEqual(await Promise.all(['Den', 'Měsíc', 'Rok'].map((p) => pole(stranka, p).inputValue())), ['15', '6', '1980']);
+    assert.deepEqual(await vysledky(stranka), ocekavane('15.6.1980'));
+    assert.equal(await stranka.title(), 'Zorvilka – 15.\u00a06.\u00a01980');
+    assert.deepEqual(chyby, []);
+    await kontext.close();
+  });
+
   test('a new date in the address of an open page is read too', async () => {
     const { stranka } = await sdilena({ adresa: '#15.6.1980' });
     await pockejNaCteni(stranka, '15.6.1980');
