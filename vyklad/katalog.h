@@ -215,6 +215,8 @@ enum class TextStranky {
   sdiliCinu,
   sdiliZivel,
   spolecneZnacka,  // the mark beside each result that two readings share
+  druheNectene,    // a link's second date, not read when its first is refused
+  zbytekOdkazu,    // what follows a link's second date, not read
 };
 // A text of the page: its key, the name the page knows it by, its Czech text and, for
 // translators, where it appears and an example.
@@ -373,6 +375,20 @@ inline constexpr ZaznamStranky kTextyStrankyCs[] = {
     {TextStranky::spolecneZnacka, "spolecneZnacka", "společné",
      "a small mark beside each result that two readings side by side have alike (an adjective "
      "for \"shared\", \"in common\")"},
+    // %1 the second date as the link writes it.
+    {TextStranky::druheNectene, "druheNectene",
+     "Druhé datum z\xC2\xA0odkazu %1 se nepřečetlo, protože první datum přečteno nebylo.",
+     "under the fields, and heard, when a shared link names two dates and its first cannot be "
+     "read (a field empty, a year written short): %1 the second date as the link writes it; "
+     "\"Druhé datum z odkazu 15.6.1980 se nepřečetlo, protože první datum přečteno nebylo.\" No "
+     "colon or bracket: a synthesizer spells them out"},
+    // %1 what follows the second date, as the link writes it.
+    {TextStranky::zbytekOdkazu, "zbytekOdkazu",
+     "Odkaz ukazuje nejvýš dvě data. Zbytek odkazu %1 se nepřečetl.",
+     "over the readings, and heard, when a shared link names more than two dates: the page reads "
+     "the first two; %1 what follows the second date, as the link writes it; \"Odkaz ukazuje "
+     "nejvýš dvě data. Zbytek odkazu 1.1.2000 se nepřečetl.\" No colon or bracket: a synthesizer "
+     "spells them out"},
 };
 static_assert(poKlicich(kTextyStrankyCs), "the page's texts in the order of their keys");
 using TextyStranky = std::array<std::string_view, std::size(kTextyStrankyCs)>;

@@ -6,7 +6,10 @@
 // owned by the module, valid until the next call; objects as one line of JSON.
 #include <emscripten/emscripten.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -123,51 +126,59 @@ const char* vrat(const okno::Vyklad& v, Jazyk jazyk) {
   return vrat(jsonCteni(v, jazyk));
 }
 
-// The fields' texts in one block, each ending in a NUL: the day's, the month's and the year's.
-okno::TextyPoli textyPoli(const char* texty) {
-  const std::string_view den(texty);
-  const std::string_view mesic(den.data() + den.size() + 1);
-  const std::string_view rok(mesic.data() + mesic.size() + 1);
-  return {den, mesic, rok};
+// The texts of one block as rozhrani.js writes it: their lengths in bytes, N numbers of 32 bits,
+// then the texts one after another. A text may hold any byte, a NUL too: none ends a text.
+template <std::size_t N>
+std::array<std::string_view, N> textyBloku(const char* blok) {
+  std::array<std::uint32_t, N> delky{};
+  std::memcpy(delky.data(), blok, sizeof delky);
+  const char* kde = blok + sizeof delky;
+  std::array<std::string_view, N> t;
+  for (std::size_t i = 0; i < N; ++i) {
+    t[i] = {kde, delky[i]};
+    kde += delky[i];
+  }
+  return t;
 }
 
-// Where the block of `t` ends: the next block's start.
-const char* za(okno::TextyPoli t) {
-  return t.rok.data() + t.rok.size() + 1;
+// The fields' texts from `i`: the day's, the month's and the year's.
+template <std::size_t N>
+okno::TextyPoli textyPoli(const std::array<std::string_view, N>& t, std::size_t i = 0) {
+  return {t[i], t[i + 1], t[i + 2]};
 }
 
 }  // namespace
 
 extern "C" {
 
-// One OK of the page: the fields' texts `texty` (the day's, the month's and the year's, each
-// ending in a NUL, in one block), read on today's date dnesDen.dnesMesic.dnesRok in language j (0
-// cs, 1 en..., the order of zorvilka_jazyky, as every call here), as the page's rules take them
+// One OK of the page: the fields' texts in the block `texty` (the day's, the month's and the
+// year's, as textyBloku reads them), read on today's date dnesDen.dnesMesic.dnesRok in language j
+// (0 cs, 1 en..., the order of zorvilka_jazyky, as every call here), as the page's rules take them
 // (a year written short is not read; the text as typed isolated in a message). One call, one
 // reading: see vrat above for what comes back.
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_cti(const char* texty, std::int32_t dnesDen,
                                               std::int32_t dnesMesic, std::int32_t dnesRok,
                                               std::int32_t j) {
-  return vrat(okno::cti(textyPoli(texty), {dnesDen, dnesMesic, dnesRok}, jazyk(j),
+  return vrat(okno::cti(textyPoli(textyBloku<3>(texty)), {dnesDen, dnesMesic, dnesRok}, jazyk(j),
                         okno::kPravidlaStranky, okno::kObsahStranky),
               jazyk(j));
 }
 
-// Two dates side by side, as a link "#3.11.1992+15.6.1980" gives them: `texty` holds the first
-// date's three fields and then the second's, six texts each ending in a NUL, each date read as
-// zorvilka_cti reads the fields. {"a":{...},"b":{...}}, each the JSON of zorvilka_cti; when both
+// Two dates side by side, as a link "#3.11.1992+15.6.1980" gives them: the block `texty` holds
+// the first date's three fields and then the second's, six texts, each date read as zorvilka_cti
+// reads the fields. {"a":{...},"b":{...}}, each the JSON of zorvilka_cti; when both
 // were read, also "spolecne" (the keys of what both have alike, see okno::kKliceSpolecnych),
 // "datum" (both dates), "veta" (the sentence that names what they share) and "text" (both, as
 // copied).
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_dvojice(const char* texty, std::int32_t dnesDen,
                                                   std::int32_t dnesMesic, std::int32_t dnesRok,
                                                   std::int32_t j) {
-  const okno::TextyPoli prvni = textyPoli(texty);
+  const auto t = textyBloku<6>(texty);
   const Datum dnes{dnesDen, dnesMesic, dnesRok};
   const okno::Vyklad a =
-      okno::cti(prvni, dnes, jazyk(j), okno::kPravidlaStranky, okno::kObsahStranky);
+      okno::cti(textyPoli(t), dnes, jazyk(j), okno::kPravidlaStranky, okno::kObsahStranky);
   const okno::Vyklad b =
-      okno::cti(textyPoli(za(prvni)), dnes, jazyk(j), okno::kPravidlaStranky, okno::kObsahStranky);
+      okno::cti(textyPoli(t, 3), dnes, jazyk(j), okno::kPravidlaStranky, okno::kObsahStranky);
   Objekt o;
   o.json("a", jsonCteni(a, jazyk(j))).json("b", jsonCteni(b, jazyk(j)));
   if (a.chyba.empty() && b.chyba.empty()) {

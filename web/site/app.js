@@ -121,6 +121,16 @@ vzhled.then(nabidniJazyk);
 let slova = {};
 engine.then((e) => { slova = e.texty; });
 
+// Every reading waits for the engine and the reading's look, and only the last one asked for is
+// shown: an OK pressed while a link's engine is on its way was asked for after the link's
+// reading, and the link's does not come after it to put its own date back.
+let pozadano = 0;
+async function sEnginem(ukaz) {
+  const moje = ++pozadano;
+  const [e] = await Promise.all([engine, vzhled]);
+  if (moje === pozadano) ukaz(e);
+}
+
 // Today's local date from the browser's clock, taken afresh for every reading.
 function dnes() {
   const t = new Date();
@@ -177,8 +187,9 @@ function zpravaPole(cast, text) {
 // keyboard up, or a long form above it); the focus stays where it is. Its first line is what was
 // read, so the date and any message about it are on screen.
 function ukazVysledky() {
-  // Two readings start with the sentence of what they share.
-  const el = $('spolecne').hidden ? $('vysledky') : $('spolecne');
+  // What of a link was not read comes first; two readings start with the sentence of what they
+  // share.
+  const el = [$('nectene'), $('spolecne'), $('vysledky')].find((x) => !x.hidden);
   const r = el.parentElement.getBoundingClientRect();
   const vyska = globalThis.visualViewport?.height ?? innerHeight;
   if (r.top < 0 || r.bottom > vyska) el.scrollIntoView({ block: 'start' });
@@ -275,11 +286,24 @@ function vyplnPole(r) {
   return r.pole.map((p) => String(p.hodnota));
 }
 
-// No reading of the fields: the message in view and heard, the focus in the field to put right
-// first.
-function odmitni(r) {
+// What of a link's address the page did not read, each said in a line of its own over the
+// readings (`texty`, none to take the lines away).
+function ukazNectene(texty) {
+  $('nectene').replaceChildren(...texty.map((t) => {
+    const p = document.createElement('p');
+    vypis(p, t);
+    return p;
+  }));
+  $('nectene').hidden = !texty.length;
+}
+
+// No reading of the fields: the message in view and heard (after it, what of a link was not read
+// with it: `upozorneni`), the focus in the field to put right first.
+function odmitni(r, upozorneni = []) {
   vyplnPole(r);
-  rekni(r.chyba);
+  ukazNectene(upozorneni);
+  vypis($('zprava'), r.chyba);
+  oznam([r.chyba, ...upozorneni].join(' '));
   $(CASTI[r.oprava] ?? 'rok').focus();
 }
 
@@ -292,41 +316,59 @@ function pojmenuj(adresa, datum) {
   document.title = `${NAZEV} – ${datum}`;
 }
 
-// The reading's buttons, the fields' prompt and the way to one's own date, once a reading is on
-// screen; heard as `hlaseni`.
-function ukonci(hlaseni, zOdkazu) {
-  $('vyzva').hidden = !prvni || $('vysledky-2')?.hidden === false;
+// The buttons that add a second date and take it away, as the page stands: two readings on
+// screen can lose the second; one reading can have a second added, or, while one is asked for
+// (`prvni`), stay alone.
+function tlacitkaDvojice() {
+  const dve = $('vysledky-2')?.hidden === false;
+  $('pridat-datum').hidden = dve || !!prvni;
+  $('odebrat-datum').hidden = !dve && !prvni;
+}
+
+// The reading's buttons and the way to one's own date, once a reading is on screen; heard as
+// `hlaseni`, after what of a link was not read (`upozorneni`), which stands over it.
+function ukonci(hlaseni, zOdkazu, upozorneni = []) {
+  $('vyzva').textContent = VYZVA;
+  $('vyzva').hidden = true;
   for (const el of [$('vlastni'), $('vlastni-2')]) el?.toggleAttribute('hidden', !zOdkazu);
-  $('pridat-datum').hidden = !!prvni;
-  $('odebrat-datum').hidden = !prvni;
+  tlacitkaDvojice();
   $('akce').hidden = false;
   $('zprava').textContent = '';
-  oznam(hlaseni);
+  ukazNectene(upozorneni);
+  oznam([...upozorneni, hlaseni].join(' '));
   ukazVysledky();
   performance.mark('zorvilka-cteni');
 }
 
-// One OK, or a link's date (`zOdkazu`: somebody's reading, with the way to one's own): the
-// engine reads the fields' texts in one call and gives all that is shown.
-async function ukazCteni(texty, zOdkazu = false) {
-  const [e] = await Promise.all([engine, vzhled]);
+// What of a link is not read, as the page says it: the text of a second date that is not read
+// (`druhe`, when the first is refused) and whatever follows a second date (`zbytek`).
+function nectene(e, { druhe = '', zbytek = '' } = {}) {
+  const s = (klic, t) => e.texty[klic].replace('%1', () => `\u2068${t}\u2069`);
+  return [druhe.trim() && s('druheNectene', druhe), zbytek.trim() && s('zbytekOdkazu', zbytek)]
+    .filter(Boolean);
+}
+
+// One OK, or a link's date (`odkaz`, { druhe, zbytek } as nectene takes them: somebody's reading,
+// with the way to one's own): the engine reads the fields' texts in one call and gives all that
+// is shown.
+function ukazCteni(e, texty, odkaz = null) {
   const r = e.cti(texty, dnes());
+  const upozorneni = odkaz ? nectene(e, odkaz) : [];
+  prvni = null;
   // No reading (a field empty, a year written short): the fields keep what was typed.
   if (r.chyba) {
-    prvni = null;
     skryjCteni();
     $('vyzva').textContent = VYZVA;
     $('vyzva').hidden = false;
-    odmitni(r);
+    odmitni(r, upozorneni);
     return;
   }
-  prvni = null;
   const casti = vyplnPole(r);
   jedno();
   vyplnCteni(r);
   cteni = { casti, text: r.text, vyzvaDruhe: r.vyzvaDruhe };
   pojmenuj(`#${casti.join('.')}`, r.datum);
-  ukonci(r.hlaseni, zOdkazu);
+  ukonci(r.hlaseni, !!odkaz, upozorneni);
 }
 
 // The reading on screen becomes the first of two: every OK reads the fields beside it, and the
@@ -335,22 +377,25 @@ function chciDruhe() {
   prvni = cteni.casti;
   $('vyzva').textContent = cteni.vyzvaDruhe;
   $('vyzva').hidden = false;
-  $('pridat-datum').hidden = true;
-  $('odebrat-datum').hidden = false;
+  tlacitkaDvojice();
 }
 
 // Two dates side by side: the first's fields `texty1` and the second's `texty2`, read in one
-// call. A first date refused is one refused reading; a second refused leaves the first alone on
-// screen and asks for the second again.
-async function ukazDvojici(texty1, texty2, zOdkazu = false) {
-  const [e] = await Promise.all([engine, vzhled]);
+// call (`odkaz` for a link's, as ukazCteni takes it). A first date refused is one refused reading,
+// and a link's second date is said not read; a second refused leaves the first alone on screen
+// and asks for the second again.
+function ukazDvojici(e, texty1, texty2, odkaz = null) {
   const r = e.dvojice([...texty1, ...texty2], dnes());
-  if (r.a.chyba) return ukazCteni(texty1, zOdkazu);
+  if (r.a.chyba) {
+    ukazCteni(e, texty1, odkaz);
+    return;
+  }
+  const upozorneni = nectene(e, { zbytek: odkaz?.zbytek });
   if (r.b.chyba) {
-    await ukazCteni(texty1, zOdkazu);
+    ukazCteni(e, texty1, odkaz && {});
     chciDruhe();
-    odmitni(r.b);
-    return undefined;
+    odmitni(r.b, upozorneni);
+    return;
   }
   const casti1 = r.a.pole.map((p) => String(p.hodnota));
   prvni = casti1;
@@ -367,8 +412,7 @@ async function ukazDvojici(texty1, texty2, zOdkazu = false) {
     casti: casti1, text: r.text, vyzvaDruhe: r.a.vyzvaDruhe, spolecne: r.spolecne, veta: r.veta,
   };
   pojmenuj(`#${casti1.join('.')}+${casti2.join('.')}`, r.datum);
-  ukonci(`${r.a.hlaseni} ${r.b.hlaseni} ${r.veta}`, zOdkazu);
-  return undefined;
+  ukonci(`${r.a.hlaseni} ${r.b.hlaseni} ${r.veta}`, !!odkaz, upozorneni);
 }
 
 // A date of the address as the fields' three texts: day, month, and the year with whatever
@@ -387,20 +431,24 @@ function zAdresy() {
     // A broken escape reads as the text it is.
   }
   if (h.trim() === '') return undefined;
-  // Two dates side by side ("#3.11.1992+15.6.1980"); whatever follows a second "+" is the second
-  // date's year's.
-  const [a, ...b] = h.split('+');
-  if (b.length) return ukazDvojici(casti(a), casti(b.join('+')), true);
-  return ukazCteni(casti(a), true);
+  // Two dates side by side ("#3.11.1992+15.6.1980"), two at most: whatever follows a second
+  // "+" is no part of the second date, and is said not read.
+  const [a, b, ...zbytek] = h.split('+');
+  if (b === undefined) return sEnginem((e) => ukazCteni(e, casti(a), {}));
+  return sEnginem((e) => ukazDvojici(e, casti(a), casti(b), { druhe: b, zbytek: zbytek.join('+') }));
 }
 
 $('formular').addEventListener('submit', (ev) => {
   ev.preventDefault();
   const texty = CASTI.map((cast) => $(cast).value);
-  (prvni ? ukazDvojici(prvni, texty) : ukazCteni(texty))
+  const prvniDatum = prvni;
+  sEnginem((e) => (prvniDatum ? ukazDvojici(e, prvniDatum, texty) : ukazCteni(e, texty)))
     .catch((chyba) => engine.then(() => { throw chyba; }, nenacteno));
 });
 window.addEventListener('hashchange', zAdresy);
+// The link's date is asked for at once, before the engine has loaded: an OK pressed while it is
+// on its way is asked for after it. An engine that does not load is said above.
+zAdresy()?.catch((chyba) => engine.then(() => { throw chyba; }, () => {}));
 
 // Empty fields, the day's first, for a date of one's own.
 function prazdnaPole() {
@@ -411,10 +459,15 @@ function prazdnaPole() {
   $('den').focus();
 }
 
-// One's own date after a link's: the link's reading stays until OK, which reads one date alone.
+// One's own date after a link's: the link's reading stays until OK, which reads one date alone,
+// as the prompt over the fields says, whether a second date was asked for or not; a pair on
+// screen can still lose its second.
 $('vlastni-datum').addEventListener('click', () => {
   prvni = null;
   for (const el of [$('vlastni'), $('vlastni-2')]) el?.setAttribute('hidden', '');
+  $('vyzva').textContent = VYZVA;
+  $('vyzva').hidden = false;
+  tlacitkaDvojice();
   prazdnaPole();
 });
 
@@ -425,12 +478,10 @@ $('pridat-datum').addEventListener('click', () => {
   prazdnaPole();
 });
 
-// The first reading alone again.
+// The first reading on screen alone again.
 $('odebrat-datum').addEventListener('click', () => {
-  const texty = prvni;
-  prvni = null;
-  $('vyzva').textContent = VYZVA;
-  ukazCteni(texty).then(() => $('den').focus());
+  const texty = cteni.casti;
+  sEnginem((e) => ukazCteni(e, texty)).then(() => $('den').focus());
 });
 
 async function doSchranky(text) {
@@ -523,11 +574,9 @@ $('podekovani').addEventListener('click', () => {
   $('dialog').showModal();
 });
 
-(async () => {
-  const e = await engine;
+engine.then((e) => {
   $('posledni-rok').textContent = String(e.posledniRok(dnes().rok));
-  zAdresy();
-})();
+}, () => {});
 
 // The worker, at the site's top (this module is in v/HASH/), is asked for an update on every
 // load, past the HTTP cache, so that a new release always runs from the second load. It is

@@ -38,15 +38,31 @@ function sTextem(png, klic, text) {
   return new Blob([png.subarray(0, poHlavicce), chunk, png.subarray(poHlavicce)], { type: 'image/png' });
 }
 
+const pismo = (velikost, { tucne = false, rodina = PISMO } = {}) =>
+  `${tucne ? '700 ' : ''}${velikost}px ${rodina}`;
+
 // Writes `text` centred at (x, y), its font size cut down until it fits `sirka`.
 function napis(c, text, x, y, sirka, velikost, { tucne = false, barva = '#000', rodina = PISMO } = {}) {
   let v = velikost;
   do {
-    c.font = `${tucne ? '700 ' : ''}${v}px ${rodina}`;
+    c.font = pismo(v, { tucne, rodina });
     v -= 2;
   } while (c.measureText(text).width > sirka && v > 12);
   c.fillStyle = barva;
   c.fillText(text, x, y);
+}
+
+// `text` in lines no wider than `sirka` in font `font`, broken between words (a word wider than
+// a line alone stands on a line of its own, which napis then cuts down).
+function radky(c, text, sirka, font) {
+  c.font = font;
+  const vysledek = [];
+  for (const slovo of text.split(' ')) {
+    const radek = vysledek.length ? `${vysledek.at(-1)} ${slovo}` : slovo;
+    if (vysledek.length && c.measureText(radek).width <= sirka) vysledek[vysledek.length - 1] = radek;
+    else vysledek.push(slovo);
+  }
+  return vysledek;
 }
 
 // One reading's card, `SIRKA` wide, from `x`: its date, the signs two by two, then the past life.
@@ -91,8 +107,13 @@ function karta(c, k, x) {
 export async function obrazek(cteni) {
   const dve = cteni.karty.length > 1;
   const sirka = SIRKA * cteni.karty.length;
-  const vyska = dve ? VYSKA + 110 : VYSKA;
+  const uvnitr = sirka - 2 * OKRAJ;
   const platno = document.createElement('canvas');
+  // What two share, in the title's colour, a little larger than the results' captions, on as
+  // many lines as it takes: the picture grows by a line's height for each line more.
+  const veta = { velikost: 40, vyska: 52, tucne: true };
+  const vety = dve ? radky(platno.getContext('2d'), cteni.veta, uvnitr, pismo(veta.velikost, veta)) : [];
+  const vyska = dve ? VYSKA + 58 + veta.vyska * vety.length : VYSKA;
   platno.width = sirka;
   platno.height = vyska;
   const c = platno.getContext('2d');
@@ -107,10 +128,10 @@ export async function obrazek(cteni) {
   c.stroke();
   c.textAlign = 'center';
   c.textBaseline = 'alphabetic';
-  const uvnitr = sirka - 2 * OKRAJ;
   napis(c, cteni.nadpis, sirka / 2, 140, uvnitr, 72, { tucne: true, barva: AKCENT });
   cteni.karty.forEach((k, i) => karta(c, k, i * SIRKA));
-  if (dve) napis(c, cteni.veta, sirka / 2, vyska - 160, uvnitr, 40, { tucne: true, barva: AKCENT });
+  vety.forEach((r, i) => napis(c, r, sirka / 2, VYSKA - 50 + i * veta.vyska, uvnitr, veta.velikost,
+    { tucne: true, barva: AKCENT }));
   napis(c, cteni.odkaz, sirka / 2, vyska - 80, uvnitr, 32, { barva: '#4a4656' });
 
   const blob = await new Promise((ok) => platno.toBlob(ok, 'image/png'));

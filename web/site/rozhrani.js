@@ -22,17 +22,23 @@ export function rozhrani(m, jazyk = 'cs') {
     return r.chyba ? JSON.stringify({ chyba: r.chyba }) : r.json;
   };
   // The JSON that `volani` gives for the texts `texty`, handed to it as one block in the module's
-  // memory, each text ending in a NUL.
+  // memory: each text's length in bytes (32 bits), then the texts one after another. A text may
+  // hold any character, a NUL too: a link's "%00" is read as the character it is, and never ends
+  // a field early to shift the rest into the next.
   const sTexty = (texty, volani) => {
     const kusy = texty.map((t) => String(t ?? ''));
-    const delky = kusy.map((t) => m.lengthBytesUTF8(t) + 1);
-    const delka = delky.reduce((a, b) => a + b, 0);
+    const delky = kusy.map((t) => m.lengthBytesUTF8(t));
+    const hlavicka = 4 * kusy.length;
+    // One byte more for the NUL that stringToUTF8 writes after the last text.
+    const delka = hlavicka + delky.reduce((a, b) => a + b, 0) + 1;
     const u = m._malloc(delka);
     if (!u) throw new RangeError(`no memory for fields of ${delka} bytes`);
     try {
-      let kde = u;
+      // The module's memory as it is after the allocation, which may have grown it.
+      m.HEAPU32.set(delky, u / 4);
+      let kde = u + hlavicka;
       kusy.forEach((t, i) => {
-        m.stringToUTF8(t, kde, delky[i]);
+        m.stringToUTF8(t, kde, delky[i] + 1);
         kde += delky[i];
       });
       return json(volani(u));

@@ -392,6 +392,70 @@ describe('the page', () => {
     }
   });
 
+  // The fields' texts cross into the engine whole: a NUL in a link is a character of its part like
+  // any other that is no digit (here "x"), read and said as such, and moves no text into the
+  // next field or the next date.
+  test('a NUL in a link is read as the character it is, never as the end of a field', async () => {
+    // What the page shows: the address, the fields, every message and each reading's date.
+    const stav = (stranka) => stranka.evaluate(() => {
+      const t = (id) => document.getElementById(id);
+      const vidim = (el) => !!el && el.checkVisibility();
+      return {
+        adresa: location.hash,
+        pole: ['den', 'mesic', 'rok'].map((id) => t(id).value),
+        zpravy: [...document.querySelectorAll('.zprava-pole')].filter(vidim).map((p) => p.textContent),
+        cteni: ['', '-2'].filter((p) => vidim(t(`vysledky${p}`))).map((p) =>
+          [t(`datum-cteni${p}`).textContent, vidim(t(`precteno${p}`)) ? t(`precteno${p}`).textContent : '']),
+      };
+    });
+    // (the link, and with the NUL in place of "x", what of it must show)
+    const kCases = [
+      { adresa: '#15.6%001980.7', zprava: 'Měsíc „6\u00001980“ není celé číslo, použit 1.' },
+      { adresa: '#15.6.1980%001.1.2000+', zprava: 'Rok „1980\u00001.1.200…“ není celé číslo, použit 1900.' },
+      { adresa: '#15.6.1980%00+3.11.1992', zprava: 'Rok „1980\u0000“ není celé číslo, použit 1900.' },
+      { adresa: '#15%00.6.1980', zprava: 'Den „15\u0000“ není celé číslo, použit 1.' },
+    ];
+    const { stranka, chyby } = await sdilena();
+    const hotovo = () => stranka.waitForFunction(() => document.querySelector('.zprava-pole:not([hidden])')
+      || document.getElementById('odkaz').getAttribute('href') !== '#');
+    for (const { adresa, zprava: z } of kCases) {
+      await znovu(stranka, { adresa: adresa.replaceAll('%00', 'x') });
+      await hotovo();
+      const ocekavany = await stav(stranka);
+      await znovu(stranka, { adresa });
+      await hotovo();
+      const nul = await stav(stranka);
+      assert.ok(JSON.stringify(nul).includes(JSON.stringify(z).slice(1, -1)), `${adresa}: ${JSON.stringify(nul)}`);
+      assert.deepEqual(JSON.parse(JSON.stringify(nul).replaceAll('\\u0000', 'x').replaceAll('%00', 'x')), ocekavany, adresa);
+      assert.deepEqual(chyby, [], adresa);
+    }
+  });
+
+  // A visitor who types a date while a link's engine is still on its way, and presses OK, gets
+  // that date's reading, not the link's.
+  test('an OK pressed before the engine has loaded reads the fields, not the link\'s date', async () => {
+    const { kontext, stranka, chyby } = await otevri({ adresa: 'about:blank' });
+    let pust;
+    const dorazi = new Promise((ok) => { pust = ok; });
+    await stranka.route('**/zorvilka.wasm', async (r) => {
+      await dorazi;
+      await r.continue();
+    });
+    await stranka.goto(`${url}#3.11.1992`);
+    await zadej(stranka, 15, 6, 1980);
+    await tlacitko(stranka, 'OK').click();
+    pust();
+    // The engine has read what it was asked: both readings, when both are made, are made in one go.
+    await stranka.waitForFunction(() => document.getElementById('odkaz').getAttribute('href') !== '#');
+    await stranka.evaluate(() => new Promise((ok) => { setTimeout(ok, 200); }));
+    assert.equal(new URL(stranka.url()).hash, '#15.6.1980');
+    assert.deepEqual(await Promise.all(['Den', 'Měsíc', 'Rok'].map((p) => pole(stranka, p).inputValue())), ['15', '6', '1980']);
+    assert.deepEqual(await vysledky(stranka), ocekavane('15.6.1980'));
+    assert.equal(await stranka.title(), 'Zorvilka – 15.\u00a06.\u00a01980');
+    assert.deepEqual(chyby, []);
+    await kontext.close();
+  });
+
   test('a new date in the address of an open page is read too', async () => {
     const { stranka } = await sdilena({ adresa: '#15.6.1980' });
     await pockejNaCteni(stranka, '15.6.1980');

@@ -132,6 +132,94 @@ describe('two dates side by side', () => {
     await precti(stranka, '15.6.1980');
   });
 
+  // The way to one's own date, under a link's reading, is one date alone: it leaves the asking for
+  // a second date, and a pair still on screen keeps the button that takes its second away.
+  test('"Vyzkoušet vlastní datum" over a link\'s pair or while a second date is asked for leaves the page as OK will read it', async () => {
+    const vyzva = 'Zadejte datum narození a\u00a0stiskněte OK';
+    // (the link, the buttons pressed before the way to one's own date)
+    const kCases = [
+      { adresa: '#3.11.1992+15.6.1980', dve: true },
+      { adresa: '#3.11.1992', pred: ['Přidat druhé datum'], dve: false },
+    ];
+    for (const c of kCases) {
+      for (const potom of ['Odebrat druhé datum', 'OK']) {
+        if (potom === 'Odebrat druhé datum' && !c.dve) continue;
+        const popis = `${c.adresa} ${c.pred ?? ''} ${potom}`;
+        const { stranka, chyby } = await sdilena({ adresa: c.adresa });
+        await stranka.waitForFunction((h) => document.getElementById('odkaz')?.getAttribute('href') === h, c.adresa);
+        for (const t of c.pred ?? []) await tlacitko(stranka, t).click();
+        await tlacitko(stranka, 'Vyzkoušet vlastní datum').click();
+        for (const p of ['Den', 'Měsíc', 'Rok']) assert.equal(await pole(stranka, p).inputValue(), '', `${popis} ${p}`);
+        // What stands over the fields is what OK will do: read one date.
+        assert.equal(await stranka.locator('#vyzva').textContent(), vyzva, popis);
+        assert.ok(await stranka.locator('#vyzva').isVisible(), popis);
+        // A pair on screen can still lose its second date; one reading has none to lose.
+        assert.equal(await tlacitko(stranka, 'Odebrat druhé datum').isVisible(), c.dve, popis);
+        assert.equal(await tlacitko(stranka, 'Přidat druhé datum').isVisible(), !c.dve, popis);
+        if (potom === 'OK') {
+          await precti(stranka, '20.5.1975');
+          assert.equal(await stranka.locator('#vysledky-2').isVisible(), false, popis);
+          assert.deepEqual(await vysledkyV(stranka, ''), ocekavane('20.5.1975'), popis);
+        } else {
+          await tlacitko(stranka, potom).click();
+          await stranka.waitForFunction(() => location.hash === '#3.11.1992'
+            && document.getElementById('odkaz').getAttribute('href') === '#3.11.1992'
+            && document.getElementById('vysledky-2').hidden, null, { timeout: 5000 });
+          assert.deepEqual(await vysledkyV(stranka, ''), ocekavane('3.11.1992'), popis);
+          assert.equal(await stranka.locator('#spolecne').isVisible(), false, popis);
+          assert.equal(await tlacitko(stranka, 'Přidat druhé datum').isVisible(), true, popis);
+        }
+        assert.deepEqual(chyby, [], popis);
+      }
+    }
+  });
+
+  // Every date of a link is read, or the page says that it was not: a pair whose first date is
+  // refused, or a third date.
+  test('a part of a pair\'s link that is not read is said, in view and heard; a third date is no part of the second', async () => {
+    const druhe = (d) => `Druhé datum z odkazu ${d} se nepřečetlo, protože první datum přečteno nebylo.`;
+    const zbytek = (z) => `Odkaz ukazuje nejvýš dvě data. Zbytek odkazu ${z} se nepřečetl.`;
+    // (the link, the pair read or none, the field messages of a refused first date, the notices)
+    const kCases = [
+      { adresa: '#+15.6.1980', zpravy: ['Den není vyplněn.', 'Měsíc není vyplněn.', 'Rok není vyplněn.'], upozorneni: [druhe('15.6.1980')] },
+      { adresa: '#15.6.92+15.6.1980', zpravy: ['rok zadejte čtyřmi číslicemi (1992, ne 92)'], upozorneni: [druhe('15.6.1980')] },
+      { adresa: '#3.11.1992+15.6.1980+1.1.2000', par: ['3.11.1992', '15.6.1980'], upozorneni: [zbytek('1.1.2000')] },
+      { adresa: '#3.11.1992+15.6.1980+1.1.2000+5.5.1955', par: ['3.11.1992', '15.6.1980'], upozorneni: [zbytek('1.1.2000+5.5.1955')] },
+      { adresa: '#15.6.92+15.6.1980+1.1.2000', zpravy: ['rok zadejte čtyřmi číslicemi (1992, ne 92)'], upozorneni: [druhe('15.6.1980'), zbytek('1.1.2000')] },
+      // Nothing left out: no notice.
+      { adresa: '#3.11.1992+15.6.1980+', par: ['3.11.1992', '15.6.1980'], upozorneni: [] },
+    ];
+    for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
+      for (const c of kCases) {
+        const popis = `${viewport.width} ${c.adresa}`;
+        const { stranka, chyby } = await sdilena({ viewport, adresa: c.adresa });
+        if (c.par) {
+          await pockejNaDvojici(stranka, ...c.par);
+          assert.deepEqual(await vysledkyV(stranka, '-2'), ocekavane(c.par[1]), popis);
+        } else {
+          await stranka.locator('.zprava-pole:visible').first().waitFor();
+          assert.equal(await stranka.locator('#vysledky').isVisible(), false, popis);
+          assert.equal(new URL(stranka.url()).hash, '', popis);
+          for (const z of c.zpravy) assert.ok(await zpravaPole(stranka, z).isVisible(), `${popis}: ${z}`);
+        }
+        // What a screen reader was last told, with the reading or the refusal.
+        const hlaseni = await stranka.locator('#hlaseni').textContent();
+        for (const u of c.upozorneni) {
+          const el = stranka.getByText(u, { exact: true });
+          assert.equal(await el.count(), 1, `${popis}: ${u}`);
+          assert.ok(await el.isVisible(), `${popis}: ${u}`);
+          const r = await el.boundingBox();
+          assert.ok(r.y >= 0 && r.y + r.height <= viewport.height, `${popis}: in view ${JSON.stringify(r)}`);
+          assert.ok(hlaseni.replace(/\s+/g, ' ').includes(u), `${popis}: heard ${hlaseni}`);
+        }
+        if (!c.upozorneni.length) assert.doesNotMatch(hlaseni, /nepřečet/, popis);
+        // No date of the link became another: the second reads as written, with no message.
+        if (c.par) assert.equal(await stranka.locator('#precteno-2').isVisible(), false, popis);
+        assert.deepEqual(chyby, [], popis);
+      }
+    }
+  });
+
   test('a refused second date in a link leaves the first alone and asks for the second', async () => {
     const { stranka } = await sdilena({ adresa: '#3.11.1992+15.6.80' });
     await stranka.waitForFunction(() => document.getElementById('odkaz')?.getAttribute('href') === '#3.11.1992');
@@ -176,6 +264,47 @@ describe('two dates side by side', () => {
     for (const text of [cliText('3.11.1992').split('\n')[0], cliText('15.6.1980').split('\n')[0], veta,
       'Alchymista', 'Vědma', `${url}#3.11.1992+15.6.1980`]) {
       assert.ok(napsano.includes(text), `${text} in ${JSON.stringify(napsano)}`);
+    }
+  });
+  // The sentence of what two share is the picture's own: as large as a result's caption, on as
+  // many lines as it takes, the longest sentence (every result shared) too.
+  test('the picture writes what two dates share at a legible size, on lines of the picture\'s width', async () => {
+    for (const [a, b] of [['15.6.1980', '15.6.1980'], ['3.11.1992', '15.6.1980']]) {
+      const { stranka } = await sdilena({ adresa: `#${a}+${b}` });
+      await pockejNaDvojici(stranka, a, b);
+      const veta = await stranka.locator('#spolecne').textContent();
+      // Every text drawn, with its font's size, its place and its width in that font.
+      await stranka.evaluate(() => {
+        window.napsano = [];
+        const fillText = CanvasRenderingContext2D.prototype.fillText;
+        CanvasRenderingContext2D.prototype.fillText = function napis(text, x, y, ...zbytek) {
+          const { width } = this.measureText(text);
+          window.napsano.push({ text, velikost: Number(/(\d+(?:\.\d+)?)px/.exec(this.font)[1]), x, y, width,
+            align: this.textAlign, sirka: this.canvas.width, vyska: this.canvas.height });
+          return fillText.call(this, text, x, y, ...zbytek);
+        };
+      });
+      const [stazeni] = await Promise.all([stranka.waitForEvent('download'),
+        tlacitko(stranka, 'Uložit obrázek').click()]);
+      const png = readFileSync(await stazeni.path());
+      const napsano = await stranka.evaluate(() => window.napsano);
+      const odkaz = napsano.find((n) => n.text === `${url}#${a}+${b}`);
+      const nadpis = napsano.find((n) => n.text === 'Zorvilka');
+      // The sentence's lines: the texts drawn after the second card's last, up to the link.
+      const radky = napsano.slice(napsano.findLastIndex((n) => n.text.startsWith('Stejný minulý život')) + 1,
+        napsano.indexOf(odkaz));
+      const popis = `${a}+${b}: ${JSON.stringify(radky)}`;
+      assert.equal(radky.map((r) => r.text).join(' '), veta, popis);
+      for (const r of radky) {
+        assert.ok(r.velikost >= 40 && r.velikost >= nadpis.velikost / 2, popis);
+        assert.equal(r.align, 'center', popis);
+        assert.ok(r.x - r.width / 2 >= 70 && r.x + r.width / 2 <= r.sirka - 70, popis);
+      }
+      // Line under line, above the link, within the picture that the file holds.
+      for (let i = 1; i < radky.length; ++i) assert.ok(radky[i].y >= radky[i - 1].y + radky[i].velikost, popis);
+      assert.ok(radky.at(-1).y + 20 < odkaz.y - odkaz.velikost, popis);
+      assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [odkaz.sirka, odkaz.vyska]);
+      assert.ok(odkaz.y < odkaz.vyska - 30, popis);
     }
   });
 });
