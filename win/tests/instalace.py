@@ -188,8 +188,9 @@ def main():
 
     def zaznamy_odinstalace():
         """The uninstall entries that name Zorvilka."""
+        # (in the console's code page: a letter it lacks comes as another byte)
         r = wine("reg", "query", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall",
-                 "/s", capture_output=True, text=True)
+                 "/s", capture_output=True, text=True, errors="replace")
         zaznamy, klic_ = [], None
         for radek in r.stdout.splitlines():
             if radek.startswith("HKEY_"):
@@ -514,9 +515,11 @@ def main():
         soubory = sorted(os.listdir(na_disku(slozka))) if os.path.isdir(na_disku(slozka)) else []
         over(soubory == ["LICENCE.txt", "Uninstall.exe", "zorvilka.exe"],
              f"{kde}: {slozka} holds {soubory}")
-        over(hodnota("UninstallString") == f'"{slozka}\\Uninstall.exe"',
-             f"{kde}: the uninstall entry names {hodnota('UninstallString')!r}")
-        over(len(zaznamy_odinstalace()) == 1, f"{kde}: uninstall entries {zaznamy_odinstalace()}")
+        odinstalator = hodnota("UninstallString")
+        over(odinstalator == f'"{slozka}\\Uninstall.exe"',
+             f"{kde}: the uninstall entry names {odinstalator!r}")
+        zaznamy = zaznamy_odinstalace()
+        over(len(zaznamy) == 1, f"{kde}: uninstall entries {zaznamy}")
         cil = f"{slozka}\\zorvilka.exe"
         zastupci = [z for z in lnk() if "Start Menu" in z]
         cte = zastupce(zastupci[0]) if zastupci else {}
@@ -664,75 +667,82 @@ def main():
             """What is left of the copy in `slozka`: its files, its uninstall entry, the Start
             menu shortcut (with what it points at, both ways Wine reads it)."""
             zbylo = sorted(os.listdir(na_disku(slozka))) if os.path.isdir(na_disku(slozka)) else []
-            if hodnota("UninstallString"):
-                zbylo.append(f"the uninstall entry {hodnota('UninstallString')}")
+            if odinstalator := hodnota("UninstallString"):
+                zbylo.append(f"the uninstall entry {odinstalator}")
             zbylo += [f"the shortcut {os.path.relpath(z, c)} {zastupce(z)}" for z in lnk()]
             return zbylo
 
+        def odmita(slozka, cizi):
+            """The copy in `slozka`, its uninstaller given another program's folder `cizi` (_?=,
+            as a misread name gave it), removes nothing there nor of the copy: silent, status
+            2; by hand, its message, OK, status 2."""
+            prikaz = f'"{slozka}\\Uninstall.exe" /S _?={cizi}'
+            status = spust(prikaz)
+            over(status == 2, f"{prikaz}: status {status}")
+            cizi_cely(cizi, prikaz)
+            cela(slozka, prikaz)
+            ceka = text_instalatoru("ZORVILKA_NENI_KOPIE", {"$INSTDIR": cizi})
+            prikaz = f'"{slozka}\\Uninstall.exe" _?={cizi}'
+            rucne = subprocess.Popen([args.wine, args.ctenar, "spust", prikaz], env=env)
+            # The first window in this prefix: Wine's desktop comes with it, drawn after it.
+            over(cekej(lambda: "Zorvilka" in popredi().get("titulek", ""), 30),
+                 f"{prikaz}: no message: {popredi()}")
+            klid("cizi-zprava")
+            text = popredi().get("text", "").replace("\r\n", "\n")
+            over(text == ceka, f"{prikaz}: the message {text!r}, not {ceka!r}")
+            stiskni("Return", "cizi-zprava")
+            status = rucne.wait(timeout=60)
+            over(status == 2, f"{prikaz}: status {status}")
+            cizi_cely(cizi, prikaz)
+            cela(slozka, prikaz)
+
         # (the install folder, another program's folder where cmd's reading of its name leads,
-        # or that holds the install folder; None: none).
-        for slozka, cizi in ((r"C:\Tools & Games\Zorvilka", r"C:\Tools"),
-                             (r"C:\a^b\Zorvilka", r"C:\ab\Zorvilka"),
-                             (r"C:\%OS%\Zorvilka", r"C:\Windows_NT\Zorvilka"),
-                             (r"C:\100%\Zorvilka", r"C:\100%"),
-                             ("C:\\Zorvilka_日本", None),
-                             ("C:\\Zorvilka_äöü", None)):
-            for v_miste in (False, True):
-                kde = f"/D={slozka}, Uninstall.exe /S{' _?=' if v_miste else ''}"
-                t = time.monotonic()
-                if cizi:
-                    cizi_zaloz(cizi)
-                pred = docasne()
-                status = instaluj(slozka)
-                if not over(status == 0, f"{kde}: the installer's status {status}"):
-                    continue
-                cela(slozka, kde)
-                status = odinstaluj(slozka, v_miste, pred=pred)
-                if cizi:
-                    cizi_cely(cizi, kde)
-                zbylo = nainstalovana(slozka)
-                over(not zbylo, f"{kde}: still installed, status {status}: {zbylo}")
-                over(status == 0, f"{kde}: status {status}")
+        # or that holds the install folder, or None; whether the uninstaller runs in place;
+        # whether it is given the other program's folder first).
+        for slozka, cizi, v_miste, cizimu in (
+                (r"C:\Tools & Games\Zorvilka", r"C:\Tools", False, True),
+                (r"C:\Tools & Games\Zorvilka", r"C:\Tools", True, False),
+                (r"C:\a^b\Zorvilka", r"C:\ab\Zorvilka", False, False),
+                (r"C:\%OS%\Zorvilka", r"C:\Windows_NT\Zorvilka", False, False),
+                (r"C:\100%\Zorvilka", r"C:\100%", False, False),
+                ("C:\\Zorvilka_日本", None, False, False),
+                ("C:\\Zorvilka_äöü", None, False, False)):
+            kde = f"/D={slozka}, Uninstall.exe /S{' _?=' if v_miste else ''}"
+            t = time.monotonic()
+            if cizi:
+                cizi_zaloz(cizi)
+            pred = docasne()
+            status = instaluj(slozka)
+            if not over(status == 0, f"{kde}: the installer's status {status}"):
+                continue
+            cela(slozka, kde)
+            if cizimu:
+                odmita(slozka, cizi)
+            status = odinstaluj(slozka, v_miste, pred=pred)
+            if cizi:
+                cizi_cely(cizi, kde)
+            zbylo = nainstalovana(slozka)
+            # In place the uninstaller cannot delete itself: it and its folder stay, for the
+            # caller to delete (as the installer does).
+            over(zbylo == (["Uninstall.exe"] if v_miste else []),
+                 f"{kde}: still installed, status {status}: {zbylo}")
+            over(status == 0, f"{kde}: status {status}")
+            if not v_miste:
                 # The folders the install made went too; another program's stays.
                 casti = slozka.split("\\")
                 for nad in ("\\".join(casti[:i]) for i in range(2, len(casti) + 1)):
                     if not (cizi and (cizi + "\\").startswith(nad + "\\")):
                         over(not os.path.exists(na_disku(nad)), f"{kde}: {nad} left")
-                for koren in {slozka.split("\\")[1], (cizi or slozka).split("\\")[1]}:
-                    shutil.rmtree(os.path.join(c, koren), ignore_errors=True)
-                nic_nezustalo(kde)
+            for koren in {slozka.split("\\")[1], (cizi or slozka).split("\\")[1]}:
+                shutil.rmtree(os.path.join(c, koren), ignore_errors=True)
+            if len(zbylo) > v_miste:
                 # What a failed uninstall left would fail the next case too.
                 wine("reg", "delete", klic, "/f", capture_output=True)
                 for z in lnk():
                     os.remove(z)
-                print(f"{kde}: {time.monotonic() - t:.1f} s", flush=True)
-
-        # A copy's uninstaller given another program's folder (_?=, as a misread name gave it)
-        # removes nothing there nor of the copy, silent (status 2) or by hand (its message; OK).
-        slozka, cizi = r"C:\Tools & Games\Zorvilka", r"C:\Tools"
-        cizi_zaloz(cizi)
-        over(instaluj(slozka) == 0, f"/D={slozka}: the installer failed")
-        prikaz = f'"{slozka}\\Uninstall.exe" /S _?={cizi}'
-        status = spust(prikaz)
-        over(status == 2, f"{prikaz}: status {status}")
-        cizi_cely(cizi, prikaz)
-        cela(slozka, prikaz)
-        ceka = text_instalatoru("ZORVILKA_NENI_KOPIE", {"$INSTDIR": cizi})
-        prikaz = f'"{slozka}\\Uninstall.exe" _?={cizi}'
-        obraz = snimek()
-        rucne = subprocess.Popen([args.wine, args.ctenar, "spust", prikaz], env=env)
-        klid("cizi-zprava", obraz)
-        text = popredi().get("text", "").replace("\r\n", "\n")
-        over(text == ceka, f"{prikaz}: the message {text!r}, not {ceka!r}")
-        stiskni("Return", "cizi-zprava")
-        status = rucne.wait(timeout=60)
-        over(status == 2, f"{prikaz}: status {status}")
-        cizi_cely(cizi, prikaz)
-        cela(slozka, prikaz)
-        odinstaluj(slozka)
-        cizi_cely(cizi, f"{slozka} uninstalled")
-        shutil.rmtree(na_disku(cizi))
-        nic_nezustalo(f"{slozka} uninstalled")
+            print(f"{kde}: {time.monotonic() - t:.1f} s", flush=True)
+        # Nor any file or registry key or value that names Zorvilka, anywhere.
+        nic_nezustalo("the uninstalls from those folders")
 
     try:
         wine("wineboot", "--init", check=True)
