@@ -691,7 +691,12 @@ def main():
             text = popredi().get("text", "").replace("\r\n", "\n")
             over(text == ceka, f"{prikaz}: the message {text!r}, not {ceka!r}")
             stiskni("Return", "cizi-zprava")
-            status = rucne.wait(timeout=60)
+            try:
+                status = rucne.wait(timeout=60)
+            except subprocess.TimeoutExpired:
+                # Not the message: a page, waiting for the user.
+                status = None
+                wineserver("-k")
             over(status == 2, f"{prikaz}: status {status}")
             cizi_cely(cizi, prikaz)
             cela(slozka, prikaz)
