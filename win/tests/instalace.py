@@ -746,6 +746,20 @@ def main():
                 for z in lnk():
                     os.remove(z)
             print(f"{kde}: {time.monotonic() - t:.1f} s", flush=True)
+
+        # A copy whose program was deleted by hand is no copy to the installer (its uninstaller
+        # would refuse the folder): it installs afresh, and its entry replaces the stale one.
+        slozka = r"C:\Tools & Games\Zorvilka"
+        over(instaluj(slozka) == 0, f"/D={slozka}: the installer failed")
+        os.remove(os.path.join(na_disku(slozka), "zorvilka.exe"))
+        status = instaluj(slozka)
+        over(status == 0, f"/D={slozka} after zorvilka.exe was deleted: status {status}")
+        cela(slozka, f"/D={slozka} after zorvilka.exe was deleted")
+        odinstaluj(slozka)
+        zbylo = nainstalovana(slozka)
+        over(not zbylo, f"{slozka}: still installed: {zbylo}")
+        # (The folder was there before that install: it stays, empty.)
+        shutil.rmtree(na_disku(r"C:\Tools & Games"), ignore_errors=True)
         # Nor any file or registry key or value that names Zorvilka, anywhere.
         nic_nezustalo("the uninstalls from those folders")
 
