@@ -9,9 +9,10 @@
 ; uninstaller, run in place, and then installs: one program, one uninstall entry; into the folder
 ; that /D= names, if any, else into that copy's. It records the highest folder it made, so that
 ; the uninstaller removes the folders it made (when empty) and no other. The uninstaller removes
-; nothing while Zorvilka runs from its folder; it removes the uninstall entry and the Start menu
-; shortcut only when they point at its own folder; and it leaves no file, shortcut or registry
-; key, nor its own copy in the temp folder.
+; nothing from a folder that holds no installed Zorvilka, nor while Zorvilka runs from its folder;
+; it removes the uninstall entry and the Start menu shortcut only when they point at its own
+; folder; and it leaves no file, shortcut or registry key, nor its own copy in the temp folder.
+; No shell ever reads the install folder's name, which may hold &, ^ or %.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -94,9 +95,10 @@ Function .onInit
   ${If} $0 != $CMDLINE
     StrCpy $SlozkaDana 1
   ${EndIf}
-  ; A copy already installed (any version), whose folder still holds its uninstaller: say so, in
-  ; the installer's language, and install into its folder, or into the one /D= names. A folder
-  ; deleted by hand holds no copy: then this is a fresh install, whose entry replaces the stale one.
+  ; A copy already installed (any version), whose folder still holds its uninstaller and its
+  ; program: say so, in the installer's language, and install into its folder, or into the one
+  ; /D= names. A folder deleted by hand, whole or in part, holds no copy (and its uninstaller
+  ; would refuse it): then this is a fresh install, whose entry replaces the stale one.
   ReadRegStr $StaryOdinstalator HKLM "${KLIC}" "UninstallString"
   ; The uninstaller's path, quoted or not, and its folder.
   StrCpy $0 $StaryOdinstalator 1
@@ -105,12 +107,17 @@ Function .onInit
     StrCpy $StaryOdinstalator $StaryOdinstalator -1
   ${EndIf}
   ${If} $StaryOdinstalator != ""
-  ${AndIfNot} ${FileExists} $StaryOdinstalator
-    StrCpy $StaryOdinstalator ""
+    ${GetParent} $StaryOdinstalator $StaraSlozka
+    ; The program: zorvilka.exe, or bin\zorvilka.exe in 1.1.0's folder.
+    ; (LogicLib reads its conditions in order: (A and B) or C.)
+    ${IfNot} ${FileExists} "$StaraSlozka\zorvilka.exe"
+    ${AndIfNot} ${FileExists} "$StaraSlozka\bin\zorvilka.exe"
+    ${OrIfNot} ${FileExists} $StaryOdinstalator
+      StrCpy $StaryOdinstalator ""
+    ${EndIf}
   ${EndIf}
   ${If} $StaryOdinstalator != ""
     ReadRegStr $StaraVerze HKLM "${KLIC}" "DisplayVersion"
-    ${GetParent} $StaryOdinstalator $StaraSlozka
     ; A copy that recorded nothing (1.1.0) made its own folder only.
     ClearErrors
     ReadRegStr $StaraVytvorena HKLM "${KLIC}" "CreatedFolder"
@@ -219,36 +226,55 @@ Section
   WriteRegDWORD HKLM "${KLIC}" "NoRepair" 1
 SectionEnd
 
+; Run from its folder, NSIS runs the uninstaller as a copy in the temp folder (~nsu*.tmp) with
+; _?= naming the install folder; no program can delete that copy while it runs. So the copy runs
+; itself once more (/v-obalu marks that run), directly, with _?= as NSIS passes it: the rest of
+; the command line, read by no shell (cmd would split a folder's name at &, drop ^ and expand
+; %NAME%). It waits, passes on that run's status, and leaves its folder to a hidden cmd that gets
+; no name on its command line, only an environment variable, and removes the folder once the
+; copy has ended. A folder without Zorvilka's program and uninstaller is refused: nothing is
+; removed from it, and the status says so.
+!define DOCASNA "%ZORVILKA_DOCASNA_SLOZKA%"
+!define SMAZ_DOCASNOU 'if exist "${DOCASNA}" (ping -n 2 127.0.0.1 >nul & rd /s /q "${DOCASNA}" 2>nul)'
 Function un.onInit
   SetShellVarContext all
   SetRegView 64
-  ; Run from its folder, NSIS runs the uninstaller as a copy in the temp folder (~nsu*.tmp),
-  ; which no program deletes while it runs. That copy runs itself once more under cmd, which
-  ; waits for it and then removes the temp folder, and quits; /v-obalu marks the second run.
   ${GetParameters} $0
   ClearErrors
   ${GetOptions} $0 "/v-obalu" $1
-  ${IfNot} ${Errors}
-    Return
+  ${If} ${Errors}
+    ${GetFileName} $EXEDIR $1
+    ${GetParent} $EXEDIR $2
+    StrCpy $3 $1 4
+    StrCpy $4 $1 "" -4
+    ${If} $3 == "~nsu"
+    ${AndIf} $4 == ".tmp"
+    ${AndIf} $2 == $TEMP
+      StrCpy $0 "/v-obalu"
+      ${If} ${Silent}
+        StrCpy $0 "/S $0"
+      ${EndIf}
+      ; Not in the folder to delete, nor in the one to uninstall.
+      SetOutPath $TEMP
+      ClearErrors
+      ExecWait '"$EXEPATH" $0 _?=$INSTDIR' $1
+      ${IfNot} ${Errors}
+        System::Call 'kernel32::SetEnvironmentVariableW(w "ZORVILKA_DOCASNA_SLOZKA", w "$EXEDIR") i .r2'
+        ${If} $2 != 0
+          ; Tries five times, a second apart, until this copy has ended; no delayed expansion
+          ; (/v:off), which would read a "!" in the folder's name.
+          ExecShell "" "$SYSDIR\cmd.exe" '/d /v:off /c ${SMAZ_DOCASNOU} & ${SMAZ_DOCASNOU} & ${SMAZ_DOCASNOU} & ${SMAZ_DOCASNOU} & ${SMAZ_DOCASNOU}' SW_HIDE
+        ${EndIf}
+        SetErrorLevel $1
+        Quit
+      ${EndIf}
+    ${EndIf}
   ${EndIf}
-  ${GetFileName} $EXEDIR $1
-  ${GetParent} $EXEDIR $2
-  StrCpy $3 $1 4
-  StrCpy $4 $1 "" -4
-  ${If} $3 == "~nsu"
-  ${AndIf} $4 == ".tmp"
-  ${AndIf} $2 == $TEMP
-    StrCpy $0 "/v-obalu"
-    ${If} ${Silent}
-      StrCpy $0 "/S $0"
-    ${EndIf}
-    ; Not in the folder to delete, nor in the one to uninstall.
-    SetOutPath $TEMP
-    ClearErrors
-    ExecShell "" "$SYSDIR\cmd.exe" '/d /s /c "start "" /wait "$EXEPATH" $0 _?=$INSTDIR & rd /s /q "$EXEDIR" || (ping -n 3 127.0.0.1 >nul & rd /s /q "$EXEDIR")"' SW_HIDE
-    ${IfNot} ${Errors}
-      Quit
-    ${EndIf}
+  ${IfNot} ${FileExists} "$INSTDIR\zorvilka.exe"
+  ${OrIfNot} ${FileExists} "$INSTDIR\Uninstall.exe"
+    MessageBox MB_OK|MB_ICONSTOP "$(ZORVILKA_NENI_KOPIE)" /SD IDOK
+    SetErrorLevel 2
+    Quit
   ${EndIf}
 FunctionEnd
 
@@ -266,8 +292,12 @@ Section "Uninstall"
   Delete "$INSTDIR\LICENCE.txt"
   Delete "$INSTDIR\Uninstall.exe"
 
-  ; The Start menu shortcut, only when it starts this folder's program.
+  ; The Start menu shortcut, only when it starts this folder's program: its path (GetPath, $0)
+  ; or its item ID list's ($4). Wine keeps the first in the ANSI code page only, so that a folder
+  ; named in another script ("C:\Zorvilka_日本") comes back with "?" for those letters; the ID list
+  ; keeps every name whole, on Windows too.
   StrCpy $0 ""
+  StrCpy $4 ""
   System::Call 'ole32::CoCreateInstance(g "{00021401-0000-0000-C000-000000000046}", p 0, i 1, g "{000214F9-0000-0000-C000-000000000046}", *p .r1) i .r2'
   ${If} $2 == 0
     System::Call '$1->0(g "{0000010b-0000-0000-C000-000000000046}", *p .r3) i .r2'
@@ -275,12 +305,21 @@ Section "Uninstall"
       System::Call '$3->5(w "$SMPROGRAMS\Zorvilka.lnk", i 0) i .r2'
       ${If} $2 == 0
         System::Call '$1->3(w .r0, i ${NSIS_MAX_STRLEN}, p 0, i 0)'
+        System::Call '$1->4(*p .r5) i .r2'
+        ${If} $2 == 0
+          System::Call 'shell32::SHGetPathFromIDListW(p r5, w .r4) i .r2'
+          ${If} $2 == 0
+            StrCpy $4 ""
+          ${EndIf}
+          System::Call 'ole32::CoTaskMemFree(p r5)'
+        ${EndIf}
       ${EndIf}
       System::Call '$3->2()'
     ${EndIf}
     System::Call '$1->2()'
   ${EndIf}
   ${If} $0 == "$INSTDIR\zorvilka.exe"
+  ${OrIf} $4 == "$INSTDIR\zorvilka.exe"
     Delete "$SMPROGRAMS\Zorvilka.lnk"
   ${EndIf}
 

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a running Zorvilka window through the Windows API, as assistive tools do, and prints
-// what it finds as one JSON object (UTF-8) for the end-to-end test.
-// Usage: ctenar cekej | texty | schranka | okenko | popredi | konec
+// what it finds as one JSON object (UTF-8) for the end-to-end test; reads a shortcut, and runs
+// a command line as it is written, for the installer's tests.
+// Usage: ctenar cekej | texty | schranka | okenko | popredi | konec | zastupce LNK | spust PRIKAZ
 //   cekej     waits (10 s at most) until the main window is shown
 //   texty     the fields, the results, the announcement, the focused control's name and the
 //             window's place on the screen ("x y width height")
@@ -12,6 +13,11 @@
 //             has the keyboard focus in it, and its last static text, a message box's message
 //             (exit status 1 when no window is foreground)
 //   konec     exit status 0 when no Zorvilka window is left
+//   zastupce  the shortcut LNK's target, as IShellLinkW::GetPath gives it ("cesta") and as the
+//             path of its item ID list ("seznam"); exit status 1 when it cannot be read
+//   spust     runs PRIKAZ, one command line, as CreateProcessW takes it (no shell, no quoting
+//             added), waits for it and exits with its exit status (255 when it did not start)
+#include <shlobj.h>
 #include <windows.h>
 
 #include <string>
@@ -153,6 +159,54 @@ int popredi() {
   return 0;
 }
 
+// The shortcut's target both ways: Wine's GetPath gives the path written in the file's link
+// information, in the ANSI code page (a character outside it comes back as "?"); the item ID
+// list keeps each name in UTF-16.
+int zastupce(const wchar_t* soubor) {
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
+  int status = 1;
+  IShellLinkW* odkaz = nullptr;
+  IPersistFile* pf = nullptr;
+  if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                 reinterpret_cast<void**>(&odkaz))) &&
+      SUCCEEDED(odkaz->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&pf))) &&
+      SUCCEEDED(pf->Load(soubor, STGM_READ))) {
+    wchar_t cesta[MAX_PATH] = {};
+    wchar_t seznam[MAX_PATH] = {};
+    odkaz->GetPath(cesta, MAX_PATH, nullptr, 0);
+    PIDLIST_ABSOLUTE id = nullptr;
+    if (SUCCEEDED(odkaz->GetIDList(&id)) && id) {
+      SHGetPathFromIDListW(id, seznam);
+      CoTaskMemFree(id);
+    }
+    Objekt o;
+    o.pridej("cesta", win::uzky(cesta));
+    o.pridej("seznam", win::uzky(seznam));
+    o.vypis();
+    status = 0;
+  }
+  if (pf) pf->Release();
+  if (odkaz) odkaz->Release();
+  CoUninitialize();
+  return status;
+}
+
+int spust(const wchar_t* prikaz) {
+  std::wstring radek(prikaz);
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessW(nullptr, radek.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                      &pi))
+    return 255;
+  WaitForSingleObject(pi.hProcess, INFINITE);
+  DWORD status = 255;
+  GetExitCodeProcess(pi.hProcess, &status);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return static_cast<int>(status);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
@@ -166,6 +220,8 @@ int wmain(int argc, wchar_t* argv[]) {
   }
   if (prikaz == L"schranka") return schranka();
   if (prikaz == L"popredi") return popredi();
+  if (prikaz == L"zastupce") return argc > 2 ? zastupce(argv[2]) : 3;
+  if (prikaz == L"spust") return argc > 2 ? spust(argv[2]) : 3;
   HWND form = hlavni();
   if (prikaz == L"konec") return form ? 1 : 0;
   if (!form) return 2;

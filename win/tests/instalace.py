@@ -85,10 +85,15 @@ def main():
                    help="only the installer by hand, not the program's readings (which are Czech)")
     a.add_argument("--pripady", action="store_true",
                    help="only the cases beyond the usual way (see pripady)")
+    a.add_argument("--nazvy", action="store_true",
+                   help="only the install folders of names a command line reads otherwise and "
+                        "of characters outside the ANSI code page (see nazvy)")
     a.add_argument("--jazyk", default="cs_CZ.UTF-8", help="the locale: Windows' language")
     a.add_argument("--texty", required=True,
                    help="the installer's own texts in each language (texty.nsh), for its question")
     args = a.parse_args()
+    # Folder names in any script, whatever the locale of the test's run.
+    sys.stdout.reconfigure(errors="backslashreplace")
 
     zacatek = time.monotonic()
     tmp = tempfile.mkdtemp(prefix="zorvilka-wine-")
@@ -117,8 +122,8 @@ def main():
     def wineserver(*prikaz):
         subprocess.run([os.path.join(os.path.dirname(args.wine), "wineserver"), *prikaz], env=env)
 
-    def ctenar(prikaz, cekej=True):
-        r = wine(args.ctenar, prikaz, capture_output=True, text=True)
+    def ctenar(*prikaz):
+        r = wine(args.ctenar, *prikaz, capture_output=True, text=True, encoding="utf-8")
         if r.returncode != 0:
             return None
         return json.loads(r.stdout) if r.stdout.strip() else {}
@@ -148,10 +153,17 @@ def main():
         return sorted(os.listdir(program)) if os.path.isdir(program) else []
 
     def hodnota(jmeno):
-        """A value of Zorvilka's uninstall entry."""
-        vystup = wine("reg", "query", klic, "/v", jmeno, capture_output=True, text=True).stdout
-        radky = [r for r in vystup.splitlines() if jmeno in r and "REG_SZ" in r]
-        return radky[0].split("REG_SZ", 1)[1].strip() if radky else ""
+        """A text value of Zorvilka's uninstall entry, "" if none. From reg export, which
+        writes UTF-16: reg query writes in the console's code page, which lacks most letters."""
+        soubor = os.path.join(tmp, "klic.reg")
+        if wine("reg", "export", klic, r"Z:" + soubor.replace("/", "\\"), "/y",
+                capture_output=True).returncode != 0:
+            return ""
+        with open(soubor, "rb") as f:
+            radky = f.read().decode("utf-16").splitlines()
+        predpis = f'"{jmeno}"="'
+        return next((re.sub(r"\\(.)", r"\1", r[len(predpis):-1]) for r in radky
+                     if r.startswith(predpis)), "")
 
     def otazka():
         """The "already installed" question as the installer must ask it, in the installer's
@@ -176,8 +188,9 @@ def main():
 
     def zaznamy_odinstalace():
         """The uninstall entries that name Zorvilka."""
+        # (in the console's code page: a letter it lacks comes as another byte)
         r = wine("reg", "query", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall",
-                 "/s", capture_output=True, text=True)
+                 "/s", capture_output=True, text=True, errors="replace")
         zaznamy, klic_ = [], None
         for radek in r.stdout.splitlines():
             if radek.startswith("HKEY_"):
@@ -473,22 +486,25 @@ def main():
         every program it started has ended, and says what it left in the temp folders (`pred`
         their listing before the install, else before this call)."""
         zaklad, pred = procesy(), docasne() if pred is None else pred
-        prikaz = [slozka + "\\Uninstall.exe", "/S"] + ([f"_?={slozka}"] if v_miste else [])
-        if v_miste:
-            # _?= takes the rest of the line, spaces too, unquoted (Wine would quote it): from a
-            # batch file, whose status is the uninstaller's.
-            with open(os.path.join(c, "odinstalace.bat"), "w", newline="\r\n") as f:
-                f.write(f'@"{prikaz[0]}" {" ".join(prikaz[1:])}\n@exit /b %errorlevel%\n')
-            r = wine("cmd", "/c", r"C:\odinstalace.bat")
-            os.remove(os.path.join(c, "odinstalace.bat"))
-        else:
-            r = wine(*prikaz)
+        # _?= takes the rest of the line, spaces too, unquoted (Wine would quote an argument
+        # with spaces): the line as written, through no shell.
+        prikaz = f'"{slozka}\\Uninstall.exe" /S' + (f" _?={slozka}" if v_miste else "")
+        status = spust(prikaz)
         if not over(cekej(lambda: procesy() <= zaklad, 60),
-                    f"{' '.join(prikaz)}: its programs still run: {procesy() - zaklad}"):
+                    f"{prikaz}: its programs still run: {procesy() - zaklad}"):
             wineserver("-k")
         zbylo = sorted(docasne() - pred)
-        over(not zbylo, f"{' '.join(prikaz)}: left in the temp folder: {zbylo}")
-        return r.returncode
+        over(not zbylo, f"{prikaz}: left in the temp folder: {zbylo}")
+        return status
+
+    def spust(prikaz):
+        """Runs the Windows command line `prikaz` as written (ctenar spust: CreateProcessW, no
+        shell), and returns its exit status."""
+        return wine(args.ctenar, "spust", prikaz).returncode
+
+    def instaluj(slozka):
+        """The installer /S /D=`slozka`: /D= takes the rest of the line, unquoted."""
+        return spust(f'"Z:{args.instalator.replace("/", chr(92))}" /S /D={slozka}')
 
     def na_disku(cesta):
         return os.path.join(c, *cesta[3:].split("\\"))
@@ -499,14 +515,21 @@ def main():
         soubory = sorted(os.listdir(na_disku(slozka))) if os.path.isdir(na_disku(slozka)) else []
         over(soubory == ["LICENCE.txt", "Uninstall.exe", "zorvilka.exe"],
              f"{kde}: {slozka} holds {soubory}")
-        over(hodnota("UninstallString") == f'"{slozka}\\Uninstall.exe"',
-             f"{kde}: the uninstall entry names {hodnota('UninstallString')!r}")
-        over(len(zaznamy_odinstalace()) == 1, f"{kde}: uninstall entries {zaznamy_odinstalace()}")
-        cil = f"{slozka}\\zorvilka.exe".lower()
+        odinstalator = hodnota("UninstallString")
+        over(odinstalator == f'"{slozka}\\Uninstall.exe"',
+             f"{kde}: the uninstall entry names {odinstalator!r}")
+        zaznamy = zaznamy_odinstalace()
+        over(len(zaznamy) == 1, f"{kde}: uninstall entries {zaznamy}")
+        cil = f"{slozka}\\zorvilka.exe"
         zastupci = [z for z in lnk() if "Start Menu" in z]
-        obsah = open(zastupci[0], "rb").read().lower() if zastupci else b""
-        over(cil.encode("utf-16-le") in obsah or cil.encode("latin-1") in obsah,
-             f"{kde}: no Start menu shortcut to {cil}: {zastupci}")
+        cte = zastupce(zastupci[0]) if zastupci else {}
+        over(cte.get("seznam", "").lower() == cil.lower(),
+             f"{kde}: no Start menu shortcut to {cil}: {zastupci} {cte}")
+
+    def zastupce(soubor):
+        """What the shortcut `soubor` (a path on the disk) points at, read through the Windows
+        API: GetPath's path ("cesta") and its item ID list's ("seznam")."""
+        return ctenar("zastupce", "C:\\" + os.path.relpath(soubor, c).replace("/", "\\")) or {}
 
     def pripady():
         """The installer and the uninstaller where a user or a script goes further than the
@@ -610,6 +633,136 @@ def main():
             shutil.rmtree(na_disku("C:\\" + koren), ignore_errors=True)
             nic_nezustalo(f"the uninstall from {slozka}")
 
+    def nazvy():
+        """Install folders with names that a command line reads otherwise (cmd splits a line
+        at &, drops ^ and expands %NAME%), each beside another program's folder where such a
+        misreading leads, holding files of Zorvilka's names; and names outside the ANSI code
+        page. Each installed silently and uninstalled silently, as Windows runs the uninstaller
+        and in place: the other program's files stay, nothing of Zorvilka does (its files, the
+        folders the install made, the uninstall entry, the Start menu shortcut), and status 0
+        says exactly that. The uninstaller of a copy, given a folder that holds no Zorvilka,
+        removes nothing, silent or by hand, and says so."""
+        cizi_soubory = {"Uninstall.exe": b"another program's uninstaller\n",
+                        "LICENCE.txt": b"another program's licence\n"}
+
+        def cizi_zaloz(cizi):
+            os.makedirs(na_disku(cizi), exist_ok=True)
+            for jmeno, obsah in cizi_soubory.items():
+                with open(os.path.join(na_disku(cizi), jmeno), "wb") as f:
+                    f.write(obsah)
+
+        def cizi_cely(cizi, kde):
+            """The other program's folder holds its files as they were."""
+            obsah = {}
+            for jmeno in cizi_soubory:
+                cesta = os.path.join(na_disku(cizi), jmeno)
+                if os.path.isfile(cesta):
+                    with open(cesta, "rb") as f:
+                        obsah[jmeno] = f.read()
+            over(obsah == cizi_soubory,
+                 f"{kde}: another program's {cizi} holds {sorted(obsah)} of {sorted(cizi_soubory)}"
+                 + ("" if set(obsah) == set(cizi_soubory) else ", the rest deleted"))
+
+        def nainstalovana(slozka):
+            """What is left of the copy in `slozka`: its files, its uninstall entry, the Start
+            menu shortcut (with what it points at, both ways Wine reads it)."""
+            zbylo = sorted(os.listdir(na_disku(slozka))) if os.path.isdir(na_disku(slozka)) else []
+            if odinstalator := hodnota("UninstallString"):
+                zbylo.append(f"the uninstall entry {odinstalator}")
+            zbylo += [f"the shortcut {os.path.relpath(z, c)} {zastupce(z)}" for z in lnk()]
+            return zbylo
+
+        def odmita(slozka, cizi):
+            """The copy in `slozka`, its uninstaller given another program's folder `cizi` (_?=,
+            as a misread name gave it), removes nothing there nor of the copy: silent, status
+            2; by hand, its message, OK, status 2."""
+            prikaz = f'"{slozka}\\Uninstall.exe" /S _?={cizi}'
+            status = spust(prikaz)
+            over(status == 2, f"{prikaz}: status {status}")
+            cizi_cely(cizi, prikaz)
+            cela(slozka, prikaz)
+            ceka = text_instalatoru("ZORVILKA_NENI_KOPIE", {"$INSTDIR": cizi})
+            prikaz = f'"{slozka}\\Uninstall.exe" _?={cizi}'
+            rucne = subprocess.Popen([args.wine, args.ctenar, "spust", prikaz], env=env)
+            # The first window in this prefix: Wine's desktop comes with it, drawn after it.
+            over(cekej(lambda: "Zorvilka" in popredi().get("titulek", ""), 30),
+                 f"{prikaz}: no message: {popredi()}")
+            klid("cizi-zprava")
+            text = popredi().get("text", "").replace("\r\n", "\n")
+            over(text == ceka, f"{prikaz}: the message {text!r}, not {ceka!r}")
+            stiskni("Return", "cizi-zprava")
+            try:
+                status = rucne.wait(timeout=60)
+            except subprocess.TimeoutExpired:
+                # Not the message: a page, waiting for the user.
+                status = None
+                wineserver("-k")
+            over(status == 2, f"{prikaz}: status {status}")
+            cizi_cely(cizi, prikaz)
+            cela(slozka, prikaz)
+
+        # (the install folder, another program's folder where cmd's reading of its name leads,
+        # or that holds the install folder, or None; whether the uninstaller runs in place;
+        # whether it is given the other program's folder first).
+        for slozka, cizi, v_miste, cizimu in (
+                (r"C:\Tools & Games\Zorvilka", r"C:\Tools", False, True),
+                (r"C:\Tools & Games\Zorvilka", r"C:\Tools", True, False),
+                (r"C:\a^b\Zorvilka", r"C:\ab\Zorvilka", False, False),
+                (r"C:\%OS%\Zorvilka", r"C:\Windows_NT\Zorvilka", False, False),
+                (r"C:\100%\Zorvilka", r"C:\100%", False, False),
+                ("C:\\Zorvilka_日本", None, False, False),
+                ("C:\\Zorvilka_äöü", None, False, False)):
+            kde = f"/D={slozka}, Uninstall.exe /S{' _?=' if v_miste else ''}"
+            t = time.monotonic()
+            if cizi:
+                cizi_zaloz(cizi)
+            pred = docasne()
+            status = instaluj(slozka)
+            if not over(status == 0, f"{kde}: the installer's status {status}"):
+                continue
+            cela(slozka, kde)
+            if cizimu:
+                odmita(slozka, cizi)
+            status = odinstaluj(slozka, v_miste, pred=pred)
+            if cizi:
+                cizi_cely(cizi, kde)
+            zbylo = nainstalovana(slozka)
+            # In place the uninstaller cannot delete itself: it and its folder stay, for the
+            # caller to delete (as the installer does).
+            over(zbylo == (["Uninstall.exe"] if v_miste else []),
+                 f"{kde}: still installed, status {status}: {zbylo}")
+            over(status == 0, f"{kde}: status {status}")
+            if not v_miste:
+                # The folders the install made went too; another program's stays.
+                casti = slozka.split("\\")
+                for nad in ("\\".join(casti[:i]) for i in range(2, len(casti) + 1)):
+                    if not (cizi and (cizi + "\\").startswith(nad + "\\")):
+                        over(not os.path.exists(na_disku(nad)), f"{kde}: {nad} left")
+            for koren in {slozka.split("\\")[1], (cizi or slozka).split("\\")[1]}:
+                shutil.rmtree(os.path.join(c, koren), ignore_errors=True)
+            if len(zbylo) > v_miste:
+                # What a failed uninstall left would fail the next case too.
+                wine("reg", "delete", klic, "/f", capture_output=True)
+                for z in lnk():
+                    os.remove(z)
+            print(f"{kde}: {time.monotonic() - t:.1f} s", flush=True)
+
+        # A copy whose program was deleted by hand is no copy to the installer (its uninstaller
+        # would refuse the folder): it installs afresh, and its entry replaces the stale one.
+        slozka = r"C:\Tools & Games\Zorvilka"
+        over(instaluj(slozka) == 0, f"/D={slozka}: the installer failed")
+        os.remove(os.path.join(na_disku(slozka), "zorvilka.exe"))
+        status = instaluj(slozka)
+        over(status == 0, f"/D={slozka} after zorvilka.exe was deleted: status {status}")
+        cela(slozka, f"/D={slozka} after zorvilka.exe was deleted")
+        odinstaluj(slozka)
+        zbylo = nainstalovana(slozka)
+        over(not zbylo, f"{slozka}: still installed: {zbylo}")
+        # (The folder was there before that install: it stays, empty.)
+        shutil.rmtree(na_disku(r"C:\Tools & Games"), ignore_errors=True)
+        # Nor any file or registry key or value that names Zorvilka, anywhere.
+        nic_nezustalo("the uninstalls from those folders")
+
     try:
         wine("wineboot", "--init", check=True)
         # A desktop of Wine's own, which draws the windows' frames: X has no window manager here.
@@ -622,6 +775,9 @@ def main():
 
         if args.pripady:
             pripady()
+            return
+        if args.nazvy:
+            nazvy()
             return
         if not args.jen_instalator:
             cteni()
