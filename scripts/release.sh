@@ -64,6 +64,23 @@ if [[ ${1:-} == --export ]]; then
   exit 0
 fi
 
+# The source archive of the commit, zorvilka-VERSION.tar.gz, into a folder; prints its version.
+zdroj() {
+  local verze
+  verze=$(git show HEAD:cmake/verze.cmake | sed -n 's/^set(ZORVILKA_VERZE \([0-9.]*\))$/\1/p')
+  [[ -n $verze ]] || { echo "release: no version in cmake/verze.cmake" >&2; return 1; }
+  git archive --format=tar.gz --prefix="zorvilka-$verze/" -o "$1/zorvilka-$verze.tar.gz" HEAD
+  echo "$verze"
+}
+
+# Only the source archive (its test, tests/release_source_test.sh): release.sh --source OUT-DIR
+if [[ ${1:-} == --source ]]; then
+  cd "$root"
+  export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  zdroj "$(realpath "$2")" >/dev/null
+  exit
+fi
+
 out=$(realpath -m "${1:-$root/release}")
 cd "$root"
 if [[ -n $(git status --porcelain) ]]; then
@@ -92,10 +109,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/zdroj" "$tmp/vydani" "$tmp/domov"
 git archive --format=tar HEAD | tar -x -C "$tmp/zdroj"
-verze=$(sed -n 's/^set(ZORVILKA_VERZE \([0-9.]*\))$/\1/p' "$tmp/zdroj/cmake/verze.cmake")
-[[ -n $verze ]] || { echo "release: no version in cmake/verze.cmake" >&2; exit 1; }
+verze=$(zdroj "$tmp/vydani")
 echo "Zorvilka $verze from $(git rev-parse --short HEAD), SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
-git archive --format=tar.gz --prefix="zorvilka-$verze/" -o "$tmp/vydani/zorvilka-$verze.tar.gz" HEAD
 
 # One environment for every build, from nothing: Debian's tools, the commit's time, UTC, one
 # locale, one umask, an empty home; nothing of the caller's (compiler flags, tools first on PATH,
