@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Zorvilka contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a release of the commit checked out, into one folder (release/ unless named):
-#   zorvilka-VERSION.tar.gz             the source (git archive)
+#   zorvilka-VERSION.tar.gz             the source: the commit's files
 #   zorvilka_VERSION_amd64.deb          the Debian package
 #   zorvilka-VERSION-win64-setup.exe    the Windows installer
 #   zorvilka-VERSION-win64.zip          the Windows program to run without installing
@@ -64,19 +64,28 @@ if [[ ${1:-} == --export ]]; then
   exit 0
 fi
 
+# git without the caller's and the system's configuration; what the commands here would follow
+# of the clone's own (log.showSignature) is set on their command lines.
+gitc() { GIT_CONFIG_GLOBAL=/dev/null GIT_CONFIG_NOSYSTEM=1 git "$@"; }
+
 # The source archive of the commit, zorvilka-VERSION.tar.gz, into a folder; prints its version.
+# The commit's files as git holds them, written by the commit's own scripts/archiv.py with
+# Debian's Python: not git archive, whose archive follows the caller's configuration (tar.umask,
+# the tar.gz command, core.autocrlf, attributes); mode 0644 whatever the umask.
 zdroj() {
   local verze
-  verze=$(git show HEAD:cmake/verze.cmake | sed -n 's/^set(ZORVILKA_VERZE \([0-9.]*\))$/\1/p')
+  verze=$(gitc cat-file blob HEAD:cmake/verze.cmake | sed -n 's/^set(ZORVILKA_VERZE \([0-9.]*\))$/\1/p')
   [[ -n $verze ]] || { echo "release: no version in cmake/verze.cmake" >&2; return 1; }
-  git archive --format=tar.gz --prefix="zorvilka-$verze/" -o "$1/zorvilka-$verze.tar.gz" HEAD
+  (umask 022 && gitc cat-file blob HEAD:scripts/archiv.py \
+    | env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" \
+      python3 - "$1/zorvilka-$verze.tar.gz" "zorvilka-$verze" --git "$root" "$(gitc rev-parse HEAD)")
   echo "$verze"
 }
 
 # Only the source archive (its test, tests/release_source_test.sh): release.sh --source OUT-DIR
 if [[ ${1:-} == --source ]]; then
   cd "$root"
-  export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  SOURCE_DATE_EPOCH=$(gitc log -1 --no-show-signature --format=%ct)
   zdroj "$(realpath "$2")" >/dev/null
   exit
 fi
@@ -104,12 +113,14 @@ fi
 
 echo "release: from $root, called with umask $(umask), LC_ALL=${LC_ALL-} LANG=${LANG-} TZ=${TZ-}"
 install_missing "${build_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}" git python3 nodejs
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+SOURCE_DATE_EPOCH=$(gitc log -1 --no-show-signature --format=%ct)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/zdroj" "$tmp/vydani" "$tmp/domov"
-git archive --format=tar HEAD | tar -x -C "$tmp/zdroj"
+# The build's source is the source archive's.
 verze=$(zdroj "$tmp/vydani")
+(umask 022 && tar -xzf "$tmp/vydani/zorvilka-$verze.tar.gz" -C "$tmp/zdroj" --strip-components=1 \
+  --no-same-owner)
 echo "Zorvilka $verze from $(git rev-parse --short HEAD), SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
 
 # One environment for every build, from nothing: Debian's tools, the commit's time, UTC, one
