@@ -2,32 +2,44 @@
 # SPDX-FileCopyrightText: 2026 Zorvilka contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the release of the commit checked out twice, each from a clone of its own in a folder
-# of its own, and compares. The second is made later, by a hostile caller: from a folder whose
-# path has a space and Cyrillic letters, into an output folder holding an older release and a
-# signature, with a temporary folder of the same kind, under umask 002, another locale and time
-# zone, CFLAGS/CXXFLAGS/LDFLAGS set, tools on PATH before Debian's that fail when run
-# (python3, node, the compilers), and changes that git is told to overlook. The two must hold
-# the same files, byte for byte, each matching its SHA256SUMS; else diffoscope's report of what
-# differs (and status 1). It then checks that --compare fails on one byte changed and on a file
-# gone, and that a release refuses an output folder with files of no release. CI runs it.
+# of its own, and compares. The first is signed, with an OpenPGP key and an Authenticode
+# certificate made for the check; the second is not, and is made later, by a hostile caller: from
+# a folder whose path has a space and Cyrillic letters, into an output folder holding an older
+# release and a signature, with a temporary folder of the same kind, under umask 002, another
+# locale and time zone, CFLAGS/CXXFLAGS/LDFLAGS set, tools on PATH before Debian's that fail when
+# run (python3, node, the compilers), and changes that git is told to overlook. The two must hold
+# the same files, byte for byte but for the signatures, each matching its SHA256SUMS; else
+# diffoscope's report of what differs (and status 1). The first's signatures must hold, by gpgv
+# and osslsigncode verify. It then checks that --compare fails on one byte changed, on a file gone
+# and on a file made a link to the other release's, and that a release refuses an output folder
+# with files of no release. CI runs it.
 # With --compare, only compares two release folders already made (yours and a downloaded one):
-# every file of each against its SHA256SUMS, nothing else in either, and the two alike.
+# regular files only, every file of each against its SHA256SUMS, nothing else in either but an
+# OpenPGP signature of the sums (SHA256SUMS.asc), and the two alike, byte for byte, or the same
+# but for Authenticode signatures (scripts/release-unsigned.py).
 # Usage: scripts/release-check.sh [WORK-DIR]   (a temporary folder unless named; kept if named)
 #        scripts/release-check.sh --compare RELEASE-DIR RELEASE-DIR
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=scripts/packages.sh
 source "$root/scripts/packages.sh"
-install_missing diffoscope
 
-# One release folder against its own SHA256SUMS: every file it lists there with that sum, and
-# nothing else beside them. Says what is wrong; status 1 then.
+# One release folder against its own SHA256SUMS: regular files alone (no link, folder or other
+# kind of file, which the sums' check would follow or read), every file it lists there with that
+# sum, and nothing else beside them but the sums' signature. Says what is wrong; status 1 then.
 over() {
+  local stav=0 uvedene pritomne jine
+  jine=$(find "$1/" -mindepth 1 -maxdepth 1 ! -type f -printf '%f (%y)\n')
+  if [[ -n $jine ]]; then
+    echo "release-check: $1 holds what is no regular file (l a link, d a folder, p a pipe):"
+    echo "$jine"
+    return 1
+  fi
   [[ -f $1/SHA256SUMS ]] || { echo "release-check: $1: no SHA256SUMS"; return 1; }
-  local stav=0 uvedene pritomne
   (cd "$1" && LC_ALL=C sha256sum --check --strict --quiet SHA256SUMS) || stav=1
   uvedene=$(sed 's/^[0-9a-f]\{64\} [ *]//' "$1/SHA256SUMS" | LC_ALL=C sort)
-  pritomne=$(find "$1" -mindepth 1 -maxdepth 1 ! -name SHA256SUMS -printf '%f\n' | LC_ALL=C sort)
+  pritomne=$(find "$1/" -mindepth 1 -maxdepth 1 ! -name SHA256SUMS ! -name SHA256SUMS.asc -printf '%f\n' \
+    | LC_ALL=C sort)
   if [[ $uvedene != "$pritomne" ]]; then
     echo "release-check: $1 holds other files than its SHA256SUMS lists (< listed, > present):"
     diff <(echo "$uvedene") <(echo "$pritomne") || true
@@ -36,32 +48,42 @@ over() {
   return $stav
 }
 
-# Two release folders: each whole by its own sums, the same sums, and every file alike (status
-# 0); else what differs and diffoscope's report on each file that does (status 1).
+# Two release folders: each whole by its own sums, and every file alike, or the same with its
+# Authenticode signatures set aside (status 0); else what differs and diffoscope's report on each
+# file that does (status 1). The sums' OpenPGP signature is set aside; the sums themselves differ
+# where a file's signature does.
 porovnej() {
-  local stav=0 f
+  local stav=0 f bez_podpisu=0 podpisy
   over "$1" || stav=1
   over "$2" || stav=1
-  if ! cmp -s "$1/SHA256SUMS" "$2/SHA256SUMS"; then
-    echo "release-check: the two SHA256SUMS differ:"
-    diff "$1/SHA256SUMS" "$2/SHA256SUMS" || true
-    stav=1
-  fi
+  ((stav == 0)) || { echo "release-check: the two releases differ"; return 1; }
   while IFS= read -r f; do
     if [[ ! -f $1/$f || ! -f $2/$f ]]; then
       echo "release-check: $f is only in one of them"
       stav=1
-    elif ! cmp -s "$1/$f" "$2/$f"; then
+    elif cmp -s "$1/$f" "$2/$f"; then
+      :
+    elif [[ $f != SHA256SUMS ]] && podpisy=$(python3 "$root/scripts/release-unsigned.py" "$1/$f" "$2/$f" 2>&1); then
+      echo "release-check: $f: $podpisy"
+      bez_podpisu=1
+    else
+      [[ $f == SHA256SUMS ]] && continue
       echo "release-check: $f differs"
       stav=1
       # diffoscope's status is 1 when the files differ; its report is what is wanted here.
-      timeout 600 diffoscope --no-progress --text - --max-text-report-size 200000 "$1/$f" "$2/$f" || true
+      if command -v diffoscope >/dev/null; then
+        timeout 600 diffoscope --no-progress --text - --max-text-report-size 200000 "$1/$f" "$2/$f" || true
+      else
+        echo "release-check: (diffoscope, which is not installed, would show how)"
+      fi
     fi
-  done < <({ ls -A "$1"; ls -A "$2"; } | LC_ALL=C sort -u)
-  if ((stav == 0)); then
-    echo "release-check: the two releases are identical"
-  else
+  done < <({ ls -A "$1"; ls -A "$2"; } | grep -vx 'SHA256SUMS.asc' | LC_ALL=C sort -u)
+  if ((stav != 0)); then
     echo "release-check: the two releases differ"
+  elif ((bez_podpisu)); then
+    echo "release-check: the two releases are identical with their signatures set aside"
+  else
+    echo "release-check: the two releases are identical"
   fi
   return $stav
 }
