@@ -101,6 +101,27 @@ else
   trap 'rm -rf "$work"' EXIT
 fi
 commit=$(git -C "$root" rev-parse HEAD)
+install_missing "${release_packages[@]}"
+
+# The keys the first release is signed with, made for this check and gone with its folder: an
+# OpenPGP key and an Authenticode certificate, each key with a password in a file.
+klice=$work/klice
+rm -rf "$klice" && mkdir -m 700 "$klice" "$klice/gnupg"
+echo "heslo $RANDOM$RANDOM" >"$klice/heslo"
+gpg_test=(env -i PATH=/usr/bin:/bin HOME="$klice" GNUPGHOME="$klice/gnupg" gpg --batch --quiet
+  --pinentry-mode loopback --passphrase-file "$klice/heslo")
+"${gpg_test[@]}" --quick-gen-key 'Zorvilka release check <release-check@zorvilka.invalid>' ed25519 sign 2d
+"${gpg_test[@]}" --armor --export-secret-keys >"$klice/openpgp.asc"
+"${gpg_test[@]}" --export >"$klice/openpgp.pgp"
+env -i PATH=/usr/bin:/bin GNUPGHOME="$klice/gnupg" gpgconf --kill gpg-agent
+openssl genpkey -quiet -algorithm RSA -pkeyopt rsa_keygen_bits:3072 -aes-256-cbc \
+  -pass file:"$klice/heslo" -out "$klice/authenticode.key"
+openssl req -x509 -key "$klice/authenticode.key" -passin file:"$klice/heslo" \
+  -out "$klice/authenticode.pem" -subj "/CN=Zorvilka release check" -days 2 \
+  -addext extendedKeyUsage=codeSigning 2>/dev/null
+podpis=(--openpgp-key "$klice/openpgp.asc" --openpgp-password-file "$klice/heslo"
+  --authenticode-cert "$klice/authenticode.pem" --authenticode-key "$klice/authenticode.key"
+  --authenticode-password-file "$klice/heslo")
 
 # Two folders whose paths differ in length, the second's with a space and Cyrillic letters.
 a=$work/a b="$work/druhý klon Зорвілка"
@@ -136,15 +157,15 @@ if "$a/scripts/release.sh" "$work/cizi-vystup" >"$work/cizi.log" 2>&1 \
 fi
 
 start=$(date +%s)
-"$a/scripts/release.sh" "$work/vydani-a" >"$work/a.log" 2>&1 || { cat "$work/a.log"; exit 1; }
-echo "release-check: first release in $(($(date +%s) - start)) s"
+"$a/scripts/release.sh" "${podpis[@]}" "$work/vydani-a" >"$work/a.log" 2>&1 || { cat "$work/a.log"; exit 1; }
+echo "release-check: first release, signed, in $(($(date +%s) - start)) s"
 # The second starts over a minute after the first did.
 while (($(date +%s) - start < 61)); do sleep 1; done
 start=$(date +%s)
 (umask 002; cd "$tb" && PATH="$cizi:$PATH" TMPDIR="$tb" LC_ALL=C.UTF-8 LANG=cs_CZ.UTF-8 \
   TZ=America/New_York CFLAGS=-O1 CXXFLAGS=-O1 LDFLAGS=-Wl,-O0 \
   "$b/scripts/release.sh" "$vb") >"$work/b.log" 2>&1 || { cat "$work/b.log"; exit 1; }
-echo "release-check: second release in $(($(date +%s) - start)) s"
+echo "release-check: second release, unsigned, in $(($(date +%s) - start)) s"
 if [[ -s $cizi/pouzito ]]; then
   echo "release-check: the release used the caller's tools:"
   cat "$cizi/pouzito"
@@ -153,6 +174,25 @@ fi
 
 cat "$work/vydani-a/SHA256SUMS"
 porovnej "$work/vydani-a" "$vb" || exit 1
+
+# The first's signatures hold: the sums' by gpgv; the installer's, the uninstaller's in it and
+# the program's in the zip by osslsigncode, and the installer holds that signed program.
+va=$work/vydani-a
+gpgv --keyring "$klice/openpgp.pgp" "$va/SHA256SUMS.asc" "$va/SHA256SUMS" 2>&1 | sed 's/^/  /'
+rm -rf "$work/programy"
+python3 "$root/scripts/release-unsigned.py" --pe "$va"/zorvilka-*-win64-setup.exe "$work/programy/setup"
+python3 "$root/scripts/release-unsigned.py" --pe "$va"/zorvilka-*-win64.zip "$work/programy/zip"
+for f in "$work"/programy/setup/*-setup.exe "$work/programy/setup/uninstaller.exe" \
+  "$work/programy/zip/zorvilka.exe"; do
+  osslsigncode verify -CAfile "$klice/authenticode.pem" -in "$f" >"$work/overeni.log" 2>&1 \
+    || { cat "$work/overeni.log"; echo "release-check: $f: its signature does not verify"; exit 1; }
+  echo "release-check: ${f#"$work/programy/"}: $(grep -m1 '^Signature verification' "$work/overeni.log")"
+done
+v_instalatoru=0
+for f in "$work"/programy/setup/file-*.exe; do
+  ! cmp -s "$f" "$work/programy/zip/zorvilka.exe" || v_instalatoru=1
+done
+((v_instalatoru)) || { echo "release-check: the installer holds no zorvilka.exe signed as the zip's"; exit 1; }
 
 # --compare itself: one byte changed in a copy (its sums left as they were), and a file gone.
 zmenena="$work/změněná kopie"
@@ -168,4 +208,11 @@ if porovnej "$work/vydani-a" "$zmenena" >"$work/chybi.log" 2>&1; then
   echo "release-check: --compare took a release with a file missing for the same"
   exit 1
 fi
-echo "release-check: --compare fails on one byte changed and on a file missing"
+rm -rf "$zmenena" && cp -r "$vb" "$zmenena"
+zip=$(cd "$zmenena" && ls zorvilka-*-win64.zip)
+rm "$zmenena/$zip" && ln -s "$work/vydani-a/$zip" "$zmenena/$zip"
+if porovnej "$work/vydani-a" "$zmenena" >"$work/odkaz.log" 2>&1; then
+  echo "release-check: --compare took a release whose zip links to the other's for the same"
+  exit 1
+fi
+echo "release-check: --compare fails on one byte changed, on a file missing and on a link"
