@@ -22,7 +22,7 @@ udelej() {
   mkdir -p "$4"
   (cd "$klon" && eval "$3")
   (umask "$2" && cd "$klon" && GIT_CONFIG_GLOBAL=$1 GIT_CONFIG_NOSYSTEM=1 "$klon/scripts/release.sh" --source "$4")
-  (cd "$klon" && git config --local --unset-all core.autocrlf || true; rm -f .git/info/attributes)
+  (cd "$klon" && { git config --local --unset-all core.autocrlf || true; } && rm -f .git/info/attributes)
 }
 udelej /dev/null 022 : "$tmp/vzor"
 vzor=("$tmp"/vzor/zorvilka-*.tar.gz)
