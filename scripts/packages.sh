@@ -51,6 +51,7 @@ test_packages=(
   clang-format  # the C++ layout check
   desktop-file-utils
   lintian  # the package's checks
+  osslsigncode openssl  # the release's Authenticode signatures (a certificate made for the test)
   locales  # the locale definitions that the installation check builds privately for man
   xvfb dbus at-spi2-core python3-pyatspi  # the window through a screen reader's eyes
   orca speech-dispatcher speech-dispatcher-espeak-ng openbox xdotool  # what a screen reader speaks
@@ -66,6 +67,10 @@ web_test_packages=(chromium chromium-headless-shell nginx apache2-bin media-type
 # GoogleTest's sources, and Wine with a display and a keyboard.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis imagemagick librsvg2-bin)
 windows_test_packages=(googletest wine64 xvfb dbus xdotool python3 locales)
+# A signed release (scripts/release.sh --openpgp-key, --authenticode-cert) and its check
+# (scripts/release-check.sh signs one with keys it makes, verifies it with gpgv and osslsigncode,
+# and shows with diffoscope what differs between two releases).
+release_packages=(gnupg gpgv osslsigncode openssl diffoscope)
 
 install_missing() {
   local missing=() p

@@ -18,6 +18,12 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 ; No file times in the installer: the same files make the same installer, whenever built.
 SetDateSave off
+; Authenticode (PODPIS: scripts/authenticode.sh, which signs only when the build is given a
+; certificate): the uninstaller before it is packed, the installer once written. The uninstaller
+; is made whole here either way, so that a signed and an unsigned installer hold the same files
+; but for the signatures (scripts/release-unsigned.py).
+!uninstfinalize '"${PODPIS}" "%1"'
+!finalize '"${PODPIS}" "%1"'
 ManifestDPIAware true
 RequestExecutionLevel admin
 
