@@ -82,7 +82,7 @@ inline constexpr Zaznam<TextNastroje> kTextyNastrojeCs[] = {
     {TextNastroje::volbaNapoveda, "Zobrazit tuto nápovědu.", "--help, the option -h, --help"},
     {TextNastroje::volbaNapovedaVse, "Totéž co --help.",
      "--help-all, hidden from the help; Qt's tools have it"},
-    {TextNastroje::volbaVerze, "Zobrazit informace o verzi.", "--help, the option -v, --version"},
+    {TextNastroje::volbaVerze, "Zobrazit informace o\u00A0verzi.", "--help, the option -v, --version"},
     {TextNastroje::volbaJson, "Vypsat výsledky jako JSON, jeden objekt na řádek (JSON Lines).",
      "--help, the option --json"},
     {TextNastroje::volbaDnes,

@@ -18,7 +18,7 @@ inline constexpr Doplnek kDoplnky[] = {
     {"QCommandLineParser", "Displays help on commandline options.", "Zobrazit tuto nápovědu."},
     {"QCommandLineParser", "Displays help including Qt specific options.",
      "Zobrazit nápovědu včetně voleb Qt."},
-    {"QCommandLineParser", "Displays version information.", "Zobrazit informace o verzi."},
+    {"QCommandLineParser", "Displays version information.", "Zobrazit informace o\u00A0verzi."},
     {"QCommandLineParser", "Usage: %1", "Použití: %1"},
     {"QCommandLineParser", "[options]", "[volby]"},
     {"QCommandLineParser", "Options:", "Volby:"},

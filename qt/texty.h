@@ -34,8 +34,8 @@ inline constexpr Zaznam<TextVoleb> kTextyVolebCs[] = {
     // A wrong command line.
     {TextVoleb::neznamaVolba, "neznámá volba %1",
      "a wrong command line: %1 the option, quoted; \"zorvilka-cli: neznámá volba „--jsn“\""},
-    {TextVoleb::chybiHodnota, "u volby %1 chybí hodnota",
-     "a wrong command line: %1 the option, quoted; \"zorvilka-cli: u volby „--today“ chybí "
+    {TextVoleb::chybiHodnota, "u\u00A0volby %1 chybí hodnota",
+     "a wrong command line: %1 the option, quoted; \"zorvilka-cli: u\u00A0volby „--today“ chybí "
      "hodnota\""},
     {TextVoleb::neprijimaHodnotu, "volba %1 nepřijímá hodnotu",
      "a wrong command line: %1 the option, quoted; \"zorvilka-cli: volba „--json“ nepřijímá "

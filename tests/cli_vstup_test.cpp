@@ -249,7 +249,7 @@ TEST(Cli, Messages) {
        {},
        {},
        kSpatnaVolba,
-       "zorvilka-cli: u volby „--today“ chybí hodnota\n" + kNapoveda},
+       "zorvilka-cli: u\u00A0volby „--today“ chybí hodnota\n" + kNapoveda},
       {{"--json=ano", "15.6.1980"},
        {},
        {},
@@ -464,7 +464,7 @@ TEST(Cli, Help) {
          {"Zjistěte podle data narození, kým jste byli v\xC2\xA0minulém životě.\n"
           "Není-li zadáno žádné DATUM, čte data ze standardního vstupu (jedno na řádek).\n",
           "-h, --help            Zobrazit tuto nápovědu.\n",
-          "-v, --version         Zobrazit informace o verzi.\n",
+          "-v, --version         Zobrazit informace o\u00A0verzi.\n",
           "--json                Vypsat výsledky jako JSON, jeden objekt na řádek (JSON\n",
           "--today <D.M.RRRR>    Počítat věk k\xC2\xA0zadanému datu místo dnešního.\n",
           "DATUM                 Datum narození ve tvaru D.M.RRRR (např. 15.6.1980) nebo\n"

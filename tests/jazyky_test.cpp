@@ -221,9 +221,10 @@ TEST(Katalog, TidyTexts) {
 }
 
 // Czech and Slovak typography: a one-letter preposition or conjunction never ends a line, so it
-// is joined to the next word by a no-break space, in every text of our own catalogues (the
-// windows', the page's, the tool's and the command line's texts). The tables' results and the
-// window's captions keep the letters they were given ("Paní k dětem").
+// is joined to the next word by a no-break space, in every text of our own catalogues that is
+// read on a screen (the windows', the page's, the tool's and the command line's texts). The
+// tables' results and the window's captions keep the letters they were given ("Paní k dětem");
+// the announcements are heard, where no line ends.
 TEST(Katalog, NoOneLetterWordBeforeAPlainSpaceInCzechAndSlovak) {
   // After a space (a plain or a no-break one), a bracket or an opening quote; the text is UTF-8,
   // so the two-byte and three-byte signs are alternatives, not a bracket expression.
@@ -233,7 +234,8 @@ TEST(Katalog, NoOneLetterWordBeforeAPlainSpaceInCzechAndSlovak) {
       EXPECT_FALSE(std::regex_search(t.begin(), t.end(), kJednopismenne))
           << kodJazyka(j) << " " << kde << ": " << t;
     };
-    for (const auto& z : kTextyOknaCs) over("okno", text(z.klic, j));
+    for (const auto& z : kTextyOknaCs)
+      if (z.klic < Text::ohlaseniDatum) over("okno", text(z.klic, j));
     for (const auto& z : kTextyStrankyCs) over(z.jmeno, text(z.klic, j));
     for (const auto& z : cli::kTextyNastrojeCs) over("cli", cli::text(z.klic, j));
     for (const auto& z : kTextyVolebCs) over("volby", text(z.klic, j));

@@ -212,7 +212,7 @@ class WindowA11yTest : public OknoTest {
   void aboutBoxFromTheContextMenu() {
     auto w = okno();
     QCOMPARE(w->actions(), (QList<QAction*>{w->Kopirovat, w->OProgramu}));
-    QCOMPARE(w->OProgramu->text(), QStringLiteral("O programu"));
+    QCOMPARE(w->OProgramu->text(), QStringLiteral("O\u00A0programu"));
     QString titulek, text;
     QTimer::singleShot(0, this, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -222,7 +222,7 @@ class WindowA11yTest : public OknoTest {
       }
     });
     w->OProgramu->trigger();
-    QCOMPARE(titulek, QStringLiteral("O programu Zorvilka"));
+    QCOMPARE(titulek, QStringLiteral("O\u00A0programu Zorvilka"));
     QVERIFY2(text.contains(QStringLiteral("Zorvilka " ZORVILKA_VERSION)), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("podle licence GNU GPL verze 3 nebo pozdější")));
     QVERIFY(text.contains(QStringLiteral("GPL-3.0-or-later")));
