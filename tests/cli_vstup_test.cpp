@@ -383,11 +383,11 @@ TEST(Cli, ArgumentsAreNamedByPosition) {
             QStringLiteral("zorvilka-cli: argument 2: „1.13.2000“: měsíc musí být od 1 do 12\n"));
 }
 
-// Bytes of an argument that are not UTF-8 are echoed as '?', as the same bytes on standard input
-// are; the arguments are not read through the locale's decoder.
+// Bytes of an argument that are not UTF-8 are echoed by their codes (\xFF), as the same bytes on
+// standard input are; the arguments are not read through the locale's decoder.
 TEST(Cli, ArgumentBytesAreEchoedAsGiven) {
   const QString kZprava =
-      QStringLiteral("„??15.6.1980“: datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\n");
+      QStringLiteral("„\\xFF\\xFE15.6.1980“: datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\n");
   const Beh argument =
       spust(kDnes, {}, {.obal = R"sh(exec "$@" "$(printf '\xff\xfe15.6.1980')")sh"});
   EXPECT_EQ(argument.kod, kNecoOdmitnuto);
@@ -401,7 +401,7 @@ TEST(Cli, ArgumentBytesAreEchoedAsGiven) {
                          {.obal = R"sh(exec "$@" --today "$(printf '1.1.\xe92000')" 15.6.1980)sh",
                           .prostredi = {QStringLiteral("LC_ALL=C")}});
   EXPECT_EQ(dnes.kod, kSpatnaVolba);
-  EXPECT_TRUE(dnes.chyby.startsWith(QStringLiteral("zorvilka-cli: --today: „1.1.?2000“: ")))
+  EXPECT_TRUE(dnes.chyby.startsWith(QStringLiteral("zorvilka-cli: --today: „1.1.\\xE92000“: ")))
       << dnes.chyby.toStdString();
 }
 
@@ -478,6 +478,37 @@ TEST(Cli, Help) {
     for (const char* anglicky : {"Displays", "help on", "YYYY", "Usage", "Options"})
       EXPECT_FALSE(b.ven.contains(QString::fromUtf8(anglicky))) << b.ven.toStdString();
   }
+}
+
+// A refused text that hides a character which shows nothing is echoed with that character's code
+// in its place, so that the message never shows what looks like a valid date refused.
+TEST(Cli, InvisibleCharactersInARefusedTextAreShown) {
+  const struct {
+    const char* znak;
+    const char* kod;
+  } kZnaky[] = {
+      {"\u200B", "\\u200B"},          // zero-width space
+      {"\u200E", "\\u200E"},          // left-to-right mark
+      {"\u200F", "\\u200F"},          // right-to-left mark
+      {"\u061C", "\\u061C"},          // Arabic letter mark
+      {"\uFEFF", "\\uFEFF"},          // zero-width no-break space
+      {"\u2028", "\\u2028"},          // line separator
+      {"\u2029", "\\u2029"},          // paragraph separator
+      {"\u00AD", "\\u00AD"},          // soft hyphen
+      {"\u2060", "\\u2060"},          // word joiner
+      {"\U000E0031", "\\U000E0031"},  // tag digit one
+  };
+  QStringList argumenty = kDnes;
+  QString ocekavano;
+  for (std::size_t i = 0; i < std::size(kZnaky); ++i) {
+    argumenty << QString::fromUtf8(std::string("1.1.") + kZnaky[i].znak + "2000");
+    ocekavano += QStringLiteral("zorvilka-cli: argument ") + QString::number(i + 1) +
+                 QStringLiteral(": „1.1.") + QLatin1String(kZnaky[i].kod) +
+                 QStringLiteral("2000“: datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\n");
+  }
+  const Beh b = spust(argumenty);
+  EXPECT_EQ(b.kod, kNecoOdmitnuto);
+  EXPECT_EQ(b.chyby, ocekavano);
 }
 
 // Standard error stays valid UTF-8 without control or bidirectional formatting characters,
