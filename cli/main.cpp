@@ -15,6 +15,7 @@
 #include "cli/proud.h"
 #include "cli/rozbor.h"
 #include "cli/texty.h"
+#include "engine/cislo.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
 #include "qt/ozvena.h"
@@ -104,10 +105,9 @@ struct Radka {
     // What Qt's tools offer as help with Qt's own options; this tool has none, so it is the help.
     napovedaVse.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.setApplicationDescription(
-        q(okno::text(okno::Text::popisProgramu, j)) + u'\n' + t(TextNastroje::popisVstupu) +
-        u'\n' +
+        q(okno::text(okno::Text::popisProgramu, j)) + u'\n' + t(TextNastroje::popisVstupu) + u'\n' +
         q(cli::text(TextNastroje::rokyNarozeni, j,
-                        {std::to_string(kPrvniRok), std::to_string(kNejvyssiRok)})) +
+                    {std::to_string(kPrvniRok), std::to_string(kNejvyssiRok)})) +
         u'\n' + q(cli::text(TextNastroje::manualovaStranka, j, {kPrikaz})));
     parser.addOptions({napoveda, napovedaVse, verze, json, dnes, volbaJazyk});
     const QString datum = t(TextNastroje::jmenoArgumentu);
@@ -166,7 +166,7 @@ int spust(const Radka& radka, Vystup& vystup) {
         vsePrijato &= ctenar.odmitni(
             r.text, radek, r.cislo,
             cli::text(TextNastroje::radekDlouhy, jazyk, {std::to_string(kNejdelsiRadek)}));
-      } else if (r.text.find_first_not_of(" \t\r\v\f") != std::string_view::npos) {
+      } else if (!orizni(r.text).empty()) {
         vsePrijato &= ctenar.zpracuj(r.text, radek, r.cislo);
       }
     });

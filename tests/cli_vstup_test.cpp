@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <string_view>
@@ -15,9 +16,11 @@
 #include "cli/navrat.h"
 #include "engine/nastav.h"
 #include "engine/pohlavi.h"
+#include "engine/rozsah.h"
 #include "engine/stav.h"
 #include "engine/vek.h"
 #include "engine/vzacnost.h"
+#include "tests/support/cela_data.h"
 #include "tests/support/proces.h"
 
 namespace {
@@ -81,9 +84,9 @@ TEST(Cli, JsonHasExactlyTheReadingsKeys) {
   ASSERT_EQ(b.kod, kVsePrijato) << b.chyby.toStdString();
   const QStringList radky = b.ven.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(radky.size(), 2);
-  QStringList klice{"den",         "mesic",    "rok",   "kod",       "rokzivota",    "pohlavi",
-                    "skupina",     "typ",      "misto", "textmista", "textpovolani", "stastne",
-                    "textznameni", "textcina", "vek",   "kodpohlavi",   "vzacnost"};
+  QStringList klice{"den",         "mesic",    "rok",   "kod",        "rokzivota",    "pohlavi",
+                    "skupina",     "typ",      "misto", "textmista",  "textpovolani", "stastne",
+                    "textznameni", "textcina", "vek",   "kodpohlavi", "vzacnost"};
   klice.sort();
   const QJsonObject prvni = QJsonDocument::fromJson(radky[0].toUtf8()).object();
   EXPECT_EQ(prvni.keys(), klice);
@@ -125,7 +128,9 @@ TEST(Cli, InputLines) {
       {"1.0.1980", "měsíc musí být od 1 do 12"},
       {"1.1.1899", "rok narození nesmí být dřívější než 1900"},
       {"1.1.2025", "rok narození nesmí být pozdější než 2024"},
-      {"99999999999.1.1980", "den musí být od 1 do 31"},
+      {"99.1.1980", "den musí být od 1 do 31"},
+      {"0099.1.1980", "den musí být od 1 do 31"},  // leading zeros never count
+      {"99999999999.1.1980", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},  // no day: too long
       {"45.13.1850",
        "den musí být od 1 do 31; měsíc musí být od 1 do 12; rok narození nesmí být dřívější než "
        "1900"},
@@ -140,7 +145,9 @@ TEST(Cli, InputLines) {
       {"80-06-15", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},  // ISO's year has four digits
       {"1980-13-45",
        "den musí být od 1 do 31; měsíc musí být od 1 do 12"},  // ISO: year, month, day
-      {"15/6/1980", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"15/6/1980", nullptr},                                  // slashes, the day first
+      {"3/11/1992", nullptr},
+      {"15-6-1980", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
       {"15.6", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
       {"15.6.1980.1", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
       {"-1.6.1980", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
@@ -374,6 +381,50 @@ TEST(Cli, ByteOrderMark) {
     EXPECT_EQ(b.kod, c.kod) << b.chyby.toStdString();
     EXPECT_EQ(b.ven.count(kCteni), c.cteni);
   }
+}
+
+// The tool reads a whole date as the page does: the table that the page's test runs too
+// (tests/support/cela_data.txt), every text of it given as an argument. A text read is one
+// reading of that date; a text with a year written short is asked for in four digits; any other
+// text is refused as no date.
+TEST(Cli, WholeDatesAreReadAsThePageReadsThem) {
+  const std::vector<ZapsaneDatum> data = celaData();
+  QStringList argumenty = kDnes + QStringList{QStringLiteral("--json"), QStringLiteral("--")};
+  for (const ZapsaneDatum& z : data) argumenty << QString::fromStdString(z.text);
+  const Beh b = spust(argumenty);
+  // Each refused argument's reason, by its number.
+  std::unordered_map<int, QString> duvody;
+  static const QRegularExpression kZprava(
+      QStringLiteral("^zorvilka-cli: argument (\\d+): „.*“: (.*)$"));
+  for (const QString& r : b.chyby.split(u'\n', Qt::SkipEmptyParts)) {
+    const QRegularExpressionMatch m = kZprava.match(r);
+    ASSERT_TRUE(m.hasMatch()) << r.toStdString();
+    duvody[m.captured(1).toInt()] = m.captured(2);
+  }
+  // The readings come out in the arguments' order, one line each.
+  const QStringList cteni = b.ven.split(u'\n', Qt::SkipEmptyParts);
+  qsizetype dalsi = 0;
+  const std::int32_t posledni = zorvilka::posledniRok(2024);
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const ZapsaneDatum& z = data[i];
+    SCOPED_TRACE("\"" + z.text + "\"");
+    const auto duvod = duvody.find(static_cast<int>(i) + 1);
+    if (duvod == duvody.end()) {
+      ASSERT_LT(dalsi, cteni.size());
+      const QJsonObject o = QJsonDocument::fromJson(cteni[dalsi++].toUtf8()).object();
+      EXPECT_EQ(z.datum,
+                (zorvilka::Datum{o[u"den"].toInt(), o[u"mesic"].toInt(), o[u"rok"].toInt()}))
+          << "read";
+    } else if (!z.datum) {
+      EXPECT_EQ(duvod->second, QStringLiteral("datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"));
+    } else if (zorvilka::jeKratkyRok(z.datum->rok)) {
+      EXPECT_EQ(duvod->second, QString::fromStdString(zorvilka::zpravaKratkyRok(
+                                   z.datum->rok, posledni, zorvilka::Jazyk::cs)));
+    } else {
+      ADD_FAILURE() << "refused: " << duvod->second.toStdString();
+    }
+  }
+  EXPECT_EQ(dalsi, cteni.size());
 }
 
 TEST(Cli, ArgumentsAreNamedByPosition) {

@@ -19,9 +19,11 @@
 #include "okno/barvy.h"
 #include "okno/rozvrzeni.h"
 #include "okno/umisteni.h"
+#include "tests/support/cela_data.h"
 #include "vyklad/cteni.h"
 #include "vyklad/pole.h"
 #include "vyklad/popis.h"
+#include "vyklad/zapis.h"
 
 namespace zorvilka::okno {
 namespace {
@@ -144,7 +146,8 @@ TEST(Pole, WhatOkShows) {
       pripojJson(json, stav, v, j);
       EXPECT_EQ(o.json, json);
       EXPECT_EQ(o.faktaZnameni, faktaZnameni(znameniDne(c.den.hodnota, c.mesic.hodnota), j));
-      EXPECT_EQ(o.faktaCiny, faktaCiny(rokCiny({c.den.hodnota, c.mesic.hodnota, c.rok.hodnota}), j));
+      EXPECT_EQ(o.faktaCiny,
+                faktaCiny(rokCiny({c.den.hodnota, c.mesic.hodnota, c.rok.hodnota}), j));
     }
   }
   uvolni();
@@ -169,10 +172,11 @@ TEST(Pole, WhatThePageAndTheToolShow) {
       // The other fields' messages come first, in the fields' order.
       {{"45", "6", "92"}, "Den \u206845\u2069 neexistuje, použit 31. " + ctyrmi, "", ""},
       {{"15", "6", "1850"}, "", "Rok \u20681850\u2069 je mimo roky 1900 až 2026, použit 1900.", ""},
-      {{"31", "2", "1999"}, "", "31.\u00A02. v\u00A0kalendáři není, výklad ho čte jako každý jiný den.",
+      {{"31", "2", "1999"},
+       "",
+       "31.\u00A02. v\u00A0kalendáři není, výklad ho čte jako každý jiný den.",
        "31.\u00A02. v\u00A0kalendáři není, výklad ho čte jako každý jiný den."},
-      {{"x", "2", "2001"}, "",
-       "Den \u201E\u2068x\u2069\u201C není celé číslo, použit 1.", ""},
+      {{"x", "2", "2001"}, "", "Den \u201E\u2068x\u2069\u201C není celé číslo, použit 1.", ""},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.texty.den) + "." + std::string(c.texty.mesic) + "." +
@@ -209,7 +213,8 @@ TEST(Pole, WhatThePageAndTheToolShow) {
   uvolni();
 }
 
-// A whole date as people type or paste it into one field, and what is no whole date.
+// A whole date as people type or paste it into one field, and what is no whole date: its parts'
+// texts as written, for the fields.
 TEST(Pole, AWholeDateInOneField) {
   using D = std::array<std::string_view, 3>;
   const struct {
@@ -222,12 +227,14 @@ TEST(Pole, AWholeDateInOneField) {
       {"15/6/1980", D{"15", "6", "1980"}},
       {"15/ 6/ 1980", D{"15", "6", "1980"}},
       {"1980-06-15", D{"15", "06", "1980"}},
+      {"0015.06.01980", D{"0015", "06", "01980"}},  // leading zeros, kept as written
       {"15.6.80", D{"15", "6", "80"}},  // a year written short, which the page then refuses
       {"15", std::nullopt},
       {"15.6", std::nullopt},
       {"15.6.1980.7", std::nullopt},
-      {"1980.7.8", std::nullopt},   // a link's year with parts beyond it: no day of four digits
+      {"1980.7.8", std::nullopt},  // a link's year with parts beyond it: no day of four digits
       {"123.6.1980", std::nullopt},
+      {"0123.6.1980", std::nullopt},
       {"1980-6-150", std::nullopt},
       {"15.6/1980", std::nullopt},  // two kinds of separator
       {"80-06-15", std::nullopt},   // the ISO form has a year of four digits
@@ -237,7 +244,41 @@ TEST(Pole, AWholeDateInOneField) {
       {"a.b.c", std::nullopt},
       {"", std::nullopt},
   };
-  for (const auto& c : kCases) EXPECT_EQ(celeDatum(c.text), c.datum) << c.text;
+  for (const auto& c : kCases) {
+    const auto d = celeDatum(c.text);
+    EXPECT_EQ(d ? std::optional(d->casti) : std::nullopt, c.datum) << c.text;
+  }
+}
+
+// The one reader of a whole date over the table that the tool's and the page's tests run too
+// (tests/support/cela_data.txt): the date it reads in each text, or none.
+TEST(Pole, TheTableOfWholeDates) {
+  for (const testy::ZapsaneDatum& z : testy::celaData()) {
+    const auto d = celeDatum(z.text);
+    EXPECT_EQ(d ? std::optional(d->datum) : std::nullopt, z.datum) << '"' << z.text << '"';
+  }
+}
+
+// A link's date as the fields' texts: a whole date's parts, else the text split at its dots,
+// the year's part keeping whatever follows.
+TEST(Pole, ALinksDateAsTheFields) {
+  using D = std::array<std::string_view, 3>;
+  const struct {
+    std::string_view text;
+    D pole;
+  } kCases[] = {
+      {"15.6.1980", {"15", "6", "1980"}},
+      {"15.\u00A06.\u00A01980", {"15", "6", "1980"}},
+      {"3/11/1992", {"3", "11", "1992"}},
+      {"1980-06-15", {"15", "06", "1980"}},
+      {"15.6.1980.7", {"15", "6", "1980.7"}},
+      {"15.6", {"15", "6", ""}},
+      {"15", {"15", "", ""}},
+      {"", {"", "", ""}},
+      {"15.x.", {"15", "x", ""}},
+      {"..", {"", "", ""}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(poleOdkazu(c.text), c.pole) << c.text;
 }
 
 // The page reads no date with an empty field, says which, and asks for the first one; a whole
@@ -247,15 +288,17 @@ TEST(Pole, ThePageAsksForEmptyFieldsAndSpreadsAWholeDate) {
   constexpr Datum kDnes{16, 12, 2026};
   const struct {
     TextyPoli texty;
-    std::string chyba;     // empty: read
-    std::int32_t oprava;   // the field to put right first
+    std::string chyba;                // empty: read
+    std::int32_t oprava;              // the field to put right first
     std::array<std::string, 3> pole;  // the texts read
   } kCases[] = {
       {{"", "", ""}, "Den není vyplněn. Měsíc není vyplněn. Rok není vyplněn.", 0, {"", "", ""}},
       {{"15", " ", "1980"}, "Měsíc není vyplněn.", 1, {"15", " ", "1980"}},
       {{"15", "6", ""}, "Rok není vyplněn.", 2, {"15", "6", ""}},
       // An empty field comes before a year written short.
-      {{"", "6", "92"}, "Den není vyplněn. rok zadejte čtyřmi číslicemi (1992, ne 92)", 0,
+      {{"", "6", "92"},
+       "Den není vyplněn. rok zadejte čtyřmi číslicemi (1992, ne 92)",
+       0,
        {"", "6", "92"}},
       {{"15.6.1980", "", ""}, "", -1, {"15", "6", "1980"}},
       {{"", "15. 6. 1980", "3"}, "", -1, {"15", "6", "1980"}},

@@ -57,7 +57,18 @@ TEST(Rozbor, Parsing) {
        "6.1980",
        std::nullopt},  // half a no-break space
       {"15. 6. 19 80", std::nullopt},
-      {"15/6/1980", std::nullopt},
+      // Slashes, the day first whatever the numbers; spaces may follow them too.
+      {"15/6/1980", Datum{15, 6, 1980}},
+      {"3/11/1992", Datum{3, 11, 1992}},
+      {"3/ 11/ 1992", Datum{3, 11, 1992}},
+      {"1992/11/3", std::nullopt},  // a year first is no day
+      {"15.6/1980", std::nullopt},
+      // Leading zeros never count: a day and a month have at most two digits after them.
+      {"0015.06.1980", Datum{15, 6, 1980}},
+      {"000.000.0001980", Datum{0, 0, 1980}},
+      {"1980.6.15", std::nullopt},  // a year written first
+      {"123.6.1980", std::nullopt},
+      {"15.6.+92", std::nullopt},   // a part is digits, with no sign
       {"١٥.٦.١٩٨٠", std::nullopt},  // digits other than ASCII
       // ISO 8601, as other programs write a date: year, month, day.
       {"1980-06-15", Datum{15, 6, 1980}},

@@ -12,6 +12,7 @@
 #include "engine/znameni.h"
 #include "vyklad/katalog.h"
 #include "vyklad/popis.h"
+#include "vyklad/zapis.h"
 
 namespace zorvilka::okno {
 
@@ -72,7 +73,7 @@ Vyklad cti(TextyPoli texty, Datum dnes, Jazyk jazyk, Pravidla pravidla) {
   if (pravidla.celeDatum) {
     for (const std::string_view pole : {texty.den, texty.mesic, texty.rok}) {
       if (const auto d = celeDatum(pole)) {
-        t = *d;
+        t = d->casti;
         break;
       }
     }

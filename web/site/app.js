@@ -371,15 +371,7 @@ async function ukazDvojici(texty1, texty2, zOdkazu = false) {
   return undefined;
 }
 
-// A date of the address as the fields' three texts: day, month, and the year with whatever
-// follows it ("1980.7"), so that a part more is no part dropped unseen, but a year the field's
-// rule reads and says so.
-function casti(h) {
-  const [den = '', mesic = '', ...rok] = h.split('.');
-  return [den, mesic, rok.join('.')];
-}
-
-function zAdresy() {
+async function zAdresy() {
   let h = location.hash.slice(1);
   try {
     h = decodeURIComponent(h);
@@ -387,11 +379,15 @@ function zAdresy() {
     // A broken escape reads as the text it is.
   }
   if (h.trim() === '') return undefined;
+  // Each date as the fields' three texts, as the engine reads a link's date: a whole date's parts,
+  // else its parts between the dots, the year's with whatever follows it ("1980.7"), so that a
+  // part more is no part dropped unseen, but a year the field's rule reads and says so.
+  const e = await engine;
   // Two dates side by side ("#3.11.1992+15.6.1980"); whatever follows a second "+" is the second
   // date's year's.
   const [a, ...b] = h.split('+');
-  if (b.length) return ukazDvojici(casti(a), casti(b.join('+')), true);
-  return ukazCteni(casti(a), true);
+  if (b.length) return ukazDvojici(e.poleOdkazu(a), e.poleOdkazu(b.join('+')), true);
+  return ukazCteni(e.poleOdkazu(a), true);
 }
 
 $('formular').addEventListener('submit', (ev) => {
