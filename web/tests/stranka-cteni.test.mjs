@@ -310,32 +310,36 @@ describe('the page', () => {
 
   // The page reads a whole date as the tool does: one table (tests/support/cela_data.txt), which
   // the tool's own test runs too, each text typed into the day field and, when it writes a date,
-  // given in a link; the tool is asked the same text here. A date is read, one with a year
-  // written short asked for in four digits by both, any other text spread over no field and
-  // refused by the tool as no date. (A link with no whole date in it is split at its dots, each
-  // part read by the field rule and said so: see the link tests above.)
+  // given in a link of the open page; the tool is asked the same text here. A date is read, one
+  // with a year written short asked for in four digits by both, any other text spread over no
+  // field and refused by the tool as no date. (A link with no whole date in it is split at its
+  // dots, each part read by the field rule and said so: see the link tests below.) Every answer is
+  // heard, so the live region says when the page has answered.
   test('a whole date reads as the tool reads it, typed into a field or in a link: one table for both', async () => {
     const { stranka, chyby } = await sdilena();
+    await sledujHlaseni(stranka);
     const hodnoty = () => Promise.all(['Den', 'Měsíc', 'Rok'].map((n) => pole(stranka, n).inputValue()));
-    // Until the page has answered: a reading on screen (its link written last), or a message
-    // beside a field.
-    const odpoved = () => stranka.waitForFunction(() =>
-      (location.hash && document.getElementById('odkaz')?.getAttribute('href') === location.hash) ||
-      [...document.querySelectorAll('.zprava-pole')].some((z) => !z.hidden));
     for (const [text, datum] of celaData()) {
       // Every character but printable ASCII as an escape, so that no space hides another.
       const popis = JSON.stringify(text).replace(/[^ -~]/g, (z) => `\\u${z.charCodeAt(0).toString(16).padStart(4, '0')}`);
       const nastroj = podleNastroje(text);
       const kratky = datum && Number(datum.split('.')[2]) < 100;
-      // The page, the text typed into the day field (the others empty), and then in a link.
-      for (const adresa of datum ? ['', `#${encodeURIComponent(text)}`] : ['']) {
-        const jak = `${popis} ${adresa ? 'in a link' : 'typed'}`;
-        await znovu(stranka, { adresa });
-        if (!adresa) {
+      // The text typed into the day field, the others empty; then in a link.
+      for (const odkaz of datum ? [false, true] : [false]) {
+        const jak = `${popis} ${odkaz ? 'in a link' : 'typed'}`;
+        await stranka.evaluate(() => { window.hlaseni = []; });
+        if (odkaz) {
+          await stranka.evaluate((h) => {
+            history.replaceState(null, '', location.pathname);
+            location.hash = h;
+          }, `#${encodeURIComponent(text)}`);
+        } else {
           await pole(stranka, 'Den').fill(text);
+          await pole(stranka, 'Měsíc').fill('');
+          await pole(stranka, 'Rok').fill('');
           await tlacitko(stranka, 'OK').click();
         }
-        await odpoved();
+        await stranka.waitForFunction(() => window.hlaseni.length > 0);
         const cteni = await stranka.locator('#vysledky').isVisible();
         if (!datum) {
           // No whole date: nothing spread, the day's text left as typed.
@@ -348,6 +352,7 @@ describe('the page', () => {
           assert.deepEqual((await hodnoty()).map(Number), datum.split('.').map(Number), jak);
           assert.equal(await stranka.locator('#zprava-rok').textContent(), nastroj.duvod, jak);
         } else {
+          assert.equal(cteni, true, jak);
           assert.equal(new URL(stranka.url()).hash, `#${datum}`, jak);
           assert.deepEqual(await hodnoty(), datum.split('.'), jak);
           assert.equal(await stranka.locator('.zprava-pole:visible').count(), 0, jak);
