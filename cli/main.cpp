@@ -15,6 +15,7 @@
 #include "cli/proud.h"
 #include "cli/rozbor.h"
 #include "cli/texty.h"
+#include "engine/cislo.h"
 #include "engine/rozsah.h"
 #include "engine/stav.h"
 #include "qt/ozvena.h"
@@ -166,7 +167,7 @@ int spust(const Radka& radka, Vystup& vystup) {
         vsePrijato &= ctenar.odmitni(
             r.text, radek, r.cislo,
             cli::text(TextNastroje::radekDlouhy, jazyk, {std::to_string(kNejdelsiRadek)}));
-      } else if (r.text.find_first_not_of(" \t\r\v\f") != std::string_view::npos) {
+      } else if (!orizni(r.text).empty()) {
         vsePrijato &= ctenar.zpracuj(r.text, radek, r.cislo);
       }
     });

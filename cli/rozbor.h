@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Zorvilka contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading a date written as D.M.RRRR or YYYY-MM-DD: a birth date, and today's date given by hand.
+// Reading a date written whole: a birth date, and today's date given by hand.
 #pragma once
 
 #include <cstdint>
@@ -19,13 +19,10 @@ namespace zorvilka::cli {
 // The years that --today accepts: from the first year of the tables to the last four-digit year.
 inline constexpr std::int32_t kNejvyssiDnesniRok = 9999;
 
-// Day, month and year as written: three runs of ASCII digits joined by dots, leading zeros and
-// surrounding blanks allowed. Each dot may be followed by spaces, as Czech typography writes a
-// date ("15. 6. 1980"): U+0020 and the no-break spaces U+00A0 and U+202F. Or the ISO form,
-// a year of four digits, the month and the day joined by hyphens ("1980-06-15"), the form other
-// programs write. No
-// calendar check; a number too long for int32 reads as INT32_MAX. On failure gives the reason in
-// `jazyk` instead.
+// The date written whole in `text`, as every front end reads one (okno::celeDatum in
+// vyklad/zapis.h: D.M.RRRR with spaces after the dots as Czech writes them, D/M/RRRR day first,
+// ISO's RRRR-MM-DD; leading zeros that never count). No calendar or range check; a year too long
+// for int32 reads as INT32_MAX. Any other text gives the reason in `jazyk`: the forms a date has.
 std::variant<Datum, std::string> rozeberDatum(std::string_view text, Jazyk jazyk = Jazyk::cs);
 
 // Today's date given by hand: a real calendar date (30. 2. is refused) in the years

@@ -115,7 +115,7 @@ inline constexpr Zaznam<TextNastroje> kTextyNastrojeCs[] = {
      "why a line is refused: %1 a number of bytes; \"zorvilka-cli: řádek 2: „1111...“: řádek je "
      "delší než 4096 bajtů\""},
     {TextNastroje::tvarDatumu, "datum musí mít tvar %1 nebo %2",
-     "why a text is refused: %1 D.M.RRRR, %2 RRRR-MM-DD; \"zorvilka-cli: řádek 1: „15/6/1980“: "
+     "why a text is refused: %1 D.M.RRRR, %2 RRRR-MM-DD; \"zorvilka-cli: řádek 1: „15-6-1980“: "
      "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\""},
     {TextNastroje::rokMusiByt, "rok musí být od %1 do %2",
      "--today's year out of range: %1 the first year, %2 the last; \"zorvilka-cli: --today: "

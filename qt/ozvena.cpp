@@ -45,22 +45,53 @@ Znak dekoduj(std::string_view t) {
   return {0, 0};
 }
 
-// The characters that an echo shows as '?': controls and the bidirectional formatting that
-// would reorder the rest of the line.
+// The characters that an echo shows by their code: those that show nothing or drive the line.
+// The controls (Cc), the format characters (Cf), the line and paragraph separators (Zl, Zp) and
+// every other default-ignorable code point, as Unicode 15.1 lists them (and the unassigned code
+// points it keeps ignorable for later ones).
 struct Usek {
   char32_t od, po;
 };
-constexpr Usek kNebezpecne[] = {
-    {0x00, 0x1F},      // C0 controls, escape included
-    {0x7F, 0x9F},      // DEL and the C1 controls
-    {0x202A, 0x202E},  // embeddings and overrides
-    {0x2066, 0x2069},  // isolates
+constexpr Usek kSkryte[] = {
+    {0x0000, 0x001F},    // C0 controls, escape and tab included
+    {0x007F, 0x009F},    // DEL and the C1 controls
+    {0x00AD, 0x00AD},    // soft hyphen
+    {0x034F, 0x034F},    // combining grapheme joiner
+    {0x0600, 0x0605},    // Arabic number signs
+    {0x061C, 0x061C},    // Arabic letter mark
+    {0x06DD, 0x06DD},    // Arabic end of ayah
+    {0x070F, 0x070F},    // Syriac abbreviation mark
+    {0x0890, 0x0891},    // Arabic pound and piastre marks above
+    {0x08E2, 0x08E2},    // Arabic disputed end of ayah
+    {0x115F, 0x1160},    // Hangul fillers
+    {0x17B4, 0x17B5},    // Khmer inherent vowels
+    {0x180B, 0x180F},    // Mongolian variation selectors and vowel separator
+    {0x200B, 0x200F},    // zero-width space, non-joiner and joiner, directional marks
+    {0x2028, 0x202E},    // line and paragraph separators, bidirectional embeddings and overrides
+    {0x2060, 0x206F},    // word joiner, invisible operators, bidirectional isolates, deprecated
+    {0x3164, 0x3164},    // Hangul filler
+    {0xFE00, 0xFE0F},    // variation selectors
+    {0xFEFF, 0xFEFF},    // zero-width no-break space, the byte-order mark
+    {0xFFA0, 0xFFA0},    // halfwidth Hangul filler
+    {0xFFF0, 0xFFFB},    // unassigned and ignorable; interlinear annotation
+    {0x110BD, 0x110BD},  // Kaithi number sign
+    {0x110CD, 0x110CD},  // Kaithi number sign above
+    {0x13430, 0x1343F},  // Egyptian hieroglyph format controls
+    {0x1BCA0, 0x1BCA3},  // shorthand format controls
+    {0x1D173, 0x1D17A},  // musical symbol format controls
+    {0xE0000, 0xE0FFF},  // tags, variation selectors supplement, and unassigned ignorable ones
 };
 
-constexpr bool jeNebezpecny(char32_t z) {
-  for (const Usek& u : kNebezpecne)
+constexpr bool jeSkryty(char32_t z) {
+  for (const Usek& u : kSkryte)
     if (z >= u.od && z <= u.po) return true;
   return false;
+}
+
+// `n` as `cislic` hexadecimal digits, upper case.
+void pripojHex(std::string& v, char32_t n, int cislic) {
+  constexpr std::string_view kCislice = "0123456789ABCDEF";
+  for (int i = cislic - 1; i >= 0; --i) v.push_back(kCislice[(n >> (4 * i)) & 0xF]);
 }
 
 }  // namespace
@@ -74,13 +105,21 @@ std::string proZpravu(std::string_view text) {
       break;
     }
     const Znak z = dekoduj(text);
-    if (z.delka == 0 || jeNebezpecny(z.bod)) {
-      v.push_back('?');
-      text.remove_prefix(z.delka == 0 ? 1 : z.delka);
+    if (z.delka == 0) {
+      v += "\\x";
+      pripojHex(v, static_cast<unsigned char>(text.front()), 2);
+      text.remove_prefix(1);
+      continue;
+    }
+    if (z.bod == U'\\') {
+      v += "\\\\";
+    } else if (jeSkryty(z.bod)) {
+      v += z.bod > 0xFFFF ? "\\U" : "\\u";
+      pripojHex(v, z.bod, z.bod > 0xFFFF ? 8 : 4);
     } else {
       v.append(text.substr(0, z.delka));
-      text.remove_prefix(z.delka);
     }
+    text.remove_prefix(z.delka);
   }
   return v;
 }

@@ -14,9 +14,15 @@ namespace zorvilka {
 inline constexpr std::size_t kNejdelsiOzvena = 60;
 
 // `text` made safe for an error message on a terminal: at most kNejdelsiOzvena characters, cut
-// marked with "…". Every byte that is not part of valid UTF-8, every control character (C0, DEL,
-// C1) and every bidirectional embedding, override or isolate (U+202A..U+202E, U+2066..U+2069)
-// becomes '?', so the result is valid UTF-8 that cannot drive the terminal or reorder the message.
+// marked with "…". Every character that shows nothing or drives the line is shown by its code,
+// \u and four hexadecimal digits (\u200B), beyond the first plane \U and eight (\U000E0001):
+// the controls (Cc: C0, DEL, C1), the format characters (Cf: zero-width spaces and joiners,
+// directional marks, bidirectional embeddings, overrides and isolates, the soft hyphen, the
+// byte-order mark...), the line and paragraph separators (Zl, Zp) and every other
+// default-ignorable code point. A byte that is not part of valid UTF-8 is \x and two digits
+// (\xFF), and a backslash is doubled, so that every echo reads back as the one text it shows.
+// The result is valid UTF-8 that cannot drive the terminal, reorder the message or hide a
+// character in what looks like a date.
 std::string proZpravu(std::string_view text);
 
 // `text` made safe by proZpravu, in the quotes of `jazyk`: „15.6.1980“, in English “15.6.1980”.

@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <string_view>
@@ -15,9 +16,11 @@
 #include "cli/navrat.h"
 #include "engine/nastav.h"
 #include "engine/pohlavi.h"
+#include "engine/rozsah.h"
 #include "engine/stav.h"
 #include "engine/vek.h"
 #include "engine/vzacnost.h"
+#include "tests/support/cela_data.h"
 #include "tests/support/proces.h"
 
 namespace {
@@ -125,7 +128,9 @@ TEST(Cli, InputLines) {
       {"1.0.1980", "měsíc musí být od 1 do 12"},
       {"1.1.1899", "rok narození nesmí být dřívější než 1900"},
       {"1.1.2025", "rok narození nesmí být pozdější než 2024"},
-      {"99999999999.1.1980", "den musí být od 1 do 31"},
+      {"99.1.1980", "den musí být od 1 do 31"},
+      {"0099.1.1980", "den musí být od 1 do 31"},  // leading zeros never count
+      {"99999999999.1.1980", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},  // no day: too long
       {"45.13.1850",
        "den musí být od 1 do 31; měsíc musí být od 1 do 12; rok narození nesmí být dřívější než "
        "1900"},
@@ -140,7 +145,9 @@ TEST(Cli, InputLines) {
       {"80-06-15", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},  // ISO's year has four digits
       {"1980-13-45",
        "den musí být od 1 do 31; měsíc musí být od 1 do 12"},  // ISO: year, month, day
-      {"15/6/1980", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
+      {"15/6/1980", nullptr},                                  // slashes, the day first
+      {"3/11/1992", nullptr},
+      {"15-6-1980", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
       {"15.6", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
       {"15.6.1980.1", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
       {"-1.6.1980", "datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"},
@@ -376,6 +383,50 @@ TEST(Cli, ByteOrderMark) {
   }
 }
 
+// The tool reads a whole date as the page does: the table that the page's test runs too
+// (tests/support/cela_data.txt), every text of it given as an argument. A text read is one
+// reading of that date; a text with a year written short is asked for in four digits; any other
+// text is refused as no date.
+TEST(Cli, WholeDatesAreReadAsThePageReadsThem) {
+  const std::vector<ZapsaneDatum> data = celaData();
+  QStringList argumenty = kDnes + QStringList{QStringLiteral("--json"), QStringLiteral("--")};
+  for (const ZapsaneDatum& z : data) argumenty << QString::fromStdString(z.text);
+  const Beh b = spust(argumenty);
+  // Each refused argument's reason, by its number.
+  std::unordered_map<int, QString> duvody;
+  static const QRegularExpression kZprava(
+      QStringLiteral("^zorvilka-cli: argument (\\d+): „.*“: (.*)$"));
+  for (const QString& r : b.chyby.split(u'\n', Qt::SkipEmptyParts)) {
+    const QRegularExpressionMatch m = kZprava.match(r);
+    ASSERT_TRUE(m.hasMatch()) << r.toStdString();
+    duvody[m.captured(1).toInt()] = m.captured(2);
+  }
+  // The readings come out in the arguments' order, one line each.
+  const QStringList cteni = b.ven.split(u'\n', Qt::SkipEmptyParts);
+  qsizetype dalsi = 0;
+  const std::int32_t posledni = zorvilka::posledniRok(2024);
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const ZapsaneDatum& z = data[i];
+    SCOPED_TRACE("\"" + z.text + "\"");
+    const auto duvod = duvody.find(static_cast<int>(i) + 1);
+    if (duvod == duvody.end()) {
+      ASSERT_LT(dalsi, cteni.size());
+      const QJsonObject o = QJsonDocument::fromJson(cteni[dalsi++].toUtf8()).object();
+      EXPECT_EQ(z.datum,
+                (zorvilka::Datum{o[u"den"].toInt(), o[u"mesic"].toInt(), o[u"rok"].toInt()}))
+          << "read";
+    } else if (!z.datum) {
+      EXPECT_EQ(duvod->second, QStringLiteral("datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD"));
+    } else if (zorvilka::jeKratkyRok(z.datum->rok)) {
+      EXPECT_EQ(duvod->second, QString::fromStdString(zorvilka::zpravaKratkyRok(
+                                   z.datum->rok, posledni, zorvilka::Jazyk::cs)));
+    } else {
+      ADD_FAILURE() << "refused: " << duvod->second.toStdString();
+    }
+  }
+  EXPECT_EQ(dalsi, cteni.size());
+}
+
 TEST(Cli, ArgumentsAreNamedByPosition) {
   const Beh b = spust(kDnes + QStringList{QStringLiteral("1.1.2000"), QStringLiteral("1.13.2000")});
   EXPECT_EQ(b.kod, kNecoOdmitnuto);
@@ -383,11 +434,11 @@ TEST(Cli, ArgumentsAreNamedByPosition) {
             QStringLiteral("zorvilka-cli: argument 2: „1.13.2000“: měsíc musí být od 1 do 12\n"));
 }
 
-// Bytes of an argument that are not UTF-8 are echoed as '?', as the same bytes on standard input
-// are; the arguments are not read through the locale's decoder.
+// Bytes of an argument that are not UTF-8 are echoed by their codes (\xFF), as the same bytes on
+// standard input are; the arguments are not read through the locale's decoder.
 TEST(Cli, ArgumentBytesAreEchoedAsGiven) {
   const QString kZprava =
-      QStringLiteral("„??15.6.1980“: datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\n");
+      QStringLiteral("„\\xFF\\xFE15.6.1980“: datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\n");
   const Beh argument =
       spust(kDnes, {}, {.obal = R"sh(exec "$@" "$(printf '\xff\xfe15.6.1980')")sh"});
   EXPECT_EQ(argument.kod, kNecoOdmitnuto);
@@ -401,7 +452,7 @@ TEST(Cli, ArgumentBytesAreEchoedAsGiven) {
                          {.obal = R"sh(exec "$@" --today "$(printf '1.1.\xe92000')" 15.6.1980)sh",
                           .prostredi = {QStringLiteral("LC_ALL=C")}});
   EXPECT_EQ(dnes.kod, kSpatnaVolba);
-  EXPECT_TRUE(dnes.chyby.startsWith(QStringLiteral("zorvilka-cli: --today: „1.1.?2000“: ")))
+  EXPECT_TRUE(dnes.chyby.startsWith(QStringLiteral("zorvilka-cli: --today: „1.1.\\xE92000“: ")))
       << dnes.chyby.toStdString();
 }
 
@@ -478,6 +529,37 @@ TEST(Cli, Help) {
     for (const char* anglicky : {"Displays", "help on", "YYYY", "Usage", "Options"})
       EXPECT_FALSE(b.ven.contains(QString::fromUtf8(anglicky))) << b.ven.toStdString();
   }
+}
+
+// A refused text that hides a character which shows nothing is echoed with that character's code
+// in its place, so that the message never shows what looks like a valid date refused.
+TEST(Cli, InvisibleCharactersInARefusedTextAreShown) {
+  const struct {
+    const char* znak;
+    const char* kod;
+  } kZnaky[] = {
+      {"\u200B", "\\u200B"},          // zero-width space
+      {"\u200E", "\\u200E"},          // left-to-right mark
+      {"\u200F", "\\u200F"},          // right-to-left mark
+      {"\u061C", "\\u061C"},          // Arabic letter mark
+      {"\uFEFF", "\\uFEFF"},          // zero-width no-break space
+      {"\u2028", "\\u2028"},          // line separator
+      {"\u2029", "\\u2029"},          // paragraph separator
+      {"\u00AD", "\\u00AD"},          // soft hyphen
+      {"\u2060", "\\u2060"},          // word joiner
+      {"\U000E0031", "\\U000E0031"},  // tag digit one
+  };
+  QStringList argumenty = kDnes;
+  QString ocekavano;
+  for (std::size_t i = 0; i < std::size(kZnaky); ++i) {
+    argumenty << QString::fromUtf8(std::string("1.1.") + kZnaky[i].znak + "2000");
+    ocekavano += QStringLiteral("zorvilka-cli: argument ") + QString::number(i + 1) +
+                 QStringLiteral(": „1.1.") + QLatin1String(kZnaky[i].kod) +
+                 QStringLiteral("2000“: datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD\n");
+  }
+  const Beh b = spust(argumenty);
+  EXPECT_EQ(b.kod, kNecoOdmitnuto);
+  EXPECT_EQ(b.chyby, ocekavano);
 }
 
 // Standard error stays valid UTF-8 without control or bidirectional formatting characters,

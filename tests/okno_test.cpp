@@ -19,9 +19,11 @@
 #include "okno/barvy.h"
 #include "okno/rozvrzeni.h"
 #include "okno/umisteni.h"
+#include "tests/support/cela_data.h"
 #include "vyklad/cteni.h"
 #include "vyklad/pole.h"
 #include "vyklad/popis.h"
+#include "vyklad/zapis.h"
 
 namespace zorvilka::okno {
 namespace {
@@ -274,7 +276,8 @@ TEST(Pole, WhatThePageAndTheToolShow) {
   uvolni();
 }
 
-// A whole date as people type or paste it into one field, and what is no whole date.
+// A whole date as people type or paste it into one field, and what is no whole date: its parts'
+// texts as written, for the fields.
 TEST(Pole, AWholeDateInOneField) {
   using D = std::array<std::string_view, 3>;
   const struct {
@@ -287,12 +290,14 @@ TEST(Pole, AWholeDateInOneField) {
       {"15/6/1980", D{"15", "6", "1980"}},
       {"15/ 6/ 1980", D{"15", "6", "1980"}},
       {"1980-06-15", D{"15", "06", "1980"}},
+      {"0015.06.01980", D{"0015", "06", "01980"}},  // leading zeros, kept as written
       {"15.6.80", D{"15", "6", "80"}},  // a year written short, which the page then refuses
       {"15", std::nullopt},
       {"15.6", std::nullopt},
       {"15.6.1980.7", std::nullopt},
       {"1980.7.8", std::nullopt},  // a link's year with parts beyond it: no day of four digits
       {"123.6.1980", std::nullopt},
+      {"0123.6.1980", std::nullopt},
       {"1980-6-150", std::nullopt},
       {"15.6/1980", std::nullopt},  // two kinds of separator
       {"80-06-15", std::nullopt},   // the ISO form has a year of four digits
@@ -302,7 +307,41 @@ TEST(Pole, AWholeDateInOneField) {
       {"a.b.c", std::nullopt},
       {"", std::nullopt},
   };
-  for (const auto& c : kCases) EXPECT_EQ(celeDatum(c.text), c.datum) << c.text;
+  for (const auto& c : kCases) {
+    const auto d = celeDatum(c.text);
+    EXPECT_EQ(d ? std::optional(d->casti) : std::nullopt, c.datum) << c.text;
+  }
+}
+
+// The one reader of a whole date over the table that the tool's and the page's tests run too
+// (tests/support/cela_data.txt): the date it reads in each text, or none.
+TEST(Pole, TheTableOfWholeDates) {
+  for (const testy::ZapsaneDatum& z : testy::celaData()) {
+    const auto d = celeDatum(z.text);
+    EXPECT_EQ(d ? std::optional(d->datum) : std::nullopt, z.datum) << '"' << z.text << '"';
+  }
+}
+
+// A link's date as the fields' texts: a whole date's parts, else the text split at its dots,
+// the year's part keeping whatever follows.
+TEST(Pole, ALinksDateAsTheFields) {
+  using D = std::array<std::string_view, 3>;
+  const struct {
+    std::string_view text;
+    D pole;
+  } kCases[] = {
+      {"15.6.1980", {"15", "6", "1980"}},
+      {"15.\u00A06.\u00A01980", {"15", "6", "1980"}},
+      {"3/11/1992", {"3", "11", "1992"}},
+      {"1980-06-15", {"15", "06", "1980"}},
+      {"15.6.1980.7", {"15", "6", "1980.7"}},
+      {"15.6", {"15", "6", ""}},
+      {"15", {"15", "", ""}},
+      {"", {"", "", ""}},
+      {"15.x.", {"15", "x", ""}},
+      {"..", {"", "", ""}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(poleOdkazu(c.text), c.pole) << c.text;
 }
 
 // The page reads no date with an empty field, says which, and asks for the first one; a whole

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QChar>
 #include <QList>
 #include <QString>
 #include <QStringDecoder>
@@ -56,7 +57,18 @@ TEST(Rozbor, Parsing) {
        "6.1980",
        std::nullopt},  // half a no-break space
       {"15. 6. 19 80", std::nullopt},
-      {"15/6/1980", std::nullopt},
+      // Slashes, the day first whatever the numbers; spaces may follow them too.
+      {"15/6/1980", Datum{15, 6, 1980}},
+      {"3/11/1992", Datum{3, 11, 1992}},
+      {"3/ 11/ 1992", Datum{3, 11, 1992}},
+      {"1992/11/3", std::nullopt},  // a year first is no day
+      {"15.6/1980", std::nullopt},
+      // Leading zeros never count: a day and a month have at most two digits after them.
+      {"0015.06.1980", Datum{15, 6, 1980}},
+      {"000.000.0001980", Datum{0, 0, 1980}},
+      {"1980.6.15", std::nullopt},  // a year written first
+      {"123.6.1980", std::nullopt},
+      {"15.6.+92", std::nullopt},   // a part is digits, with no sign
       {"١٥.٦.١٩٨٠", std::nullopt},  // digits other than ASCII
       // ISO 8601, as other programs write a date: year, month, day.
       {"1980-06-15", Datum{15, 6, 1980}},
@@ -202,41 +214,107 @@ TEST(Ozvena, EchoOfARefusedText) {
     std::string ocekavano;
   } kPripady[] = {
       {"abc", "abc"},
-      {"a\tb\x1b[31m\x7f", "a?b?[31m?"},
+      {"a\tb\x1b[31m\x7f", "a\\u0009b\\u001B[31m\\u007F"},
+      {"C:\\x", "C:\\\\x"},  // a backslash doubled, so that no text passes for an escape
       {"Žluťoučký kůň", "Žluťoučký kůň"},
       {iksy(60), iksy(60)},
       {iksy(61), iksy(60, "…")},
       {iksy(100), iksy(60, "…")},
       // The cut counts characters, and never splits one.
       {iksy(59, "ŽŽ"), iksy(59, "Ž…")},
+      {iksy(59, "\x01\x02"), iksy(59, "\\u0001…")},  // an escape is one character
       // C1 controls, encoded (U+009B, a terminal's CSI) and as raw bytes outside any sequence.
       {"1\xC2\x9B"
        "31m.1",
-       "1?31m.1"},
-      {"\xC2\x80\xC2\x9F\xC2\xA0", "??\xC2\xA0"},  // U+00A0 is printable
+       "1\\u009B31m.1"},
+      {"\xC2\x80\xC2\x9F\xC2\xA0", "\\u0080\\u009F\xC2\xA0"},  // U+00A0 is printable
       {"\x9B"
        "2J\x80",
-       "?2J?"},
+       "\\x9B2J\\x80"},
       // Bidirectional embeddings, overrides and isolates; the marks around them stay.
       {"1.1.\xE2\x80\xAE"
        "0002",
-       "1.1.?0002"},  // U+202E
-      {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD", "????"},
-      {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9", "????"},  // U+2066..U+2069
-      {"\xE2\x80\xA9\xE2\x81\xAA", "\xE2\x80\xA9\xE2\x81\xAA"},      // U+2029 and U+206A are not
-      // Malformed UTF-8: each byte that starts no well-formed sequence becomes one '?'.
-      {"\xFF\xFE", "??"},
-      {"\xC0\xAF", "??"},            // overlong '/'
-      {"\xE0\x80\xAF", "???"},       // overlong, three bytes
-      {"\xED\xA0\x80", "???"},       // a surrogate
-      {"\xF4\x90\x80\x80", "????"},  // past U+10FFFF
+       "1.1.\\u202E0002"},  // U+202E
+      {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD", "\\u202A\\u202B\\u202C\\u202D"},
+      {"\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9",
+       "\\u2066\\u2067\\u2068\\u2069"},  // U+2066..U+2069
+      // Malformed UTF-8: each byte that starts no well-formed sequence is shown by its code.
+      {"\xFF\xFE", "\\xFF\\xFE"},
+      {"\xC0\xAF", "\\xC0\\xAF"},                    // overlong '/'
+      {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},           // overlong, three bytes
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},           // a surrogate
+      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // past U+10FFFF
       {"\xE2\x82"
        "x",
-       "??x"},                                   // cut short by an ASCII letter
-      {"\xF0\x9F\x98", "???"},                   // cut short by the end
+       "\\xE2\\x82x"},                           // cut short by an ASCII letter
+      {"\xF0\x9F\x98", "\\xF0\\x9F\\x98"},       // cut short by the end
       {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // a whole four-byte character
   };
   for (const auto& p : kPripady) EXPECT_EQ(proZpravu(p.text), p.ocekavano) << p.text;
+}
+
+// A character that shows nothing, or that drives the line, is shown by its code, so that an echo
+// never looks like a text other than the one refused ("1.1.2000" with a zero-width space in it
+// refused as if it were a date): the controls (Cc), the format characters (Cf), the line and
+// paragraph separators (Zl, Zp) and every other default-ignorable code point; \u and four hex
+// digits, beyond the first plane \U and eight.
+TEST(Ozvena, InvisibleCharactersAreShownByTheirCodes) {
+  const struct {
+    std::string text;
+    std::string ocekavano;
+  } kPripady[] = {
+      {"1.1.\u200B2000", "1.1.\\u200B2000"},            // zero-width space
+      {"\u200C\u200D", "\\u200C\\u200D"},               // zero-width non-joiner and joiner
+      {"\u200E", "\\u200E"},                            // left-to-right mark
+      {"\u200F", "\\u200F"},                            // right-to-left mark
+      {"\u061C", "\\u061C"},                            // Arabic letter mark
+      {"\uFEFF1.1.2000", "\\uFEFF1.1.2000"},            // a byte-order mark inside a text
+      {"\u2028", "\\u2028"},                            // line separator
+      {"\u2029", "\\u2029"},                            // paragraph separator
+      {"\u00AD", "\\u00AD"},                            // soft hyphen
+      {"\u2060\u2061\u2064", "\\u2060\\u2061\\u2064"},  // word joiner, invisible operators
+      {"\u206A\u206F", "\\u206A\\u206F"},               // deprecated formatting
+      {"\u180E", "\\u180E"},                            // Mongolian vowel separator
+      {"\u0600\u06DD", "\\u0600\\u06DD"},               // Arabic number signs
+      {"\uFFF9\uFFFB", "\\uFFF9\\uFFFB"},               // interlinear annotation
+      // Default-ignorable code points of other categories: a combining grapheme joiner, Hangul
+      // fillers, Khmer vowels inherent, variation selectors, unassigned ones kept ignorable.
+      {"\u034F", "\\u034F"},
+      {"\u115F\u1160\u3164\uFFA0", "\\u115F\\u1160\\u3164\\uFFA0"},
+      {"\u17B4\u17B5", "\\u17B4\\u17B5"},
+      {"\u180B\u180F", "\\u180B\\u180F"},
+      {"\uFE00\uFE0F", "\\uFE00\\uFE0F"},
+      {"\uFFF0\uFFF8", "\\uFFF0\\uFFF8"},
+      // Beyond the first plane: shorthand format controls, musical ones, tags, variation
+      // selectors.
+      {"\U0001BCA0", "\\U0001BCA0"},
+      {"\U0001D173\U0001D17A", "\\U0001D173\\U0001D17A"},
+      {"\U000E0001\U000E0041\U000E007F", "\\U000E0001\\U000E0041\\U000E007F"},
+      {"\U000E0100\U000E0FFF", "\\U000E0100\\U000E0FFF"},
+      // Their neighbours that show are shown as they are.
+      {"\u2027\u2030\u200A\uFEFC\u034E", "\u2027\u2030\u200A\uFEFC\u034E"},
+  };
+  for (const auto& p : kPripady) EXPECT_EQ(proZpravu(p.text), p.ocekavano) << p.text;
+}
+
+// Every character of the categories Cc, Cf, Zl and Zp, as Qt's Unicode tables have them, is
+// shown by its code.
+TEST(Ozvena, EveryControlFormatAndSeparatorCharacterIsShownByItsCode) {
+  for (char32_t z = 0; z <= 0x10FFFF; ++z) {
+    if (z >= 0xD800 && z <= 0xDFFF) continue;
+    const QChar::Category k = QChar::category(z);
+    if (k != QChar::Other_Control && k != QChar::Other_Format && k != QChar::Separator_Line &&
+        k != QChar::Separator_Paragraph)
+      continue;
+    const QString hex = QString::number(static_cast<uint>(z), 16).toUpper();
+    const QString kod = z > 0xFFFF ? QStringLiteral("\\U") + hex.rightJustified(8, u'0')
+                                   : QStringLiteral("\\u") + hex.rightJustified(4, u'0');
+    // (Not fromUcs4 of a string, which takes a leading U+FEFF for a byte-order mark.)
+    const auto znak = QChar::fromUcs4(z);
+    const QString text = QStringView(znak).toString();
+    ASSERT_EQ(QString::fromStdString(proZpravu(text.toStdString())), kod)
+        << "U+" << hex.toStdString();
+  }
 }
 
 // Whatever the bytes, the echo decodes as UTF-8 and holds no control or bidirectional

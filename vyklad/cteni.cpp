@@ -15,6 +15,7 @@
 #include "engine/znameni.h"
 #include "vyklad/katalog.h"
 #include "vyklad/popis.h"
+#include "vyklad/zapis.h"
 
 namespace zorvilka::okno {
 
@@ -86,7 +87,7 @@ Vyklad cti(TextyPoli texty, Datum dnes, Jazyk jazyk, Pravidla pravidla, Obsah co
   if (pravidla.celeDatum) {
     for (const std::string_view pole : {texty.den, texty.mesic, texty.rok}) {
       if (const auto d = celeDatum(pole)) {
-        t = *d;
+        t = d->casti;
         break;
       }
     }

@@ -35,8 +35,8 @@ struct Pravidla {
   // An empty field is a date nobody typed: no reading, and its message says it is empty (the
   // page). Else the field rule reads it as the field's minimum (the windows).
   bool prazdneNecist = false;
-  // A whole date typed or pasted into any field (celeDatum) is that date, spread over the three
-  // fields (the page, whose fields are text fields).
+  // A whole date typed or pasted into any field (celeDatum, vyklad/zapis.h) is that date, spread
+  // over the three fields (the page, whose fields are text fields).
   bool celeDatum = false;
 };
 inline constexpr Pravidla kPravidlaOkna{};

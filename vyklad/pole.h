@@ -3,9 +3,7 @@
 // The field rule: how the text typed into a date field becomes the number a reading uses.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "engine/cislo.h"
@@ -38,14 +36,6 @@ constexpr Meze mezePole(Cast c, std::int32_t dnesniRok) {
 // (ASCII blanks around it ignored, one sign, any run of digits however long: only its side of
 // the range matters). Anything else reads as the minimum.
 Precteno ctiPole(std::string_view text, Meze meze);
-
-// A whole date typed or pasted into one field, as people write one: a day and a month of one or
-// two digits and a year of any number (ASCII digits), joined by dots or by slashes, each of them
-// may be followed by spaces ("15.6.1980", "15. 6. 1980", "15/6/1980"; U+0020 and the no-break
-// spaces U+00A0 and U+202F), or the ISO form, a year of four digits, the month and the day
-// joined by hyphens ("1980-06-15"); blanks around it ignored. Its day's, month's and year's texts,
-// for the three fields; nothing for anything else (a number, two parts, letters).
-std::optional<std::array<std::string_view, 3>> celeDatum(std::string_view text);
 
 // Whether a field lets `znak` be typed: the digits 0..9, the signs + and -, and the locale's
 // decimal separator `desetinna` (so that a fraction can be typed and then read as the rule says).

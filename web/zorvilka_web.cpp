@@ -21,6 +21,7 @@
 #include "vyklad/dvojice.h"
 #include "vyklad/katalog.h"
 #include "vyklad/popis.h"
+#include "vyklad/zapis.h"
 
 namespace {
 
@@ -207,6 +208,18 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_cteni(std::int32_t den, std::int32_t m
   return vrat(okno::cti(Datum{den, mesic, rok}, {dnesDen, dnesMesic, dnesRok}, jazyk(j),
                         okno::kObsahStranky),
               jazyk(j));
+}
+
+// A link's date (the address after '#', ending in a NUL) as the fields' three texts, the day's,
+// the month's and the year's, as ["15","6","1980"]: a whole date's parts, else the text split at
+// its dots (okno::poleOdkazu, the one reader of a whole date that the fields and the tool share).
+EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole_odkazu(const char* text) {
+  std::string t = "[";
+  for (const std::string_view cast : okno::poleOdkazu(text)) {
+    if (t.size() > 1) t += ',';
+    pripojJsonRetezec(t, cast);
+  }
+  return vrat(t + ']');
 }
 
 // The accepted parts of a date: days, months, the first year and the highest the tables cover.

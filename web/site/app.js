@@ -415,15 +415,7 @@ function ukazDvojici(e, texty1, texty2, odkaz = null) {
   ukonci(`${r.a.hlaseni} ${r.b.hlaseni} ${r.veta}`, !!odkaz, upozorneni);
 }
 
-// A date of the address as the fields' three texts: day, month, and the year with whatever
-// follows it ("1980.7"), so that a part more is no part dropped unseen, but a year the field's
-// rule reads and says so.
-function casti(h) {
-  const [den = '', mesic = '', ...rok] = h.split('.');
-  return [den, mesic, rok.join('.')];
-}
-
-function zAdresy() {
+async function zAdresy() {
   let h = location.hash.slice(1);
   try {
     h = decodeURIComponent(h);
@@ -432,10 +424,12 @@ function zAdresy() {
   }
   if (h.trim() === '') return undefined;
   // Two dates side by side ("#3.11.1992+15.6.1980"), two at most: whatever follows a second
-  // "+" is no part of the second date, and is said not read.
+  // "+" is no part of the second date, and is said not read. Each date as the fields' three
+  // texts, as the engine reads a link's date: a whole date's parts, else its parts between the
+  // dots, the year's with whatever follows it ("1980.7").
   const [a, b, ...zbytek] = h.split('+');
-  if (b === undefined) return sEnginem((e) => ukazCteni(e, casti(a), {}));
-  return sEnginem((e) => ukazDvojici(e, casti(a), casti(b), { druhe: b, zbytek: zbytek.join('+') }));
+  if (b === undefined) return sEnginem((e) => ukazCteni(e, e.poleOdkazu(a), {}));
+  return sEnginem((e) => ukazDvojici(e, e.poleOdkazu(a), e.poleOdkazu(b), { druhe: b, zbytek: zbytek.join('+') }));
 }
 
 $('formular').addEventListener('submit', (ev) => {

@@ -64,6 +64,10 @@ export function rozhrani(m, jazyk = 'cs') {
     // dates), veta (the sentence of what they share), text (both, as copied) }.
     dvojice: (texty, dnes) =>
       sTexty(texty, (u) => m._zorvilka_dvojice(u, dnes.den, dnes.mesic, dnes.rok, j)),
+    // A link's date (the address after '#') as the fields' three texts [day, month, year]: a
+    // whole date's parts, else the text split at its dots; read by the engine's one reader of a
+    // whole date (vyklad/zapis.h).
+    poleOdkazu: (text) => sTexty([text], (u) => m._zorvilka_pole_odkazu(u)),
     vyklad,
     cteniJson,
     cteni: (d, dnes) => JSON.parse(cteniJson(d, dnes)),

@@ -9,6 +9,7 @@ import { describe, test } from 'node:test';
 import {
   DNES, DNES_CAS, VYSLEDKY, cliJson, cliText, engine, url, otevri, sdilenaStranka, pole, tlacitko, vysledky, pockejNaCteni, zadej, precti, ocekavane, naDatum, zprava, zpravaPole, sledujHlaseni, znovu, vzacnost,
 } from './stranka.mjs';
+import { celaData, podleNastroje } from './cela-data.mjs';
 
 describe('the page', () => {
   // One page for the tests that need nothing of their own.
@@ -305,6 +306,64 @@ describe('the page', () => {
         assert.equal(await stranka.locator('.zprava-pole:visible').count(), 0, popis);
       }
     }
+  });
+
+  // The page reads a whole date as the tool does: one table (tests/support/cela_data.txt), which
+  // the tool's own test runs too, each text typed into the day field and, when it writes a date,
+  // given in a link of the open page; the tool is asked the same text here. A date is read, one
+  // with a year written short asked for in four digits by both, any other text spread over no
+  // field and refused by the tool as no date. (A link with no whole date in it is split at its
+  // dots, each part read by the field rule and said so: see the link tests below.) Every answer is
+  // heard, so the live region says when the page has answered.
+  test('a whole date reads as the tool reads it, typed into a field or in a link: one table for both', async () => {
+    const { stranka, chyby } = await sdilena();
+    await sledujHlaseni(stranka);
+    const hodnoty = () => Promise.all(['Den', 'Měsíc', 'Rok'].map((n) => pole(stranka, n).inputValue()));
+    for (const [text, datum] of celaData()) {
+      // Every character but printable ASCII as an escape, so that no space hides another.
+      const popis = JSON.stringify(text).replace(/[^ -~]/g, (z) => `\\u${z.charCodeAt(0).toString(16).padStart(4, '0')}`);
+      const nastroj = podleNastroje(text);
+      const kratky = datum && Number(datum.split('.')[2]) < 100;
+      // The text typed into the day field, the others empty; then in a link.
+      for (const odkaz of datum ? [false, true] : [false]) {
+        const jak = `${popis} ${odkaz ? 'in a link' : 'typed'}`;
+        await stranka.evaluate(() => { window.hlaseni = []; });
+        if (odkaz) {
+          await stranka.evaluate((h) => {
+            history.replaceState(null, '', location.pathname);
+            location.hash = h;
+          }, `#${encodeURIComponent(text)}`);
+        } else {
+          await pole(stranka, 'Den').fill(text);
+          await pole(stranka, 'Měsíc').fill('');
+          await pole(stranka, 'Rok').fill('');
+          await tlacitko(stranka, 'OK').click();
+        }
+        await stranka.waitForFunction(() => window.hlaseni.length > 0);
+        const cteni = await stranka.locator('#vysledky').isVisible();
+        if (!datum) {
+          // No whole date: nothing spread, the day's text left as typed.
+          assert.equal(cteni, false, jak);
+          const [den, ...ostatni] = await hodnoty();
+          assert.deepEqual(ostatni, ['', ''], jak);
+          assert.equal(den.trim(), text.trim(), jak);
+        } else if (kratky) {
+          assert.equal(cteni, false, jak);
+          assert.deepEqual((await hodnoty()).map(Number), datum.split('.').map(Number), jak);
+          assert.equal(await stranka.locator('#zprava-rok').textContent(), nastroj.duvod, jak);
+        } else {
+          assert.equal(cteni, true, jak);
+          assert.equal(new URL(stranka.url()).hash, `#${datum}`, jak);
+          assert.deepEqual(await hodnoty(), datum.split('.'), jak);
+          assert.equal(await stranka.locator('.zprava-pole:visible').count(), 0, jak);
+        }
+      }
+      // The tool, the same text as an argument.
+      if (!datum) assert.equal(nastroj.duvod, 'datum musí mít tvar D.M.RRRR nebo RRRR-MM-DD', popis);
+      else if (kratky) assert.match(nastroj.duvod ?? '', /^rok zadejte čtyřmi číslicemi/, popis);
+      else assert.equal(nastroj.datum, datum, popis);
+    }
+    assert.deepEqual(chyby, []);
   });
 
   test('a message goes once the field is read as typed', async () => {

@@ -84,7 +84,9 @@ test('the page and the tool answer the same for a year however written', async (
     await pole(stranka, 'Měsíc').fill('6');
     await pole(stranka, 'Rok').fill(rok);
     await tlacitko(stranka, 'OK').click();
-    const n = nastroj(rok);
+    // A year with a sign is a field's alone: the parts of a date written whole are digits
+    // (vyklad/zapis.h), so the tool is given the year's digits.
+    const n = nastroj(rok.replace(/^\+/, ''));
     if (n.cteni) {
       const datum = `15.6.${Number(rok)}`;
       await pockejNaCteni(stranka, datum);
