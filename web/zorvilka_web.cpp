@@ -210,12 +210,13 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_cteni(std::int32_t den, std::int32_t m
               jazyk(j));
 }
 
-// A link's date (the address after '#', ending in a NUL) as the fields' three texts, the day's,
-// the month's and the year's, as ["15","6","1980"]: a whole date's parts, else the text split at
-// its dots (okno::poleOdkazu, the one reader of a whole date that the fields and the tool share).
-EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole_odkazu(const char* text) {
+// A link's date (the address after '#', one text of a block as textyBloku reads it, so that a
+// NUL in it is one of its characters) as the fields' three texts, the day's, the month's and the
+// year's, as ["15","6","1980"]: a whole date's parts, else the text split at its dots
+// (okno::poleOdkazu, the one reader of a whole date that the fields and the tool share).
+EMSCRIPTEN_KEEPALIVE const char* zorvilka_pole_odkazu(const char* blok) {
   std::string t = "[";
-  for (const std::string_view cast : okno::poleOdkazu(text)) {
+  for (const std::string_view cast : okno::poleOdkazu(textyBloku<1>(blok)[0])) {
     if (t.size() > 1) t += ',';
     pripojJsonRetezec(t, cast);
   }
