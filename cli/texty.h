@@ -126,9 +126,9 @@ inline constexpr Zaznam<TextNastroje> kTextyNastrojeCs[] = {
     {TextNastroje::mesicMaJen, "%1 má jen %2 dní",
      "--today's month too short: %1 the month (nominative), %2 its days; \"zorvilka-cli: --today: "
      "„31.4.2024“: duben má jen 30 dní\""},
-    {TextNastroje::jazykMusiByt, "jazyk musí být jeden z: %1",
+    {TextNastroje::jazykMusiByt, "jazyk musí být jeden z těchto: %1",
      "--lang with a code of no language: %1 the codes; \"zorvilka-cli: --lang: „de“: jazyk musí "
-     "být jeden z: cs, en, …\""},
+     "být jeden z těchto: cs, en, …\""},
     // The streams.
     {TextNastroje::vystupZavren, "standardní výstup není otevřen",
      "a message when the tool starts: \"zorvilka-cli: standardní výstup není otevřen\""},

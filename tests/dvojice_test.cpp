@@ -49,15 +49,14 @@ TEST(Dvojice, WhatTwoDatesShare) {
        {15, 6, 1980},
        {"rokzivota", "pohlavi", "textmista", "textpovolani", "textznameni", "textcina", "zivel"},
        "Obě data sdílejí rok minulého života 1200, pohlaví v\u00A0minulém životě muž, místo Jih "
-       "Ameriky, povolání Alchymista, znamení Blíženci, čínský horoskop Opice, živel kov."},
+       "Ameriky, povolání Alchymista, znamení Blíženci, čínský horoskop Opice a\u00A0živel kov."},
       // One past life and one zodiac sign, but the day before the Chinese new year of 1980
       // (16. 2.) is in the goat's year, of earth, and the new year's day in the monkey's, of metal.
       {{15, 2, 1980},
        {16, 2, 1980},
        {"rokzivota", "pohlavi", "textmista", "textpovolani", "textznameni"},
        "Obě data sdílejí rok minulého života 925, pohlaví v\u00A0minulém životě muž, místo "
-       "Sumatra, "
-       "povolání Lichvář, znamení Vodnář."},
+       "Sumatra, povolání Lichvář a\u00A0znamení Vodnář."},
   };
   for (const auto& p : kPripady) {
     const Dvojice d = dvojice(precti(p.a), precti(p.b), Jazyk::cs);
@@ -78,6 +77,54 @@ std::string_view zivel(Datum d) {
   const bool predNovymRokem = d.mesic < n.mesic || (d.mesic == n.mesic && d.den < n.den);
   const std::int32_t rok = d.rok - (predNovymRokem ? 1 : 0);
   return kZivly[static_cast<std::size_t>(((rok - 1900) % 10 + 10) % 10)];
+}
+
+// The sentence as each language writes a list: nothing, one result, two joined by the language's
+// "and", several with commas and "and" before the last (no comma before it in any of these
+// languages). Each sentence is written out whole here, not put together as the code does.
+TEST(Dvojice, TheSharedResultsAsEachLanguageListsThem) {
+  // 3. 11. 1992 and 15. 6. 1980: one result (both Chinese years are the monkey's); 15. 6. 1980
+  // and 15. 6. 1981: two (Gemini, and a metal monkey beside a metal rooster); 15. and 16. 2.
+  // 1980: five, one past life and one zodiac sign on either side of the Chinese new year;
+  // 3. 11. 1992 and 15. 2. 1980: nothing.
+  const Datum kNic[2] = {{3, 11, 1992}, {15, 2, 1980}};
+  const Datum kJeden[2] = {{3, 11, 1992}, {15, 6, 1980}};
+  const Datum kDva[2] = {{15, 6, 1980}, {15, 6, 1981}};
+  const Datum kPet[2] = {{15, 2, 1980}, {16, 2, 1980}};
+  const struct {
+    Jazyk jazyk;
+    const Datum* data;
+    const char* veta;
+  } kVety[] = {
+      {Jazyk::cs, kNic, "Data nemají žádný společný výsledek."},
+      {Jazyk::cs, kJeden, "Obě data sdílejí čínský horoskop Opice."},
+      {Jazyk::cs, kDva, "Obě data sdílejí znamení Blíženci a\u00A0živel kov."},
+      {Jazyk::cs, kPet,
+       "Obě data sdílejí rok minulého života 925, pohlaví v\u00A0minulém životě muž, místo "
+       "Sumatra, povolání Lichvář a\u00A0znamení Vodnář."},
+      {Jazyk::en, kNic, "The two dates have nothing in common."},
+      {Jazyk::en, kJeden, "Both dates share the Chinese sign Monkey."},
+      {Jazyk::en, kDva, "Both dates share the zodiac sign Gemini and the element Metal."},
+      {Jazyk::en, kPet,
+       "Both dates share the past-life year 925, a past life as a man, the place Sumatra, the "
+       "occupation Usurer and the zodiac sign Aquarius."},
+      {Jazyk::sk, kNic, "Dátumy nemajú žiadny spoločný výsledok."},
+      {Jazyk::sk, kJeden, "Oba dátumy zdieľajú čínsky horoskop Opica."},
+      {Jazyk::sk, kDva, "Oba dátumy zdieľajú znamenie Blíženci a\u00A0živel kov."},
+      {Jazyk::sk, kPet,
+       "Oba dátumy zdieľajú rok minulého života 925, pohlavie v\u00A0minulom živote muž, miesto "
+       "Sumatra, povolanie Úžerník a\u00A0znamenie Vodnár."},
+      {Jazyk::uk, kNic, "Дати не мають жодного спільного результату."},
+      {Jazyk::uk, kJeden, "Спільне для обох дат\u00A0— китайський гороскоп Мавпа."},
+      {Jazyk::uk, kDva, "Спільне для обох дат\u00A0— знак зодіаку Близнята та стихія метал."},
+      {Jazyk::uk, kPet,
+       "Спільне для обох дат\u00A0— рік минулого життя 925, стать у\u00A0минулому житті "
+       "чоловік, місце Суматра, заняття Лихвар та знак зодіаку Водолій."},
+  };
+  for (const auto& v : kVety) {
+    const Dvojice d = dvojice(precti(v.data[0], v.jazyk), precti(v.data[1], v.jazyk), v.jazyk);
+    EXPECT_EQ(d.veta, v.veta) << kodJazyka(v.jazyk);
+  }
 }
 
 // Over pairs across the whole calendar, a result is shared exactly when both readings show it
@@ -108,7 +155,7 @@ TEST(Dvojice, SharedExactlyWhenBothReadingsShowIt) {
                                 << b.mesic << '.' << b.rok;
     if (cekane.empty()) {
       ++nic;
-      EXPECT_EQ(d.veta, "Obě data nesdílejí žádný výsledek.");
+      EXPECT_EQ(d.veta, "Data nemají žádný společný výsledek.");
     }
   }
   EXPECT_GT(nic, 0u) << "the sweep meets pairs that share nothing";

@@ -242,6 +242,20 @@ TEST(Katalog, NoOneLetterWordBeforeAPlainSpaceInCzechAndSlovak) {
   }
 }
 
+// What screen readers call the credits line holds the line's own words, after the © that a
+// synthesizer would spell out, in the line's order: a user may say what the line shows to
+// voice control.
+TEST(Katalog, TheCreditsLinesNameHoldsTheLine) {
+  constexpr std::string_view kZnak = "© ";
+  for (Jazyk j : kJazyky) {
+    const std::string_view radek = text(Text::podekovani, j);
+    ASSERT_TRUE(radek.starts_with(kZnak)) << radek;
+    EXPECT_NE(text(Text::podekovaniJmeno, j).find(radek.substr(kZnak.size())),
+              std::string_view::npos)
+        << text(Text::podekovaniJmeno, j) << " / " << radek;
+  }
+}
+
 TEST(Katalog, RangeMessages) {
   const struct {
     Datum d;
@@ -373,8 +387,8 @@ TEST_F(Cteni, RarityInEachLanguage) {
        "2099."},
       {{15, 6, 1980},
        uk,
-       "Таке саме минуле життя: 42 з 73\u00A0049 днів народження у 1900–2099 роках",
-       "Таке саме минуле життя припадає на 42 з 73\u00A0049 днів народження з 1900 по 2099 рік."},
+       "Таке саме минуле життя: 42 із 73\u00A0049 дат народження у 1900–2099 роках",
+       "Таке саме минуле життя припадає на 42 із 73\u00A0049 дат народження з 1900 по 2099 рік."},
   };
   for (const auto& c : kCases) {
     nastav(c.d.den, c.d.mesic, c.d.rok);

@@ -568,7 +568,7 @@ TEST(Texty, FieldMessagesAndFactsTranslated) {
       {Jazyk::sk, Cast::mesic, "", "Mesiac nie je vyplnený, použije sa 1."},
       {Jazyk::sk, Cast::den, "x", "Deň „x“ nie je celé číslo, použije sa 1."},
       {Jazyk::sk, Cast::rok, "2100",
-       "Rok 2100 nie je v rozsahu rokov 1900 až 2026, použije sa 2026."},
+       "Rok 2100 nie je v\u00A0rozsahu rokov 1900 až 2026, použije sa 2026."},
   };
   for (const auto& c : kZpravy) {
     const Precteno p = ctiPole(c.text, mezePole(c.cast, 2026));

@@ -4,6 +4,9 @@
 // language changes.
 #include "vyklad/dvojice.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/cina.h"
 #include "vyklad/katalog.h"
 #include "vyklad/popis.h"
@@ -43,15 +46,26 @@ Dvojice dvojice(const Vyklad& a, const Vyklad& b, Jazyk jazyk) {
       {zivel, cx.zivel == cy.zivel, T::sdiliZivel, nazevZivlu(cx.zivel, jazyk)},
   };
   Dvojice d;
-  std::string seznam;
+  std::vector<std::string> polozky;
   for (const Porovnani& p : porovnani) {
     if (!p.stejne) continue;
     d.spolecne[static_cast<std::size_t>(p.co)] = true;
-    if (!seznam.empty()) seznam += ", ";
-    seznam += dosad(text(p.vzor, jazyk), {p.hodnota});
+    polozky.push_back(dosad(text(p.vzor, jazyk), {p.hodnota}));
   }
-  d.veta = seznam.empty() ? std::string(text(T::nesdileji, jazyk))
-                          : dosad(text(T::sdileji, jazyk), {seznam});
+  // One result, or the results but the last joined by commas and the last joined as the
+  // language's sentence joins it ("a", "and", "та").
+  if (polozky.empty()) {
+    d.veta = text(T::nesdileji, jazyk);
+  } else if (polozky.size() == 1) {
+    d.veta = dosad(text(T::sdileji, jazyk), {polozky[0]});
+  } else {
+    std::string zacatek;
+    for (std::size_t i = 0; i + 1 < polozky.size(); ++i) {
+      if (i > 0) zacatek += ", ";
+      zacatek += polozky[i];
+    }
+    d.veta = dosad(text(T::sdilejiVice, jazyk), {zacatek, polozky.back()});
+  }
   d.datum =
       dosad(text(T::dvojiceDat, jazyk), {datumVTextu(a.datum, jazyk), datumVTextu(b.datum, jazyk)});
   d.text = a.text + '\n' + b.text + '\n' + d.veta + '\n';

@@ -37,7 +37,7 @@ static_assert(static_cast<std::size_t>(Spolecne::zivel) + 1 == kPocetSpolecnych,
 struct Dvojice {
   std::array<bool, kPocetSpolecnych> spolecne{};  // what both have alike, by Spolecne
   std::string datum;                              // "3. 11. 1992 a 15. 6. 1980"
-  // "Obě data sdílejí znamení Blíženci, živel kov." or that they share no result: seen over both
+  // "Obě data sdílejí znamení Blíženci a živel kov." or that they share no result: seen over both
   // readings and heard after them (it has no colon or bracket).
   std::string veta;
   // What Copy puts on the clipboard: both readings' texts, a blank line between them, then the

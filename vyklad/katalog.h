@@ -205,7 +205,8 @@ enum class TextStranky {
   odebratDatum,   // the button under two readings that leaves the first alone
   vyzvaDruhe,     // over the fields when the second date is asked for
   dvojiceDat,     // two dates in the title: "3. 11. 1992 a 15. 6. 1980"
-  sdileji,        // the sentence of what two readings share
+  sdileji,        // the sentence of what two readings share, when they share one result
+  sdilejiVice,    // the same sentence naming two results or more
   nesdileji,      // and when they share no result
   sdiliRok,       // the shared results as that sentence names them
   sdiliPohlavi,
@@ -325,7 +326,7 @@ inline constexpr ZaznamStranky kTextyStrankyCs[] = {
     {TextStranky::nabidkaJazyka, "nabidkaJazyka", "Zorvilka je i\xC2\xA0v\xC2\xA0češtině.",
      "a one-line link at the top of the Czech page, shown once to a browser set to your language: "
      "it opens the page in your language; say that the program is also in your language: "
-     "\"Zorvilka is also in English.\""},
+     "\"Zorvilka is also available in English.\""},
     {TextStranky::zavritNabidku, "zavritNabidku", "Zavřít",
      "the name a screen reader says for the × button that closes the offer of the page in your "
      "language"},
@@ -346,13 +347,19 @@ inline constexpr ZaznamStranky kTextyStrankyCs[] = {
     {TextStranky::dvojiceDat, "dvojiceDat", "%1 a\xC2\xA0%2",
      "two dates read side by side, in the browser's tab and over the picture: \"Zorvilka – 3. 11. "
      "1992 a 15. 6. 1980\""},
-    // %1 the shared results, each as sdiliRok... name it, joined by commas.
+    // %1 the one shared result, as sdiliRok... names it.
     {TextStranky::sdileji, "sdileji", "Obě data sdílejí %1.",
-     "over two readings side by side, in their copied text and heard after them: %1 what both "
-     "readings have alike, each named as below and joined by commas; \"Obě data sdílejí znamení "
-     "Blíženci, živel kov.\" Only what the tables give: say nothing of the pair itself. No colon "
-     "or bracket: a synthesizer spells them out"},
-    {TextStranky::nesdileji, "nesdileji", "Obě data nesdílejí žádný výsledek.",
+     "over two readings side by side, in their copied text and heard after them, when they have "
+     "one result alike: %1 that result, named as below; \"Obě data sdílejí znamení Blíženci.\" "
+     "Only what the tables give: say nothing of the pair itself. No colon or bracket: a "
+     "synthesizer spells them out"},
+    // %1 the shared results but the last, joined by commas; %2 the last.
+    {TextStranky::sdilejiVice, "sdilejiVice", "Obě data sdílejí %1 a\xC2\xA0%2.",
+     "the same sentence when the two readings have two results alike or more, each named as "
+     "below: %1 all but the last, joined by commas, %2 the last, joined as your language joins "
+     "the last item of a list; \"Obě data sdílejí znamení Blíženci a živel kov.\", \"Obě data "
+     "sdílejí místo Korea, znamení Blíženci a živel kov.\""},
+    {TextStranky::nesdileji, "nesdileji", "Data nemají žádný společný výsledek.",
      "the same sentence when the two readings have no result alike"},
     {TextStranky::sdiliRok, "sdiliRok", "rok minulého života %1",
      "a shared result inside \"Obě data sdílejí %1.\": %1 the year around which the past life "

@@ -77,7 +77,7 @@ describe('two dates side by side', () => {
         // The sentence over both, in view when the pair opens.
         const veta = stranka.locator('#spolecne');
         assert.ok(await veta.isVisible(), popis);
-        assert.match(await veta.textContent(), klice.length ? /^Obě data sdílejí / : /^Obě data nesdílejí žádný výsledek\.$/);
+        assert.match(await veta.textContent(), klice.length ? /^Obě data sdílejí / : /^Data nemají žádný společný výsledek\.$/);
         const r = await veta.boundingBox();
         assert.ok(r.y >= 0 && r.y + r.height <= viewport.height, `${popis}: ${JSON.stringify(r)}`);
         const [x, y] = await Promise.all(['#vysledky', '#vysledky-2'].map((s) => stranka.locator(s).boundingBox()));

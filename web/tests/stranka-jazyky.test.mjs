@@ -27,12 +27,12 @@ const JAZYKY_STRANKY = [
     sdileji: 'Obě data sdílejí čínský horoskop Opice.', znacka: 'společné',
   },
   {
-    nabidka: 'Zorvilka is also in English.', zavrit: 'Close', locale: 'en-GB',
+    nabidka: 'Zorvilka is also available in English.', zavrit: 'Close', locale: 'en-GB',
     jazyk: 'en', cesta: 'en/', pole: ['Day', 'Month', 'Year'], vyzva: 'Enter your date of birth and press OK',
     zprava: 'Day 45 does not exist; using 31.', kopirovat: 'Copy result', zkopirovano: 'Copied',
     znovu: 'Again. Copied', datum: 'Your date of birth', nazev: 'English',
     titulek: 'Zorvilka – who you were in a past life, from your date of birth',
-    podekovani: 'Credits, the Zorvilka team, 2026',
+    podekovani: 'Credits, 2026 the Zorvilka team',
     cina: 'Metal Monkey: from 16\u00a0February\u00a01980 to 4\u00a0February\u00a01981',
     akce: ['Copy result', 'Share', 'Save picture', 'Add a second date'], ulozeno: 'Picture saved',
     sdileji: 'Both dates share the Chinese sign Monkey.', znacka: 'shared',
@@ -48,14 +48,14 @@ const JAZYKY_STRANKY = [
     sdileji: 'Oba dátumy zdieľajú čínsky horoskop Opica.', znacka: 'spoločné',
   },
   {
-    nabidka: 'Zorvilka є також українською.', zavrit: 'Закрити', locale: 'uk-UA',
+    nabidka: 'Zorvilka доступна й українською.', zavrit: 'Закрити', locale: 'uk-UA',
     jazyk: 'uk', cesta: 'uk/', pole: ['День', 'Місяць', 'Рік'], vyzva: 'Введіть дату народження й натисніть OK',
     zprava: 'День 45 не існує, використано 31.', kopirovat: 'Копіювати результат', zkopirovano: 'Скопійовано',
     znovu: 'Ще раз. Скопійовано', datum: 'Ваша дата народження', nazev: 'Українська',
     titulek: 'Zorvilka – ким ви були в минулому житті, за датою народження',
-    podekovani: 'Подяки, команда Zorvilka, 2026', cina: 'Мавпа, стихія метал: від 16\u00a0лютого\u00a01980 до 4\u00a0лютого\u00a01981',
+    podekovani: 'Подяки, 2026 команда Zorvilka', cina: 'Мавпа, стихія метал: від 16\u00a0лютого\u00a01980 до 4\u00a0лютого\u00a01981',
     akce: ['Копіювати результат', 'Поділитися', 'Зберегти зображення', 'Додати другу дату'], ulozeno: 'Зображення збережено',
-    sdileji: 'Для обох дат збігаються китайський гороскоп Мавпа.', znacka: 'спільне',
+    sdileji: 'Спільне для обох дат\u00a0— китайський гороскоп Мавпа.', znacka: 'спільне',
   },
 ];
 
