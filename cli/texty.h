@@ -82,7 +82,8 @@ inline constexpr Zaznam<TextNastroje> kTextyNastrojeCs[] = {
     {TextNastroje::volbaNapoveda, "Zobrazit tuto nápovědu.", "--help, the option -h, --help"},
     {TextNastroje::volbaNapovedaVse, "Totéž co --help.",
      "--help-all, hidden from the help; Qt's tools have it"},
-    {TextNastroje::volbaVerze, "Zobrazit informace o\u00A0verzi.", "--help, the option -v, --version"},
+    {TextNastroje::volbaVerze, "Zobrazit informace o\u00A0verzi.",
+     "--help, the option -v, --version"},
     {TextNastroje::volbaJson, "Vypsat výsledky jako JSON, jeden objekt na řádek (JSON Lines).",
      "--help, the option --json"},
     {TextNastroje::volbaDnes,
@@ -126,7 +127,7 @@ inline constexpr Zaznam<TextNastroje> kTextyNastrojeCs[] = {
     {TextNastroje::mesicMaJen, "%1 má jen %2 dní",
      "--today's month too short: %1 the month (nominative), %2 its days; \"zorvilka-cli: --today: "
      "„31.4.2024“: duben má jen 30 dní\""},
-    {TextNastroje::jazykMusiByt, "jazyk musí být jeden z těchto: %1",
+    {TextNastroje::jazykMusiByt, "jazyk musí být jeden z\u00A0těchto: %1",
      "--lang with a code of no language: %1 the codes; \"zorvilka-cli: --lang: „de“: jazyk musí "
      "být jeden z těchto: cs, en, …\""},
     // The streams.

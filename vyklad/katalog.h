@@ -384,17 +384,19 @@ inline constexpr ZaznamStranky kTextyStrankyCs[] = {
      "for \"shared\", \"in common\")"},
     // %1 the second date as the link writes it.
     {TextStranky::druheNectene, "druheNectene",
-     "Druhé datum z\xC2\xA0odkazu %1 se nepřečetlo, protože první datum přečteno nebylo.",
+     "Druhé datum z\xC2\xA0odkazu %1 se nepřečetlo, protože se nepodařilo přečíst první datum.",
      "under the fields, and heard, when a shared link names two dates and its first cannot be "
      "read (a field empty, a year written short): %1 the second date as the link writes it; "
-     "\"Druhé datum z odkazu 15.6.1980 se nepřečetlo, protože první datum přečteno nebylo.\" No "
+     "\"Druhé datum z odkazu 15.6.1980 se nepřečetlo, protože se nepodařilo přečíst první "
+     "datum.\" No "
      "colon or bracket: a synthesizer spells them out"},
     // %1 what follows the second date, as the link writes it.
     {TextStranky::zbytekOdkazu, "zbytekOdkazu",
-     "Odkaz ukazuje nejvýš dvě data. Zbytek odkazu %1 se nepřečetl.",
+     "Odkaz může obsahovat nejvýše dvě data. Zbytek odkazu %1 se nepřečetl.",
      "over the readings, and heard, when a shared link names more than two dates: the page reads "
-     "the first two; %1 what follows the second date, as the link writes it; \"Odkaz ukazuje "
-     "nejvýš dvě data. Zbytek odkazu 1.1.2000 se nepřečetl.\" No colon or bracket: a synthesizer "
+     "the first two; %1 what follows the second date, as the link writes it; \"Odkaz může "
+     "obsahovat nejvýše dvě data. Zbytek odkazu 1.1.2000 se nepřečetl.\" No colon or bracket: a "
+     "synthesizer "
      "spells them out"},
 };
 static_assert(poKlicich(kTextyStrankyCs), "the page's texts in the order of their keys");

@@ -177,8 +177,8 @@ describe('two dates side by side', () => {
   // Every date of a link is read, or the page says that it was not: a pair whose first date is
   // refused, or a third date.
   test('a part of a pair\'s link that is not read is said, in view and heard; a third date is no part of the second', async () => {
-    const druhe = (d) => `Druhé datum z odkazu ${d} se nepřečetlo, protože první datum přečteno nebylo.`;
-    const zbytek = (z) => `Odkaz ukazuje nejvýš dvě data. Zbytek odkazu ${z} se nepřečetl.`;
+    const druhe = (d) => `Druhé datum z odkazu ${d} se nepřečetlo, protože se nepodařilo přečíst první datum.`;
+    const zbytek = (z) => `Odkaz může obsahovat nejvýše dvě data. Zbytek odkazu ${z} se nepřečetl.`;
     // (the link, the pair read or none, the field messages of a refused first date, the notices)
     const kCases = [
       { adresa: '#+15.6.1980', zpravy: ['Den není vyplněn.', 'Měsíc není vyplněn.', 'Rok není vyplněn.'], upozorneni: [druhe('15.6.1980')] },
