@@ -255,9 +255,6 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_barvy() {
   return o.vrat();
 }
 
-// The window's captions and texts and the page's own, in language j, keyed by their names in
-// vyklad/katalog.h (the captions and the window's texts with a k, as in vyklad/popis.h); the site's
-// build writes them into each language's page, and the page takes its messages from here.
 // The codes of the languages, in the order of their numbers: ["cs","en",...] (in a build for
 // tests, the pseudo-language last).
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_jazyky() {
@@ -271,6 +268,9 @@ EMSCRIPTEN_KEEPALIVE const char* zorvilka_jazyky() {
   return t.c_str();
 }
 
+// The window's captions and texts and the page's own, in language j, keyed by their names in
+// vyklad/katalog.h (the captions and the window's texts with a k, as in vyklad/popis.h); the site's
+// build writes them into each language's page, and the page takes its messages from here.
 EMSCRIPTEN_KEEPALIVE const char* zorvilka_popisky(std::int32_t j) {
   using P = okno::Popisek;
   using T = okno::Text;

@@ -4,7 +4,8 @@
 // by side twice as wide, with what they share), light in either colour scheme, with the date,
 // every result in the window's colours and the link; the date and
 // the link are also written into the file as its title (a PNG tEXt chunk), for whoever reads
-// pictures by their text. Loaded only when a picture is asked for.
+// pictures by their text. Part of the page's one bundled script (app.js imports it): the
+// drawing costs nothing until a picture is asked for.
 
 const SIRKA = 1080;
 const VYSKA = 1350;
