@@ -25,6 +25,7 @@
 #include "okno/rozvrzeni.h"
 #include "qt/texty.h"
 #include "tests/support/kazde_datum.h"
+#include "tests/support/stav_test.h"
 #include "vyklad/jazyk.h"
 #include "vyklad/katalog.h"
 #include "vyklad/popis.h"
@@ -315,13 +316,9 @@ TEST(Katalog, TheDesignsTexts) {
   }
 }
 
-class Cteni : public ::testing::Test {
- protected:
-  void SetUp() override { inicializuj(); }
-  void TearDown() override { uvolni(); }
-};
+using testy::CteniStavu;
 
-TEST_F(Cteni, AsTextAndAnnouncementInEachLanguage) {
+TEST_F(CteniStavu, AsTextAndAnnouncementInEachLanguage) {
   nastav(15, 6, 1980);
   EXPECT_EQ(jakoText(stav, 44, en),
             "Your date of birth: 15\u00A0June\u00A01980\n"
@@ -364,7 +361,7 @@ TEST_F(Cteni, AsTextAndAnnouncementInEachLanguage) {
 
 // How rare a past life is, in each language: the count and every day counted written as the
 // language writes a number, the sentence for screen readers without a colon.
-TEST_F(Cteni, RarityInEachLanguage) {
+TEST_F(CteniStavu, RarityInEachLanguage) {
   const struct {
     Datum d;
     Jazyk j;
@@ -429,7 +426,7 @@ TEST(Texty, TodayInEachLanguage) {
 // translation of its Czech text in the same place, nothing left Czech but the listed names, and
 // the JSON with the Czech JSON's keys and numbers. The copied text and the announcement show the
 // label texts.
-TEST_F(Cteni, EveryDateInEachLanguageFollowsTheCzech) {
+TEST_F(CteniStavu, EveryDateInEachLanguageFollowsTheCzech) {
   constexpr Datum kDnes{16, 12, 2026};
   constexpr std::array<Co, 5> kTexty{Co::pohlavi, Co::misto, Co::povolani, Co::znameni, Co::cina};
   constexpr std::array<Co, 3> kCisla{Co::stastne, Co::vek, Co::rokzivota};

@@ -20,6 +20,7 @@
 #include "okno/rozvrzeni.h"
 #include "okno/umisteni.h"
 #include "tests/support/cela_data.h"
+#include "tests/support/stav_test.h"
 #include "vyklad/cteni.h"
 #include "vyklad/pole.h"
 #include "vyklad/popis.h"
@@ -447,13 +448,9 @@ TEST(Barvy, ResultsStayLegibleOnDarkWindows) {
   EXPECT_EQ(citelna(kNamornicka, {53, 53, 53}), (Barva{0x93, 0x93, 0xff}));
 }
 
-class Cteni : public ::testing::Test {
- protected:
-  void SetUp() override { inicializuj(); }
-  void TearDown() override { uvolni(); }
-};
+using testy::CteniStavu;
 
-TEST_F(Cteni, AsText) {
+TEST_F(CteniStavu, AsText) {
   nastav(15, 6, 1980);
   EXPECT_EQ(jakoText(stav, 44),
             "Datum vašeho narození: 15.6.1980\n"
@@ -470,7 +467,7 @@ TEST_F(Cteni, AsText) {
 }
 
 // What a screen reader speaks: sentences, the date as said aloud, no colon or bracket.
-TEST_F(Cteni, AsAnnouncement) {
+TEST_F(CteniStavu, AsAnnouncement) {
   const struct {
     Datum d;
     std::int32_t vek;
