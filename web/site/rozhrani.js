@@ -51,11 +51,13 @@ export function rozhrani(m, jazyk = 'cs') {
     jazyk,
     jazyky,
     // One OK: the fields' texts [day, month, year] read on today's date dnes, in one call into
-    // the engine: { pole: [{ hodnota, zprava }] (each field as read, and why when not as typed),
-    // posledniRok, chyba (why there is no reading), hlaseni (what screen readers are told) } and,
-    // with a reading, { vysledky (each result's text by its key), znameni, cina (the facts behind
-    // the signs), vzacnost (how rare the past life is), precteno, kalendar, duvody (what was read,
-    // and why), text (as copied), ohlaseni, json }.
+    // the engine: { pole: [{ hodnota, text, zprava }] (each field as read, the text read, and why
+    // when not as typed), posledniRok, chyba (why there is no reading), hlaseni (what screen
+    // readers are told) }; with no reading, oprava (the field to put right first); with a
+    // reading, { vysledky (each result's text by its key), znameni, cina (the facts behind the
+    // signs), vzacnost (how rare the past life is), datum (the date as running text writes it),
+    // vyzvaDruhe (what asks for a second date beside it), precteno, kalendar, duvody (what was
+    // read, and why), text (as copied), ohlaseni, json }.
     cti: (texty, dnes) => sTexty(texty, (u) => m._zorvilka_cti(u, dnes.den, dnes.mesic, dnes.rok, j)),
     // Two dates side by side: the six fields' texts (the first date's day, month and year, then
     // the second's), read as cti reads them, in one call: { a, b } (each as cti gives it) and,
