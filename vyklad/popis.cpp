@@ -217,8 +217,8 @@ VetaVzacnosti vetaVzacnosti(okno::Text t, Jazyk jazyk) {
 // from one reading to the next is the count, so the rest is put together once for each language.
 void pripojVzacnost(std::string& ven, okno::Text t, const Stav& s, Jazyk jazyk) {
   static const auto kVety = [] {
-    std::array<std::array<VetaVzacnosti, 2>, kJazyky.size()> v;
-    for (const Jazyk j : kJazyky)
+    std::array<std::array<VetaVzacnosti, 2>, kPocetJazyku> v;  // the pseudo-language too
+    for (const Jazyk j : kVsechnyJazyky)
       v[index(j)] = {vetaVzacnosti(okno::Text::vzacnost, j),
                      vetaVzacnosti(okno::Text::ohlaseniVzacnost, j)};
     return v;
