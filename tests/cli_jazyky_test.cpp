@@ -299,10 +299,10 @@ TEST(CliJazyky, HelpInEachLanguage) {
         << napoveda.toStdString();
     EXPECT_TRUE(napoveda.contains(
         jednimRadkem(q(zorvilka::cli::text(TextNastroje::manualovaStranka, j, {"zorvilka-cli"})))));
-    EXPECT_TRUE(
-        napoveda.contains(q(TextNastroje::jmenoArgumentu, j) + u' ' +
-                          q(TextNastroje::popisArgumentu, j)
-                              .arg(q(TextNastroje::tvarData, j), q(TextNastroje::tvarIso, j))))
+    EXPECT_TRUE(napoveda.contains(
+        jednimRadkem(q(TextNastroje::jmenoArgumentu, j) + u' ' +
+                     q(TextNastroje::popisArgumentu, j)
+                         .arg(q(TextNastroje::tvarData, j), q(TextNastroje::tvarIso, j)))))
         << napoveda.toStdString();
     // Written out for the languages known here; a language added since has none to check.
     if (const auto it = kNadpisy.find(j); it != kNadpisy.end()) {

@@ -9,7 +9,7 @@
 //     at most 1.05x;
 //   - a link's reading (#15.6.1980) on screen against its floor (the markup alone's first
 //     paint, one request more, and the rest of the visit's bytes at that speed): at most 1.10x;
-//   - what a first visit to that reading transfers: at most 48 KiB.
+//   - what a first visit to that reading transfers: at most 50 KiB.
 // Then, for the record only, from 127.0.0.1 without throttling: the first paint against a bare
 // page of one line and against the markup alone, a link's reading, one OK from the press to
 // the reading, and the engine's own reading through the page's wrapper in Node (rozhrani.js: call, text

@@ -13,8 +13,11 @@ import { gzipSync } from 'node:zlib';
 
 import { slozka as slozkaPresetu } from './slozky.mjs';
 
-// What a first visit to one language may fetch at most, gzipped.
-export const ROZPOCET_NAVSTEVY = 48 * 1024;
+// What a first visit to one language may fetch at most, gzipped. 50 KiB since the one date
+// reader, the notices of a link's unread parts and the lists of shared results came into the
+// engine (48.4 to 48.9 KiB by language); the engine carries every language's page texts, and
+// taking them out into each language's own page is what would give room back.
+export const ROZPOCET_NAVSTEVY = 50 * 1024;
 
 export function velikostWebu(slozka) {
   const soubory = {};

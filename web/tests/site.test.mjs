@@ -11,7 +11,7 @@ import { SITE } from '../prohlizec.mjs';
 import { ROZPOCET_NAVSTEVY, prvniNavsteva, stranky } from '../velikost.mjs';
 import { NAHLED } from '../vydani.mjs';
 
-test('a first visit to a reading fetches at most 48 KiB gzipped at level 9, in every language', () => {
+test('a first visit to a reading fetches at most 50 KiB gzipped at level 9, in every language', () => {
   const vsechny = stranky(SITE);
   assert.deepEqual(vsechny, ['en/index.html', 'index.html', 'sk/index.html', 'uk/index.html']);
   for (const stranka of vsechny) {
