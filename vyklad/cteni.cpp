@@ -3,8 +3,7 @@
 // One reading's path: the fields, the check, the engine's steps once, and every text of it.
 #include "vyklad/cteni.h"
 
-#include <array>
-#include <charconv>
+#include <string>
 
 #include "engine/cina.h"
 #include "engine/katalog.h"
@@ -51,10 +50,7 @@ void precti(Vyklad& c, Datum dnes, Jazyk jazyk, Obsah co) {
       c.vysledky[i] = hodnota(static_cast<Co>(i), stav, c.vek, jazyk);
   }
   // The state's scratch text holds the last number shown, as when each was turned into text.
-  std::array<char, 16> cislice;
-  const auto [konec, chyba] =
-      std::to_chars(cislice.data(), cislice.data() + cislice.size(), stav.rokzivota);
-  stav.textcislo.assign(cislice.data(), konec);
+  stav.textcislo = std::to_string(stav.rokzivota);
   c.stav = stav;
   if (ma(co, Obsah::fakta)) {
     c.faktaZnameni = faktaZnameni(znameniDne(den, mesic), jazyk);

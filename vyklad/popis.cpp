@@ -347,12 +347,11 @@ void pripojJson(std::string& ven, const Stav& s, std::int32_t vek, Jazyk jazyk) 
   }();
   const TextyCteni v = textyCteni(s, jazyk);
   ven.reserve(ven.size() + 384);  // a reading's object, in any language
-  std::array<char, 16> znaky;
   for (std::size_t i = 0; i < kKlice.size(); ++i) {
     const KlicJson& k = kKliceJson[i];
     ven.append(kKlice[i]);
     if (k.cislo)
-      ven.append(okno::cislice(znaky, k.cislo(s, vek)));
+      cislo(ven, k.cislo(s, vek));
     else
       pripojJsonRetezec(ven, v.*k.text);
   }
